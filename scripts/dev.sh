@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian), builds, and then:
+#   ./scripts/dev.sh run     opens the window
+#   ./scripts/dev.sh test    runs every test, under AddressSanitizer and UBSan
+#   ./scripts/dev.sh bench   runs the speed benchmark (Release build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          libgtest-dev libbenchmark-dev fonts-dejavu-core)
+
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build() { # build DIR CMAKE-ARGS...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
+
+# Whether clang can build a libFuzzer target here.
+have_libfuzzer() {
+    command -v clang++ >/dev/null 2>&1 || return 1
+    printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }' |
+        clang++ -x c++ -fsanitize=fuzzer - -o /dev/null >/dev/null 2>&1
+}
+
+case "${1:-}" in
+run)
+    ensure_packages "${packages[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUNRISE_BENCHMARKS=OFF
+    exec build/release/window/sunrise-sunset
+    ;;
+test)
+    ensure_packages "${packages[@]}"
+    build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON
+    ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+    if have_libfuzzer; then
+        # The numeric core and the command again under clang, with the fuzzer.
+        CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNRISE_WINDOW=OFF \
+            -DSUNRISE_BENCHMARKS=OFF -DSUNRISE_SANITIZE=ON -DSUNRISE_FUZZ=ON -DSUNRISE_WERROR=ON
+        ctest --test-dir build/fuzz --output-on-failure --timeout 600 -j "$(nproc)"
+    else
+        echo "clang with libFuzzer not found: fuzz test skipped"
+    fi
+    ;;
+bench)
+    ensure_packages "${packages[@]}"
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    build/release/bench/sun_event_bench --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,237 @@
+#include "calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace Form1Logic;
+using Module1::OverflowError;
+
+namespace {
+
+// The window's fields as a map, starting from the window's initial texts.
+class FakeFields : public Fields
+{
+public:
+    std::map<Field, std::string> texts {
+        { Field::txtDay, "21" },   { Field::txtMonth, "4" },     { Field::txtYear, "1999" },
+        { Field::txtDJ2000, "" },  { Field::txtLat, "52.2163" }, { Field::txtLon, "0.0715" },
+        { Field::txtTzone, "0" },  { Field::txtAlt, "-6.85" },   { Field::txtResult, "" },
+        { Field::txtResult1, "" },
+    };
+
+    std::string text(Field field) const override { return texts.at(field); }
+    void setText(Field field, const std::string &text) override { texts[field] = text; }
+};
+
+struct CalculateCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *dayNumber;
+    const char *sunrise;
+    const char *sunset;
+};
+
+void PrintTo(const CalculateCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class CalculateTest : public testing::TestWithParam<CalculateCase>
+{
+};
+
+TEST_P(CalculateTest, WritesDayNumberAndLocalTimes)
+{
+    const CalculateCase &c = GetParam();
+    FakeFields fields;
+    for (const auto &[field, text] : c.typed)
+        fields.texts[field] = text;
+    Calculate(fields);
+    EXPECT_EQ(fields.texts[Field::txtDJ2000], c.dayNumber);
+    EXPECT_EQ(fields.texts[Field::txtResult], c.sunrise);
+    EXPECT_EQ(fields.texts[Field::txtResult1], c.sunset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Presses, CalculateTest,
+        testing::Values(CalculateCase { "defaults", {}, "-255.5", "04:07", "19:50" },
+                        CalculateCase { "an hour east of UT",
+                                        { { Field::txtTzone, "1" } },
+                                        "-255.5",
+                                        "05:07",
+                                        "20:50" },
+                        CalculateCase { "altitude -0.833",
+                                        { { Field::txtAlt, "-0.833" } },
+                                        "-255.5",
+                                        "04:50",
+                                        "19:07" },
+                        CalculateCase { "midsummer 2000",
+                                        { { Field::txtYear, "2000" },
+                                          { Field::txtMonth, "6" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        " 171.5",
+                                        "03:38",
+                                        "20:24" },
+                        CalculateCase { "past midnight, not brought back into 0..24",
+                                        { { Field::txtYear, "2000" },
+                                          { Field::txtMonth, "6" },
+                                          { Field::txtAlt, "-0.833" },
+                                          { Field::txtLon, "-20" },
+                                          { Field::txtTzone, "3" } },
+                                        " 171.5",
+                                        "07:58",
+                                        "24:45" },
+                        CalculateCase { "before midnight",
+                                        { { Field::txtTzone, "-6" } },
+                                        "-255.5",
+                                        "-1:52",
+                                        "13:50" },
+                        CalculateCase { "less than an hour before midnight",
+                                        { { Field::txtTzone, "-4.6" } },
+                                        "-255.5",
+                                        "-0:28",
+                                        "15:14" },
+                        CalculateCase { "ten hours or more before midnight",
+                                        { { Field::txtTzone, "-14.6" } },
+                                        "-255.5",
+                                        "-10:28",
+                                        "05:14" },
+                        CalculateCase { "a hundred hours or more",
+                                        { { Field::txtTzone, "100" } },
+                                        "-255.5",
+                                        "104:07",
+                                        "119:50" },
+                        CalculateCase { "day 21.5 rounds to even",
+                                        { { Field::txtDay, "21.5" } },
+                                        "-254.5",
+                                        "04:05",
+                                        "19:52" },
+                        CalculateCase { "day 22.5 rounds to even",
+                                        { { Field::txtDay, "22.5" } },
+                                        "-254.5",
+                                        "04:05",
+                                        "19:52" },
+                        CalculateCase { "empty place is the equator at longitude 0",
+                                        { { Field::txtLat, "" }, { Field::txtLon, "" } },
+                                        "-255.5",
+                                        "05:30",
+                                        "18:26" },
+                        CalculateCase { "texts that are no numbers read as 0",
+                                        { { Field::txtLat, "north" }, { Field::txtLon, "x1" } },
+                                        "-255.5",
+                                        "05:30",
+                                        "18:26" },
+                        CalculateCase { "month 13 is January of the next year",
+                                        { { Field::txtMonth, "13" }, { Field::txtDay, "1" } },
+                                        "-.5",
+                                        "07:21",
+                                        "16:44" },
+                        CalculateCase { "a typed day number is replaced",
+                                        { { Field::txtDJ2000, "9999" } },
+                                        "-255.5",
+                                        "04:07",
+                                        "19:50" }),
+        [](const testing::TestParamInfo<CalculateCase> &param) {
+            std::string name = param.param.what;
+            for (char &ch : name)
+                if (!std::isalnum(static_cast<unsigned char>(ch)))
+                    ch = '_';
+            return name;
+        });
+
+struct OverflowCase
+{
+    std::map<Field, std::string> typed;
+    const char *message;
+    const char *dayNumberAfter; // "" when nothing was written
+};
+
+void PrintTo(const OverflowCase &c, std::ostream *os)
+{
+    *os << c.message;
+}
+
+class CalculateOverflowTest : public testing::TestWithParam<OverflowCase>
+{
+};
+
+TEST_P(CalculateOverflowTest, StopsWhereItOverflowsAndSaysWhat)
+{
+    const OverflowCase &c = GetParam();
+    FakeFields fields;
+    for (const auto &[field, text] : c.typed)
+        fields.texts[field] = text;
+    fields.texts[Field::txtResult] = "old rise";
+    fields.texts[Field::txtResult1] = "old set";
+    try {
+        Calculate(fields);
+        FAIL() << "no OverflowError";
+    } catch (const OverflowError &e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(fields.texts[Field::txtDJ2000], c.dayNumberAfter);
+    EXPECT_EQ(fields.texts[Field::txtResult], "old rise");
+    EXPECT_EQ(fields.texts[Field::txtResult1], "old set");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, CalculateOverflowTest,
+        testing::Values(
+                OverflowCase { { { Field::txtYear, "40000" } },
+                               "Year \"40000\" is outside -32768 to 32767.",
+                               "" },
+                OverflowCase { { { Field::txtDay, "-32768.6" } },
+                               "Day \"-32768.6\" is outside -32768 to 32767.",
+                               "" },
+                OverflowCase { { { Field::txtMonth, "1e999999999999" } },
+                               "Month \"1e999999999999\" is beyond the largest number, about "
+                               "1.8E+308.",
+                               "" },
+                OverflowCase { { { Field::txtMonth, "32767" } },
+                               "Month 32767 is too large: month + 1 must stay within -32768 to "
+                               "32767.",
+                               "" },
+                OverflowCase { { { Field::txtYear, "-32768" }, { Field::txtMonth, "2" } },
+                               "January and February of year -32768 count in the year before, "
+                               "which is outside -32768 to 32767.",
+                               "" },
+                OverflowCase { { { Field::txtYear, std::string(40, '9') } },
+                               "Year \"999999999999999999999999...\" is outside -32768 to 32767.",
+                               "" },
+                // the day number is written before the place is read
+                OverflowCase { { { Field::txtLat, "1e400" } },
+                               "Lat \"1e400\" is beyond the largest number, about 1.8E+308.",
+                               "-255.5" },
+                OverflowCase { { { Field::txtAlt, "-1e400" } },
+                               "Alt \"-1e400\" is beyond the largest number, about 1.8E+308.",
+                               "-255.5" },
+                OverflowCase { { { Field::txtTzone, "9e999" } },
+                               "TZone \"9e999\" is beyond the largest number, about 1.8E+308.",
+                               "-255.5" }));
+
+TEST(Calculate, SunriseStaysWhenOnlyTheSecondRunCouldFail)
+{
+    // Both runs read the same texts, so a failure always comes in the first.
+    FakeFields fields;
+    Calculate(fields);
+    fields.texts[Field::txtYear] = "40000";
+    EXPECT_THROW(Calculate(fields), OverflowError);
+    EXPECT_EQ(fields.texts[Field::txtDJ2000], "-255.5");
+    EXPECT_EQ(fields.texts[Field::txtResult], "04:07");
+    EXPECT_EQ(fields.texts[Field::txtResult1], "19:50");
+}
+
+TEST(Calculate, HugeTimeZoneStillGivesATime)
+{
+    FakeFields fields;
+    fields.texts[Field::txtTzone] = "1e300";
+    Calculate(fields);
+    EXPECT_EQ(fields.texts[Field::txtResult].size(), 301u + 3);
+    EXPECT_EQ(fields.texts[Field::txtResult1].substr(fields.texts[Field::txtResult1].size() - 3),
+              ":00");
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Conversions between the texts of the window's fields and numbers. All of
+// them ignore the process locale: "." is the only decimal point.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Form1Logic {
+
+// The value of the longest leading part of `text` that reads as a decimal
+// number: optional sign, digits with an optional "." and fraction digits
+// (".5" and "5." both read), optional exponent "E" or "e" with optional sign
+// and digits. Blanks, tabs and line feeds are skipped wherever they stand.
+// No leading number (the empty text included) reads as 0; so does a
+// magnitude below the smallest double. Throws Module1::OverflowError when the
+// magnitude is beyond the largest double (about 1.8e308).
+double ReadNumber(std::string_view text);
+
+// x rounded to the nearest integer, ties to even (21.5 -> 22, 22.5 -> 22).
+// Throws Module1::OverflowError when that leaves -32768..32767.
+std::int16_t ToInt16(double x);
+
+// A sign position ("-" or a blank), then at most 15 significant digits with
+// trailing zeros, a trailing "." and a "0" before the point dropped:
+// -255.5 -> "-255.5", 171.5 -> " 171.5", 0.5 -> " .5". Magnitudes from 1e15
+// on, or below 1e-4, take an exponent ("1E+15").
+std::string NumberText(double x);
+
+// The last two characters of "00" followed by n: 7 -> "07", 124 -> "24",
+// -1 -> "-1", -52 -> "52".
+std::string TwoDigits(long long n);
+
+// Local time T in hours as shown, truncated to the started minute:
+// "HH:MM" for 0 <= T < 100 hours ("04:07", "24:45"), every digit of the hours
+// from 100 on ("124:30"), and "-H:MM" below 0 ("-0:30", "-1:52", "-10:30").
+// Times are not brought back into 0..24. A non-finite T gives "--:--".
+std::string LocalTimeText(double hours);
+
+} // namespace Form1Logic
