@@ -1,0 +1,30 @@
+// The program's only window: date, place, time-zone and altitude fields, the
+// J2000 day number, sunrise and sunset, and the Calculate and Exit buttons.
+#pragma once
+
+#include "calculate.h"
+#include "ui_form1.h"
+
+#include <QDialog>
+
+class Form1 : public QDialog, public Form1Logic::Fields, private Ui::Form1
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    std::string text(Form1Logic::Field field) const override;
+    void setText(Form1Logic::Field field, const std::string &text) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+
+    QLineEdit *box(Form1Logic::Field field) const;
+    void scaleToFont();
+};

@@ -1,0 +1,221 @@
+#include "form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString Text(const QWidget &form, const char *name)
+{
+    return form.findChild<QLineEdit *>(name)->text();
+}
+
+QString FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+
+    QLineEdit *box(const char *name) const { return form->findChild<QLineEdit *>(name); }
+    void checkDefaultResults() const
+    {
+        QCOMPARE(box("txtDJ2000")->text(), QStringLiteral("-255.5"));
+        QCOMPARE(box("txtResult")->text(), QStringLiteral("04:07"));
+        QCOMPARE(box("txtResult1")->text(), QStringLiteral("19:50"));
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void startsWithInitialTextsAndFocusOnCalculate()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Sunrise/Sunset"));
+        const std::pair<const char *, const char *> initial[] = {
+            { "txtDay", "21" },   { "txtMonth", "4" },     { "txtYear", "1999" },
+            { "txtDJ2000", "" },  { "txtLat", "52.2163" }, { "txtLon", "0.0715" },
+            { "txtTzone", "0" },  { "txtAlt", "-6.85" },   { "txtResult", "" },
+            { "txtResult1", "" },
+        };
+        for (const auto &[name, text] : initial)
+            QCOMPARE(Text(*form, name), QString::fromLatin1(text));
+        QCOMPARE(form->findChild<QPushButton *>("Command1")->text(), QStringLiteral("&Calculate"));
+        QCOMPARE(form->findChild<QPushButton *>("Command2")->text(), QStringLiteral("&Exit"));
+        QCOMPARE(FocusName(), QStringLiteral("Command1"));
+    }
+
+    void isAFixedDialogWithoutTitleBarButtons()
+    {
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags
+                  & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        const QList<QSize> sizes = form->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QVERIFY(sizes.contains(QSize(32, 32)));
+    }
+
+    void keysPressCalculate_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter on Calculate") << "Command1" << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter on Calculate") << "Command1" << int(Qt::Key_Enter) << 0;
+        QTest::newRow("Space on Calculate") << "Command1" << int(Qt::Key_Space) << 0;
+        QTest::newRow("Enter in a box") << "txtLat" << int(Qt::Key_Return) << 0;
+        QTest::newRow("Alt+C in a box") << "txtTzone" << int(Qt::Key_C) << int(Qt::AltModifier);
+        QTest::newRow("Alt+C on Exit") << "Command2" << int(Qt::Key_C) << int(Qt::AltModifier);
+    }
+    void keysPressCalculate()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget *target = form->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // An access key clicks its button with a short animation.
+        QTRY_COMPARE(box("txtResult1")->text(), QStringLiteral("19:50"));
+        checkDefaultResults();
+        QVERIFY(form->isVisible());
+    }
+
+    void tabVisitsFieldsInOrder()
+    {
+        const QStringList order
+                = { "txtDay",   "txtMonth", "txtYear",   "txtDJ2000",  "txtLat",   "txtLon",
+                    "txtTzone", "txtAlt",   "txtResult", "txtResult1", "Command2", "Command1" };
+        for (const QString &name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusName(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(FocusName(), QStringLiteral("Command2"));
+    }
+
+    void typedTextsAreUsedAndJ2000IsReplaced()
+    {
+        QLineEdit *tzone = box("txtTzone");
+        tzone->setFocus();
+        tzone->selectAll();
+        QTest::keyClicks(tzone, "1");
+        box("txtDJ2000")->setText("12345");
+        QTest::keyClick(tzone, Qt::Key_Return);
+        QCOMPARE(box("txtDJ2000")->text(), QStringLiteral("-255.5"));
+        QCOMPARE(box("txtResult")->text(), QStringLiteral("05:07"));
+        QCOMPARE(box("txtResult1")->text(), QStringLiteral("20:50"));
+    }
+
+    void overflowIsReportedAndTheProgramGoesOn()
+    {
+        box("txtYear")->setText("40000");
+        box("txtResult")->setText("before");
+        QString title, message;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            message = box->text();
+            QTest::keyClick(box, Qt::Key_Return); // OK
+        });
+        QTest::keyClick(form->findChild<QPushButton *>("Command1"), Qt::Key_Space);
+        QCOMPARE(title, QStringLiteral("Sunrise/Sunset"));
+        QCOMPARE(message, QStringLiteral("Year \"40000\" is outside -32768 to 32767."));
+        QVERIFY(form->isVisible());
+        QCOMPARE(box("txtDJ2000")->text(), QString());
+        QCOMPARE(box("txtResult")->text(), QStringLiteral("before"));
+
+        box("txtYear")->setText("1999");
+        QTest::keyClick(form->findChild<QPushButton *>("Command1"), Qt::Key_Space);
+        checkDefaultResults();
+    }
+
+    void escapeDoesNotClose()
+    {
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+    }
+
+    void labelsNameTheirBoxes()
+    {
+        const QList<QLabel *> labels = form->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 10);
+        for (const QLabel *label : labels) {
+            QVERIFY2(label->buddy(), qPrintable(label->objectName()));
+            QCOMPARE(label->buddy()->accessibleName(), label->text());
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label->buddy());
+            QCOMPARE(a->text(QAccessible::Name), label->text());
+        }
+    }
+
+    void nothingIsClipped()
+    {
+        for (const QWidget *control : form->findChildren<QWidget *>()) {
+            const QFontMetrics metrics = control->fontMetrics();
+            QString text;
+            if (const auto *label = qobject_cast<const QLabel *>(control))
+                text = label->text();
+            else if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+                text = edit->text();
+            else if (const auto *button = qobject_cast<const QPushButton *>(control))
+                text = button->text().remove('&');
+            else
+                continue;
+            QVERIFY2(metrics.horizontalAdvance(text) < control->width(),
+                     qPrintable(control->objectName()));
+            QVERIFY2(metrics.height() <= control->height(), qPrintable(control->objectName()));
+        }
+        // One scale for all: the client area keeps its 8175 x 2025 twips shape
+        // (to the rounding of its height).
+        QVERIFY(qAbs(form->width() - 8175.0 * form->height() / 2025) <= 3);
+        const QRect day = form->findChild<QWidget *>("txtDay")->geometry();
+        const QRect exit = form->findChild<QWidget *>("Command2")->geometry();
+        const auto twips = [this](int pixels) { return pixels * 8175.0 / form->width(); };
+        QVERIFY(qAbs(twips(day.left()) - 720) <= twips(2));
+        QVERIFY(qAbs(twips(exit.right() + 1) - 8055) <= twips(2));
+    }
+
+    void altEEndsTheProgram()
+    {
+        QTimer::singleShot(0, form.get(),
+                           [this] { QTest::keyClick(box("txtDay"), Qt::Key_E, Qt::AltModifier); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // if it did not end
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
