@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "taskbar.h"
+#include "x11_hints.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
-    KeepOffTaskbar(this);
+    RequestDialogFrame(this);
 }
 
 std::string Form1::text(Field field) const

@@ -1,10 +1,11 @@
-#include "taskbar.h"
+#include "x11_hints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,9 +20,14 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr std::uint32_t kHintsFunctions = 1, kHintsDecorations = 2;
+constexpr std::uint32_t kFunctionMove = 4;
+constexpr std::uint32_t kDecorBorder = 2, kDecorTitle = 8;
+
 } // namespace
 
-void KeepOffTaskbar(QWidget *window)
+void RequestDialogFrame(QWidget *window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -29,10 +35,19 @@ void KeepOffTaskbar(QWidget *window)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
+    const xcb_window_t id = window->winId();
+
+    // Qt states only the functions, which some window managers read for the
+    // buttons and others ignore; the decorations say it to those as well.
+    const std::uint32_t motif[] = { kHintsFunctions | kHintsDecorations, kFunctionMove,
+                                    kDecorBorder | kDecorTitle, 0, 0 };
+    const xcb_atom_t motifAtom = Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motifAtom, motifAtom, 32, 5, motif);
+
     // Qt merges its own states into this property when it maps the window.
     const xcb_atom_t states[] = { Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                   Atom(connection, "_NET_WM_STATE_SKIP_PAGER") };
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window->winId(),
-                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, Atom(connection, "_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
 }
