@@ -50,6 +50,9 @@ void Form1::Command1_Click()
         Form1Logic::Calculate(*this);
     } catch (const Module1::OverflowError &error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+        // Without a window manager nobody hands the focus back, and access
+        // keys work only in the active window.
+        activateWindow();
     }
 }
 

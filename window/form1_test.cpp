@@ -148,6 +148,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Sunrise/Sunset"));
         QCOMPARE(message, QStringLiteral("Year \"40000\" is outside -32768 to 32767."));
         QVERIFY(form->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), form.get()); // access keys work again
         QCOMPARE(box("txtDJ2000")->text(), QString());
         QCOMPARE(box("txtResult")->text(), QStringLiteral("before"));
 
