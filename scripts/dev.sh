@@ -3,10 +3,11 @@
 #   ./scripts/dev.sh run     opens the window
 #   ./scripts/dev.sh test    runs every test, under AddressSanitizer and UBSan
 #   ./scripts/dev.sh bench   runs the speed benchmark (Release build)
+#   ./scripts/dev.sh package builds a Debian package in build/release
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core)
 
 ensure_packages() {
@@ -62,8 +63,13 @@ bench)
     build/release/bench/sun_event_bench --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true
     ;;
+package)
+    ensure_packages "${packages[@]}" dpkg-dev
+    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUNRISE_BENCHMARKS=OFF
+    (cd build/release && cpack)
+    ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|package" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,9 @@
 
 #include "conversions.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace Form1Logic {
@@ -41,7 +44,7 @@ std::int16_t ReadInt16(const Fields &fields, Field field, double value)
     }
 }
 
-void CalculateEvent(Fields &fields, std::int16_t index, Field result)
+EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result)
 {
     const double yearValue = Read(fields, Field::txtYear);
     const double monthValue = Read(fields, Field::txtMonth);
@@ -57,10 +60,58 @@ void CalculateEvent(Fields &fields, std::int16_t index, Field result)
     const double latitude = Read(fields, Field::txtLat);
     const double longitude = Read(fields, Field::txtLon);
     const double altitude = Read(fields, Field::txtAlt);
-    const double ut = Module1::SunEventUT(dayNumber, latitude, longitude, index, altitude);
+    const Module1::SunEvent event
+            = Module1::FindSunEvent(dayNumber, latitude, longitude, index, altitude);
 
     const double tz = Read(fields, Field::txtTzone);
-    fields.setText(result, LocalTimeText(ut / 15 + tz));
+    const double localHours = event.ut / 15 + tz;
+    fields.setText(result, LocalTimeText(localHours));
+    return { localHours, event.kind, altitude };
+}
+
+// A number as short as it reads back exactly: -0.833, -6.85, 0.
+std::string ShortNumber(double x)
+{
+    std::array<char, 32> buffer {};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x == 0 ? 0 : x);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string PolarNote(const EventReport &event, bool sunrise)
+{
+    const std::string which = sunrise ? "sunrise" : "sunset";
+    const std::string degrees = ShortNumber(event.altitude) + "\u00B0";
+    switch (event.kind) {
+    case Module1::SunEventKind::AlwaysAbove:
+        return "The Sun stays above " + degrees + " all day: no " + which
+                + ". The time shown is the Sun's lowest point.";
+    case Module1::SunEventKind::AlwaysBelow:
+        return "The Sun stays below " + degrees + " all day: no " + which
+                + ". The time shown is local noon.";
+    case Module1::SunEventKind::Crossing:
+        break;
+    }
+    return "";
+}
+
+// The clock time and day of the time as shown, when that is not today.
+std::string OtherDayNote(double hours)
+{
+    // Beyond this the day count is no longer exact in a double.
+    if (!(std::abs(hours) < 1e12))
+        return "";
+    const double whole = std::trunc(hours);
+    const double shownMinutes = whole * 60 + std::trunc((hours - whole) * 60);
+    const double days = std::floor(shownMinutes / 1440);
+    if (days == 0)
+        return "";
+    const auto clock = static_cast<long long>(shownMinutes - days * 1440);
+    const std::string time = TwoDigits(clock / 60) + ":" + TwoDigits(clock % 60);
+    if (days == 1)
+        return time + " on the next day";
+    if (days == -1)
+        return time + " on the previous day";
+    return time + ", " + ShortNumber(std::abs(days)) + (days > 0 ? " days later" : " days earlier");
 }
 
 } // namespace
@@ -92,10 +143,20 @@ const char *FieldLabel(Field field)
     return "";
 }
 
-void Calculate(Fields &fields)
+Report Calculate(Fields &fields)
 {
-    CalculateEvent(fields, 1, Field::txtResult);
-    CalculateEvent(fields, 2, Field::txtResult1);
+    const EventReport sunrise = CalculateEvent(fields, 1, Field::txtResult);
+    const EventReport sunset = CalculateEvent(fields, 2, Field::txtResult1);
+    return { sunrise, sunset };
+}
+
+std::string EventNote(const EventReport &event, bool sunrise)
+{
+    const std::string polar = PolarNote(event, sunrise);
+    const std::string otherDay = OtherDayNote(event.localHours);
+    if (polar.empty() || otherDay.empty())
+        return polar + otherDay;
+    return polar + "\n" + otherDay;
 }
 
 } // namespace Form1Logic

@@ -33,6 +33,19 @@ public:
     virtual void setText(Field field, const std::string &text) = 0;
 };
 
+// What one result field was computed from, beyond its text.
+struct EventReport
+{
+    double localHours; // UT + TZone, in hours, before truncation to the minute
+    Module1::SunEventKind kind; // Crossing, or the Sun never reaches the altitude that day
+    double altitude; // degrees, as read from txtAlt
+};
+
+struct Report
+{
+    EventReport sunrise, sunset;
+};
+
 // Computes from the texts of the date, place, time-zone and altitude fields,
 // first sunrise into txtResult, then sunset into txtResult1, each time
 // rewriting txtDJ2000 and computing from what it then holds. Text that is not
@@ -42,6 +55,12 @@ public:
 // allowed range, when a text is beyond a double's range or a date part
 // beyond a 16-bit integer; the fields written before that keep their new
 // texts. No other exception leaves it.
-void Calculate(Fields &fields);
+Report Calculate(Fields &fields);
+
+// What a result field should say besides its time, or "" when nothing:
+// that the Sun does not cross the altitude that day, and the clock time and
+// day of a time shown below 0 or from 24 hours on ("22:08 on the previous
+// day" for "-1:52", "00:45 on the next day" for "24:45"); both on two lines.
+std::string EventNote(const EventReport &event, bool sunrise);
 
 } // namespace Form1Logic

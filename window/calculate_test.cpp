@@ -212,6 +212,123 @@ INSTANTIATE_TEST_SUITE_P(
                                "TZone \"9e999\" is beyond the largest number, about 1.8E+308.",
                                "-255.5" }));
 
+struct NoteCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *sunrise, *sunriseNote;
+    const char *sunset, *sunsetNote;
+};
+
+void PrintTo(const NoteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class EventNoteTest : public testing::TestWithParam<NoteCase>
+{
+};
+
+TEST_P(EventNoteTest, ExplainsPolarDaysAndOtherDays)
+{
+    const NoteCase &c = GetParam();
+    FakeFields fields;
+    for (const auto &[field, text] : c.typed)
+        fields.texts[field] = text;
+    const Report report = Calculate(fields);
+    EXPECT_EQ(fields.texts[Field::txtResult], c.sunrise);
+    EXPECT_EQ(EventNote(report.sunrise, true), c.sunriseNote);
+    EXPECT_EQ(fields.texts[Field::txtResult1], c.sunset);
+    EXPECT_EQ(EventNote(report.sunset, false), c.sunsetNote);
+}
+
+const std::map<Field, std::string> kMidsummerAt70 = { { Field::txtYear, "2000" },
+                                                      { Field::txtMonth, "6" },
+                                                      { Field::txtLat, "70" },
+                                                      { Field::txtAlt, "-0.833" } };
+
+std::map<Field, std::string> With(std::map<Field, std::string> texts, Field field,
+                                  const std::string &text)
+{
+    texts[field] = text;
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, EventNoteTest,
+        testing::Values(
+                NoteCase { "an ordinary day", {}, "04:07", "", "19:50", "" },
+                NoteCase { "midnight sun", kMidsummerAt70, "00:01",
+                           "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
+                           "is the Sun's lowest point.",
+                           "00:01",
+                           "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
+                           "is the Sun's lowest point." },
+                NoteCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"), "11:57",
+                           "The Sun stays below -0.833\u00B0 all day: no sunrise. The time shown "
+                           "is local noon.",
+                           "11:57",
+                           "The Sun stays below -0.833\u00B0 all day: no sunset. The time shown "
+                           "is local noon." },
+                NoteCase { "polar night, altitude as read",
+                           With(With(With(kMidsummerAt70, Field::txtMonth, "12"), Field::txtAlt,
+                                     " -6.85 deg"),
+                                Field::txtLat, "80"),
+                           "11:57",
+                           "The Sun stays below -6.85\u00B0 all day: no sunrise. The time shown "
+                           "is local noon.",
+                           "11:57",
+                           "The Sun stays below -6.85\u00B0 all day: no sunset. The time shown is "
+                           "local noon." },
+                NoteCase { "the previous day",
+                           { { Field::txtTzone, "-6" } },
+                           "-1:52",
+                           "22:08 on the previous day",
+                           "13:50",
+                           "" },
+                NoteCase { "the next day",
+                           { { Field::txtYear, "2000" },
+                             { Field::txtMonth, "6" },
+                             { Field::txtAlt, "-0.833" },
+                             { Field::txtLon, "-20" },
+                             { Field::txtTzone, "3" } },
+                           "07:58",
+                           "",
+                           "24:45",
+                           "00:45 on the next day" },
+                NoteCase { "days later",
+                           { { Field::txtTzone, "100" } },
+                           "104:07",
+                           "08:07, 4 days later",
+                           "119:50",
+                           "23:50, 4 days later" },
+                NoteCase { "days earlier",
+                           { { Field::txtTzone, "-30" } },
+                           "-25:52",
+                           "22:08, 2 days earlier",
+                           "-10:09",
+                           "13:51 on the previous day" },
+                NoteCase { "midnight sun on the previous day",
+                           With(kMidsummerAt70, Field::txtTzone, "-1"), "-0:58",
+                           "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
+                           "is the Sun's lowest point.\n23:02 on the previous day",
+                           "-0:58",
+                           "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
+                           "is the Sun's lowest point.\n23:02 on the previous day" },
+                NoteCase { "no day count for an absurd offset",
+                           { { Field::txtTzone, "1e20" } },
+                           "100000000000000000000:00",
+                           "",
+                           "100000000000000000000:00",
+                           "" }),
+        [](const testing::TestParamInfo<NoteCase> &param) {
+            std::string name = param.param.what;
+            for (char &ch : name)
+                if (!std::isalnum(static_cast<unsigned char>(ch)))
+                    ch = '_';
+            return name;
+        });
+
 TEST(Calculate, SunriseStaysWhenOnlyTheSecondRunCouldFail)
 {
     // Both runs read the same texts, so a failure always comes in the first.

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPalette>
 #include <QStyle>
 
 #include <algorithm>
@@ -47,13 +48,35 @@ void Form1::setText(Field field, const std::string &text)
 void Form1::Command1_Click()
 {
     try {
-        Form1Logic::Calculate(*this);
+        const Form1Logic::Report report = Form1Logic::Calculate(*this);
+        showEventNote(txtResult, report.sunrise, true);
+        showEventNote(txtResult1, report.sunset, false);
     } catch (const Module1::OverflowError &error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
     }
+}
+
+// A time that is no real sunrise or sunset is set apart in grey italics; a
+// tooltip and the accessible description say why, and give the clock time
+// and day of a time outside 0..24 h.
+void Form1::showEventNote(QLineEdit *box, const Form1Logic::EventReport &event, bool sunrise)
+{
+    const QString note = QString::fromStdString(Form1Logic::EventNote(event, sunrise));
+    box->setToolTip(note);
+    box->setAccessibleDescription(note);
+
+    const bool noEvent = event.kind != Module1::SunEventKind::Crossing;
+    QFont font = box->font();
+    font.setItalic(noEvent);
+    box->setFont(font);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Text,
+                     noEvent ? palette().color(QPalette::PlaceholderText)
+                             : palette().color(QPalette::Text));
+    box->setPalette(colours);
 }
 
 void Form1::Command2_Click()

@@ -25,6 +25,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    void showEventNote(QLineEdit *box, const Form1Logic::EventReport &event, bool sunrise);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
 };

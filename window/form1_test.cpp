@@ -157,6 +157,85 @@ private slots:
         checkDefaultResults();
     }
 
+    void resultsShowPolarDaysAndOtherDays_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // name, text, name, text...
+        QTest::addColumn<QString>("sunrise");
+        QTest::addColumn<bool>("noEvent");
+        QTest::addColumn<QString>("sunriseNote");
+        QTest::addColumn<QString>("sunset");
+        QTest::addColumn<QString>("sunsetNote");
+        const QStringList midsummerAt70
+                = { "txtYear", "2000", "txtMonth", "6", "txtLat", "70", "txtAlt", "-0.833" };
+        QTest::newRow("ordinary day") << QStringList() << "04:07" << false << ""
+                                      << "19:50"
+                                      << "";
+        QTest::newRow("midnight sun")
+                << midsummerAt70 << "00:01" << true
+                << QString::fromUtf8("The Sun stays above -0.833\u00B0 all day: no sunrise. The "
+                                     "time shown is the Sun's lowest point.")
+                << "00:01"
+                << QString::fromUtf8("The Sun stays above -0.833\u00B0 all day: no sunset. The "
+                                     "time shown is the Sun's lowest point.");
+        QTest::newRow("polar night")
+                << (QStringList(midsummerAt70) << "txtMonth"
+                                               << "12")
+                << "11:57" << true
+                << QString::fromUtf8("The Sun stays below -0.833\u00B0 all day: no sunrise. The "
+                                     "time shown is local noon.")
+                << "11:57"
+                << QString::fromUtf8("The Sun stays below -0.833\u00B0 all day: no sunset. The "
+                                     "time shown is local noon.");
+        QTest::newRow("previous day") << QStringList { "txtTzone", "-6" } << "-1:52" << false
+                                      << "22:08 on the previous day"
+                                      << "13:50"
+                                      << "";
+        QTest::newRow("next day") << QStringList { "txtYear",  "2000",   "txtMonth", "6",
+                                                   "txtAlt",   "-0.833", "txtLon",   "-20",
+                                                   "txtTzone", "3" }
+                                  << "07:58" << false << ""
+                                  << "24:45"
+                                  << "00:45 on the next day";
+    }
+    void resultsShowPolarDaysAndOtherDays()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, sunrise);
+        QFETCH(bool, noEvent);
+        QFETCH(QString, sunriseNote);
+        QFETCH(QString, sunset);
+        QFETCH(QString, sunsetNote);
+        QPushButton *calculate = form->findChild<QPushButton *>("Command1");
+        const auto check = [&] {
+            QCOMPARE(box("txtResult")->text(), sunrise);
+            QCOMPARE(box("txtResult")->toolTip(), sunriseNote);
+            QCOMPARE(box("txtResult")->accessibleDescription(), sunriseNote);
+            QCOMPARE(box("txtResult")->font().italic(), noEvent);
+            QCOMPARE(box("txtResult1")->text(), sunset);
+            QCOMPARE(box("txtResult1")->toolTip(), sunsetNote);
+            QCOMPARE(box("txtResult1")->accessibleDescription(), sunsetNote);
+            QCOMPARE(box("txtResult1")->font().italic(), noEvent);
+            QCOMPARE(box("txtResult1")->palette().color(QPalette::Text)
+                             != form->palette().color(QPalette::Text),
+                     noEvent);
+        };
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+            box(qPrintable(typed[i]))->setText(typed[i + 1]);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        check();
+
+        // Another press after the defaults are back clears the notes.
+        QTest::keyClick(calculate, Qt::Key_Space);
+        check(); // the same texts give the same notes
+        for (const char *name : { "txtYear", "txtMonth", "txtLat", "txtLon", "txtTzone", "txtAlt" })
+            box(name)->setText(Form1().findChild<QLineEdit *>(name)->text());
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QCOMPARE(box("txtResult")->toolTip(), QString());
+        QVERIFY(!box("txtResult1")->font().italic());
+        QCOMPARE(box("txtResult1")->palette().color(QPalette::Text),
+                 form->palette().color(QPalette::Text));
+    }
+
     void escapeDoesNotClose()
     {
         QTest::keyClick(form.get(), Qt::Key_Escape);
