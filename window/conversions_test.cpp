@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 using namespace Form1Logic;
@@ -18,6 +19,11 @@ struct ReadCase
     std::string text;
     double expected;
 };
+
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << '"' << c.text.substr(0, 40) << '"';
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase>
 {
@@ -72,16 +78,19 @@ TEST(ReadNumber, ReadsVeryLongTexts)
     EXPECT_THROW(ReadNumber(std::string(10000, '1')), OverflowError);
 }
 
-TEST(ReadNumber, IgnoresTheProcessLocale)
+TEST(Conversions, IgnoreTheProcessLocale)
 {
-    // Only takes effect where the locale is installed; the "C" case is the same.
+    // The build makes de_DE.UTF-8 (decimal comma) where glibc's localedef is.
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    for (const char *name : { "de_DE.UTF-8", "fr_FR.UTF-8", "C" }) {
-        std::setlocale(LC_ALL, name);
-        EXPECT_EQ(ReadNumber("52.2163"), 52.2163) << name;
-        EXPECT_EQ(ReadNumber("52,2163"), 52) << name;
-        EXPECT_EQ(NumberText(-255.5), "-255.5") << name;
-    }
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+    ASSERT_EQ(std::strtod("1,5", nullptr), 1.5); // the locale does take effect
+    EXPECT_EQ(ReadNumber("52.2163"), 52.2163);
+    EXPECT_EQ(ReadNumber("52,2163"), 52);
+    EXPECT_EQ(ReadNumber("-6.85e0"), -6.85);
+    EXPECT_EQ(NumberText(-255.5), "-255.5");
+    EXPECT_EQ(NumberText(0.5), " .5");
+    EXPECT_EQ(LocalTimeText(124.5), "124:30");
     std::setlocale(LC_ALL, saved.c_str());
 }
 
@@ -133,6 +142,11 @@ struct TimeCase
     double hours;
     const char *expected;
 };
+
+void PrintTo(const TimeCase &c, std::ostream *os)
+{
+    *os << c.hours << " h";
+}
 
 class LocalTimeTextTest : public testing::TestWithParam<TimeCase>
 {
