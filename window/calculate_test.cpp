@@ -21,9 +21,27 @@ public:
         { Field::txtResult1, "" },
     };
 
+    FakeFields() = default;
+    // The initial texts with some replaced, as a user would have typed them.
+    explicit FakeFields(const std::map<Field, std::string> &typed)
+    {
+        for (const auto &[field, text] : typed)
+            texts[field] = text;
+    }
+
     std::string text(Field field) const override { return texts.at(field); }
     void setText(Field field, const std::string &text) override { texts[field] = text; }
 };
+
+// A test name from a case's description: "day 21.5" -> "day_21_5".
+template<class Case> std::string CaseName(const testing::TestParamInfo<Case> &info)
+{
+    std::string name = info.param.what;
+    for (char &ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 struct CalculateCase
 {
@@ -46,9 +64,7 @@ class CalculateTest : public testing::TestWithParam<CalculateCase>
 TEST_P(CalculateTest, WritesDayNumberAndLocalTimes)
 {
     const CalculateCase &c = GetParam();
-    FakeFields fields;
-    for (const auto &[field, text] : c.typed)
-        fields.texts[field] = text;
+    FakeFields fields(c.typed);
     Calculate(fields);
     EXPECT_EQ(fields.texts[Field::txtDJ2000], c.dayNumber);
     EXPECT_EQ(fields.texts[Field::txtResult], c.sunrise);
@@ -134,13 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         "-255.5",
                                         "04:07",
                                         "19:50" }),
-        [](const testing::TestParamInfo<CalculateCase> &param) {
-            std::string name = param.param.what;
-            for (char &ch : name)
-                if (!std::isalnum(static_cast<unsigned char>(ch)))
-                    ch = '_';
-            return name;
-        });
+        CaseName<CalculateCase>);
 
 struct OverflowCase
 {
@@ -161,9 +171,7 @@ class CalculateOverflowTest : public testing::TestWithParam<OverflowCase>
 TEST_P(CalculateOverflowTest, StopsWhereItOverflowsAndSaysWhat)
 {
     const OverflowCase &c = GetParam();
-    FakeFields fields;
-    for (const auto &[field, text] : c.typed)
-        fields.texts[field] = text;
+    FakeFields fields(c.typed);
     fields.texts[Field::txtResult] = "old rise";
     fields.texts[Field::txtResult1] = "old set";
     try {
@@ -232,9 +240,7 @@ class EventNoteTest : public testing::TestWithParam<NoteCase>
 TEST_P(EventNoteTest, ExplainsPolarDaysAndOtherDays)
 {
     const NoteCase &c = GetParam();
-    FakeFields fields;
-    for (const auto &[field, text] : c.typed)
-        fields.texts[field] = text;
+    FakeFields fields(c.typed);
     const Report report = Calculate(fields);
     EXPECT_EQ(fields.texts[Field::txtResult], c.sunrise);
     EXPECT_EQ(EventNote(report.sunrise, true), c.sunriseNote);
@@ -321,13 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "",
                            "100000000000000000000:00",
                            "" }),
-        [](const testing::TestParamInfo<NoteCase> &param) {
-            std::string name = param.param.what;
-            for (char &ch : name)
-                if (!std::isalnum(static_cast<unsigned char>(ch)))
-                    ch = '_';
-            return name;
-        });
+        CaseName<NoteCase>);
 
 TEST(Calculate, SunriseStaysWhenOnlyTheSecondRunCouldFail)
 {
