@@ -86,7 +86,10 @@ SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::
 {
     const double sinAlt = std::sin(altitude * DEG_TO_RAD);
     const double sinLat = SinDeg(latitude);
-    const double cosLat = CosDeg(latitude);
+    // At +-90 degrees the 15-digit DEG_TO_RAD makes CosDeg a tiny negative
+    // number, which would turn the pole's polar day into polar night; the
+    // cosine of a latitude is never negative.
+    const double cosLat = std::abs(latitude) <= 90 ? std::abs(CosDeg(latitude)) : CosDeg(latitude);
     const double sign = index == 1 ? 1 : -1;
 
     double ut = 0; // the start value, not an estimate

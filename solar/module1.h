@@ -78,7 +78,9 @@ struct SunEvent
 // day whose 0:00 UT day number is dayNumber, as an angle in [0, 360]
 // (15 degrees per hour; 360 only through Reduce360's rounding). latitude is
 // north positive and longitude east positive, in degrees; altitude is the
-// Sun's altitude in degrees at which the event is taken to happen.
+// Sun's altitude in degrees at which the event is taken to happen. At the
+// poles (latitude +-90) the cosine of the latitude is taken as the tiny
+// positive number it should be, not the tiny negative CosDeg gives.
 //
 // A fixed-point iteration from ut = 0: each pass places the event at local
 // apparent noon minus (sunrise) or plus (sunset) the hour angle at which the

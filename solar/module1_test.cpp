@@ -161,6 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                         EventCase { "polar night", 354.5, 70, 0.0715, 1, -0.833, 179.4971,
                                     SunEventKind::AlwaysBelow, 2 },
                         EventCase { "polar night, sunset", 354.5, 70, 0.0715, 7, -0.833, 179.4971,
+                                    SunEventKind::AlwaysBelow, 2 },
+                        // CosDeg(90) < 0 must not swap day and night at the poles
+                        EventCase { "north pole in June", 171.5, 90, 0, 1, -0.833, 0.4303,
+                                    SunEventKind::AlwaysAbove, 2 },
+                        EventCase { "south pole in June", 171.5, -90, 0, 2, -0.833, 180.4574,
+                                    SunEventKind::AlwaysBelow, 2 },
+                        EventCase { "north pole in December", 354.5, 90, 0, 2, -0.833, 179.5686,
                                     SunEventKind::AlwaysBelow, 2 }),
         [](const testing::TestParamInfo<EventCase> &param) {
             std::string name = param.param.what;
