@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Launch-to-painted time and peak memory of Form1 beside a bare Qt dialog
 # with the same widgets, alternating runs in one Xvfb session. Run under
-# xvfb-run, after ./scripts/dev.sh bench has built build/release:
+# xvfb-run, after ./scripts/dev.sh bench has built build/bench:
 #   xvfb-run -a bench/startup.sh [runs]
 set -euo pipefail
 runs=${1:-30}
-dir=$(dirname "$0")/../build/release/bench
+dir=$(dirname "$0")/../build/bench/bench
 log=$(mktemp)
 for ((i = 0; i < runs; i++)); do
     for name in bare form1; do

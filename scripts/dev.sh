@@ -2,7 +2,7 @@
 # Installs what is missing (Debian), builds, and then:
 #   ./scripts/dev.sh run     opens the window
 #   ./scripts/dev.sh test    runs every test, under AddressSanitizer and UBSan
-#   ./scripts/dev.sh bench   runs the speed benchmark (Release build)
+#   ./scripts/dev.sh bench   runs the speed benchmark (Release build in build/bench)
 #   ./scripts/dev.sh package builds a Debian package in build/release
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,8 +59,8 @@ test)
     ;;
 bench)
     ensure_packages "${packages[@]}"
-    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    build/release/bench/sun_event_bench --benchmark_repetitions=5 \
+    build build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUNRISE_BENCHMARKS=ON
+    build/bench/bench/sun_event_bench --benchmark_repetitions=7 \
         --benchmark_report_aggregates_only=true
     ;;
 package)
