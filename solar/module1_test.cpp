@@ -232,4 +232,52 @@ TEST(SunEvent, EventsNearMidnightAlwaysEnd)
     }
 }
 
+// The iteration with nothing but the plain 0.1 degree stop test. settled is
+// false where it did not settle within 1000 passes, or only after two
+// successive estimates stepped across 0/360.
+double PlainIteration(double d, double lat, double lon, std::int16_t index, double alt,
+                      bool &settled)
+{
+    const double sinAlt = std::sin(alt * DEG_TO_RAD), sinLat = SinDeg(lat), cosLat = CosDeg(lat);
+    double previous = 180, ut = 0;
+    bool crossed = false;
+    int pass = 0;
+    for (; std::abs(previous - ut) > 0.1 && pass < 1000; ++pass) {
+        crossed = crossed || (pass >= 2 && std::abs(previous - ut) > 180);
+        previous = ut;
+        const double t = (ut / 360 + d) / 36525;
+        const double L = Reduce360(280.46 + 36000.77 * t);
+        const double G = 357.528 + 35999.05 * t;
+        const double lambda = (L + 1.915 * SinDeg(G)) + 0.02 * SinDeg(2 * G);
+        const double E = -1.915 * SinDeg(G) - 0.02 * SinDeg(2 * G) + 2.466 * SinDeg(2 * lambda)
+                - 0.053 * SinDeg(4 * lambda);
+        const double delta = AsinDeg(SinDeg(lambda) * SinDeg(23.4393 - 0.13 * t));
+        const double cosH = (sinAlt - SinDeg(delta) * sinLat) / (CosDeg(delta) * cosLat);
+        const double H = cosH >= 1 ? 0 : cosH <= -1 ? 180 : AcosDeg(cosH);
+        ut = Reduce360(ut - (lon + (ut - 180 + E) + (index == 1 ? 1 : -1) * H));
+    }
+    settled = pass < 1000 && !crossed;
+    return ut;
+}
+
+TEST(SunEvent, ExtraStopRulesNeverChangeASettlingResult)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> day(-36524.5, 36525.5), latitude(-89, 89),
+            longitude(-180, 180), altitude(-18, 1);
+    int compared = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const double d = std::floor(day(random)) + 0.5, lat = latitude(random),
+                     lon = longitude(random), alt = altitude(random);
+        const std::int16_t index = i % 2 == 0 ? 1 : 2;
+        bool settled;
+        const double plain = PlainIteration(d, lat, lon, index, alt, settled);
+        if (!settled)
+            continue;
+        ++compared;
+        ASSERT_EQ(SunEventUT(d, lat, lon, index, alt), plain) << d << ' ' << lat << ' ' << lon;
+    }
+    EXPECT_GT(compared, 49000);
+}
+
 } // namespace
