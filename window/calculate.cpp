@@ -100,8 +100,8 @@ std::string OtherDayNote(double hours)
     // Beyond this the day count is no longer exact in a double.
     if (!(std::abs(hours) < 1e12))
         return "";
-    const double whole = std::trunc(hours);
-    const double shownMinutes = whole * 60 + std::trunc((hours - whole) * 60);
+    const ShownTime shown = ShownHoursMinutes(hours);
+    const double shownMinutes = shown.hours * 60 + double(shown.minutes);
     const double days = std::floor(shownMinutes / 1440);
     if (days == 0)
         return "";

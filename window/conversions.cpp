@@ -149,12 +149,17 @@ std::string TwoDigits(long long n)
     return text.substr(text.size() - 2);
 }
 
+ShownTime ShownHoursMinutes(double hours)
+{
+    const double whole = std::trunc(hours);
+    return { whole, static_cast<long long>(std::trunc((hours - whole) * 60)) };
+}
+
 std::string LocalTimeText(double hours)
 {
     if (!std::isfinite(hours))
         return "--:--";
-    const double whole = std::trunc(hours);
-    const auto minutes = static_cast<long long>(std::trunc((hours - whole) * 60));
+    const auto [whole, minutes] = ShownHoursMinutes(hours);
 
     // Every digit of a whole number of hours, however large.
     std::array<char, 400> buffer {};

@@ -31,6 +31,15 @@ std::string NumberText(double x);
 // -1 -> "-1", -52 -> "52".
 std::string TwoDigits(long long n);
 
+// The whole hours and minutes a local time in hours is shown with, both
+// truncated toward zero and so of the time's sign: -1.87 -> -1 and -52.
+struct ShownTime
+{
+    double hours; // a double: a time-zone text can make it any size
+    long long minutes; // -59..59
+};
+ShownTime ShownHoursMinutes(double hours);
+
 // Local time T in hours as shown, truncated to the started minute:
 // "HH:MM" for 0 <= T < 100 hours ("04:07", "24:45"), every digit of the hours
 // from 100 on ("124:30"), and "-H:MM" below 0 ("-0:30", "-1:52", "-10:30").
