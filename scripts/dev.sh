@@ -46,7 +46,8 @@ run)
     ;;
 test)
     ensure_packages "${packages[@]}"
-    build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON
+    build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON \
+        -DSUNRISE_BENCHMARKS=ON
     ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
     if have_libfuzzer; then
         # The numeric core and the command again under clang, with the fuzzer.
