@@ -1,5 +1,6 @@
-// The baseline: a bare Qt dialog with as many labels, boxes and buttons as
-// Form1, ending once it is painted.
+// The baseline: a bare Qt dialog with the labels, boxes and buttons of Form1
+// but none of its own code, ending once it is painted.
+#include "calculate.h"
 #include "until_painted.h"
 
 #include <QDialog>
@@ -11,9 +12,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QDialog window;
-    for (int i = 0; i < 10; ++i) {
-        (new QLabel(QStringLiteral("Label"), &window))->setGeometry(8, 8 + 24 * i, 60, 17);
-        (new QLineEdit(QStringLiteral("1"), &window))->setGeometry(80, 8 + 24 * i, 60, 22);
+    int top = 8;
+    for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
+        (new QLabel(QString::fromUtf8(info.caption), &window))->setGeometry(8, top, 60, 17);
+        (new QLineEdit(QString::fromUtf8(info.initialText), &window))->setGeometry(80, top, 60, 22);
+        top += 24;
     }
     (new QPushButton(QStringLiteral("&Calculate"), &window))->setGeometry(160, 8, 100, 25);
     (new QPushButton(QStringLiteral("&Exit"), &window))->setGeometry(160, 40, 100, 25);

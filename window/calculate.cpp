@@ -11,6 +11,15 @@ namespace Form1Logic {
 
 namespace {
 
+constexpr bool RowsFollowTheEnum()
+{
+    for (int i = 0; i < int(std::size(kFields)); ++i)
+        if (static_cast<int>(kFields[i].field) != i)
+            return false;
+    return true;
+}
+static_assert(RowsFollowTheEnum(), "kFields must list the fields in the order of Field");
+
 // A field's text as quoted in a message: long pastes are cut short.
 std::string Quoted(const std::string &text)
 {
@@ -29,7 +38,7 @@ double Read(const Fields &fields, Field field)
     try {
         return ReadNumber(text);
     } catch (const Module1::OverflowError &) {
-        throw Module1::OverflowError(std::string(FieldLabel(field)) + ' ' + Quoted(text)
+        throw Module1::OverflowError(std::string(Info(field).caption) + ' ' + Quoted(text)
                                      + " is beyond the largest number, about 1.8E+308.");
     }
 }
@@ -39,22 +48,14 @@ std::int16_t ReadInt16(const Fields &fields, Field field, double value)
     try {
         return ToInt16(value);
     } catch (const Module1::OverflowError &) {
-        throw Module1::OverflowError(std::string(FieldLabel(field)) + ' '
+        throw Module1::OverflowError(std::string(Info(field).caption) + ' '
                                      + Quoted(fields.text(field)) + " is outside -32768 to 32767.");
     }
 }
 
 EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result)
 {
-    const double yearValue = Read(fields, Field::txtYear);
-    const double monthValue = Read(fields, Field::txtMonth);
-    const double dayValue = Read(fields, Field::txtDay);
-    const std::int16_t day = ReadInt16(fields, Field::txtDay, dayValue);
-    const std::int16_t month = ReadInt16(fields, Field::txtMonth, monthValue);
-    const std::int16_t year = ReadInt16(fields, Field::txtYear, yearValue);
-
-    const double dj = Module1::DaysFromJ2000(year, month, day, 0, 0, 0, 1);
-    fields.setText(Field::txtDJ2000, NumberText(dj));
+    fields.setText(Field::txtDJ2000, NumberText(TypedDayNumber(fields)));
 
     const double dayNumber = Read(fields, Field::txtDJ2000);
     const double latitude = Read(fields, Field::txtLat);
@@ -66,7 +67,7 @@ EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result)
     const double tz = Read(fields, Field::txtTzone);
     const double localHours = event.ut / 15 + tz;
     fields.setText(result, LocalTimeText(localHours));
-    return { localHours, event.kind, altitude };
+    return { event.ut, localHours, event.kind, altitude };
 }
 
 // A number as short as it reads back exactly: -0.833, -6.85, 0.
@@ -116,31 +117,15 @@ std::string OtherDayNote(double hours)
 
 } // namespace
 
-const char *FieldLabel(Field field)
+double TypedDayNumber(const Fields &fields)
 {
-    switch (field) {
-    case Field::txtDay:
-        return "Day";
-    case Field::txtMonth:
-        return "Month";
-    case Field::txtYear:
-        return "Year";
-    case Field::txtDJ2000:
-        return "J2000";
-    case Field::txtLat:
-        return "Lat";
-    case Field::txtLon:
-        return "Lon";
-    case Field::txtTzone:
-        return "TZone";
-    case Field::txtAlt:
-        return "Alt";
-    case Field::txtResult:
-        return "Sunrise is at approximately";
-    case Field::txtResult1:
-        return "Sunset is at approximately";
-    }
-    return "";
+    const double yearValue = Read(fields, Field::txtYear);
+    const double monthValue = Read(fields, Field::txtMonth);
+    const double dayValue = Read(fields, Field::txtDay);
+    const std::int16_t day = ReadInt16(fields, Field::txtDay, dayValue);
+    const std::int16_t month = ReadInt16(fields, Field::txtMonth, monthValue);
+    const std::int16_t year = ReadInt16(fields, Field::txtYear, yearValue);
+    return Module1::DaysFromJ2000(year, month, day, 0, 0, 0, 1);
 }
 
 Report Calculate(Fields &fields)
@@ -157,6 +142,33 @@ std::string EventNote(const EventReport &event, bool sunrise)
     if (polar.empty() || otherDay.empty())
         return polar + otherDay;
     return polar + "\n" + otherDay;
+}
+
+std::string DayLengthNote(const Report &report)
+{
+    if (report.sunrise.kind != Module1::SunEventKind::Crossing
+        || report.sunset.kind != Module1::SunEventKind::Crossing)
+        return "";
+    // Both events lie on the same UT date, so near the date line the sunset
+    // can come before the sunrise: the day is what lies from one to the other.
+    const double hours = Module1::Reduce360(report.sunset.ut - report.sunrise.ut) / 15;
+    const ShownTime length = ShownHoursMinutes(hours);
+    return "Day length " + ShortNumber(length.hours) + " h " + std::to_string(length.minutes)
+            + " min at " + ShortNumber(report.sunrise.altitude) + "\u00B0";
+}
+
+std::string ResultHelp(const Report &report, Field result)
+{
+    std::string help;
+    const auto add = [&help](const std::string &line) {
+        if (!line.empty())
+            help += (help.empty() ? "" : "\n") + line;
+    };
+    add(EventNote(result == Field::txtResult ? report.sunrise : report.sunset,
+                  result == Field::txtResult));
+    add(DayLengthNote(report));
+    add(Info(result).help);
+    return help;
 }
 
 } // namespace Form1Logic

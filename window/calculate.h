@@ -9,6 +9,7 @@
 
 namespace Form1Logic {
 
+// The window's text boxes, in its tab order.
 enum class Field {
     txtDay,
     txtMonth,
@@ -22,8 +23,52 @@ enum class Field {
     txtResult1, // sunset, written
 };
 
-// The caption of the label beside a field ("Day", "TZone", ...).
-const char *FieldLabel(Field field);
+// What the program knows of each box, the one place for it: the window's .ui
+// lays the boxes out under these names and captions (a test holds the two
+// together), and the messages, the help and the tests read them from here.
+struct FieldInfo
+{
+    Field field;
+    const char *objectName; // the box's object name in the window
+    const char *caption; // the text of the label beside it
+    const char *initialText; // the box's text when the window opens
+    bool typed; // read from what the user typed; false for the boxes Calculate writes
+    const char *help; // the box's tooltip and accessible description
+};
+
+inline constexpr FieldInfo kFields[] = {
+    { Field::txtDay, "txtDay", "Day", "21", true,
+      "Day of the month, rounded to a whole number. A day past the month's end counts on into "
+      "the next month (day 31 of April is 1 May); day 0 is the last day of the month before." },
+    { Field::txtMonth, "txtMonth", "Month", "4", true,
+      "Month, 1 to 12, rounded to a whole number. Month 13 is January of the next year, month 0 "
+      "December of the year before." },
+    { Field::txtYear, "txtYear", "Year", "1999", true,
+      "Year, -32768 to 32767, in the Gregorian calendar (also before 1582; year 0 is 1 BC)." },
+    { Field::txtDJ2000, "txtDJ2000", "J2000", "", false,
+      "Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it "
+      "from Day, Month and Year; a number typed here is replaced." },
+    { Field::txtLat, "txtLat", "Lat", "52.2163", true,
+      "Latitude in degrees, -90 to 90, north positive (south of the equator negative)." },
+    { Field::txtLon, "txtLon", "Lon", "0.0715", true,
+      "Longitude in degrees, -180 to 180, east positive (west of Greenwich negative)." },
+    { Field::txtTzone, "txtTzone", "TZone", "0", true,
+      "Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for "
+      "UT+5:30." },
+    { Field::txtAlt, "txtAlt", "Alt", "-6.85", true,
+      "Altitude of the Sun's centre in degrees at which it rises and sets: -0.833 for sunrise "
+      "and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight." },
+    { Field::txtResult, "txtResult", "Sunrise is at approximately", "", false,
+      "Local time of sunrise (UT + TZone), truncated to the minute." },
+    { Field::txtResult1, "txtResult1", "Sunset is at approximately", "", false,
+      "Local time of sunset (UT + TZone), truncated to the minute." },
+};
+
+// The table's row of a field.
+constexpr const FieldInfo &Info(Field field)
+{
+    return kFields[static_cast<int>(field)];
+}
 
 class Fields
 {
@@ -36,6 +81,7 @@ public:
 // What one result field was computed from, beyond its text.
 struct EventReport
 {
+    double ut; // degrees of Earth rotation, as Module1::SunEventUT gives it
     double localHours; // UT + TZone, in hours, before truncation to the minute
     Module1::SunEventKind kind; // Crossing, or the Sun never reaches the altitude that day
     double altitude; // degrees, as read from txtAlt
@@ -57,10 +103,23 @@ struct Report
 // texts. No other exception leaves it.
 Report Calculate(Fields &fields);
 
+// The day number of 0:00 UT of the date in the Day, Month and Year fields,
+// read as Calculate reads them. Throws Module1::OverflowError as Calculate
+// does for a date that does not fit.
+double TypedDayNumber(const Fields &fields);
+
 // What a result field should say besides its time, or "" when nothing:
 // that the Sun does not cross the altitude that day, and the clock time and
 // day of a time shown below 0 or from 24 hours on ("22:08 on the previous
 // day" for "-1:52", "00:45 on the next day" for "24:45"); both on two lines.
 std::string EventNote(const EventReport &event, bool sunrise);
+
+// "Day length 14 h 43 min at -0.833°": the time from sunrise to sunset,
+// truncated to the minute, or "" unless both are real crossings.
+std::string DayLengthNote(const Report &report);
+
+// The tooltip and accessible description of a result box (txtResult or
+// txtResult1) after Calculate: its EventNote, the day length, its help.
+std::string ResultHelp(const Report &report, Field result);
 
 } // namespace Form1Logic

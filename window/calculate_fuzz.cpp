@@ -3,6 +3,7 @@
 // OverflowError, or a written text that is not of its field's form.
 #include "calculate.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -74,16 +75,16 @@ void Check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // The input is split at '|' into the texts of the seven input fields.
-    static constexpr Field inputs[]
-            = { Field::txtDay, Field::txtMonth, Field::txtYear, Field::txtLat,
-                Field::txtLon, Field::txtTzone, Field::txtAlt };
+    // The input is split at '|' into the texts of the typed fields, in tab
+    // order (Day|Month|Year|Lat|Lon|TZone|Alt).
     const std::string all(reinterpret_cast<const char *>(data), size);
     FuzzFields fields;
     std::size_t start = 0;
-    for (const Field field : inputs) {
+    for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
+        if (!info.typed)
+            continue;
         const std::size_t end = std::min(all.find('|', start), all.size());
-        fields.texts[field] = start <= all.size() ? all.substr(start, end - start) : "";
+        fields.texts[info.field] = start <= all.size() ? all.substr(start, end - start) : "";
         start = end + 1;
     }
     fields.texts[Field::txtDJ2000] = "typed";

@@ -14,17 +14,13 @@ namespace {
 class FakeFields : public Fields
 {
 public:
-    std::map<Field, std::string> texts {
-        { Field::txtDay, "21" },   { Field::txtMonth, "4" },     { Field::txtYear, "1999" },
-        { Field::txtDJ2000, "" },  { Field::txtLat, "52.2163" }, { Field::txtLon, "0.0715" },
-        { Field::txtTzone, "0" },  { Field::txtAlt, "-6.85" },   { Field::txtResult, "" },
-        { Field::txtResult1, "" },
-    };
+    std::map<Field, std::string> texts;
 
-    FakeFields() = default;
     // The initial texts with some replaced, as a user would have typed them.
-    explicit FakeFields(const std::map<Field, std::string> &typed)
+    explicit FakeFields(const std::map<Field, std::string> &typed = {})
     {
+        for (const FieldInfo &info : kFields)
+            texts[info.field] = info.initialText;
         for (const auto &[field, text] : typed)
             texts[field] = text;
     }
@@ -328,6 +324,72 @@ INSTANTIATE_TEST_SUITE_P(
                            "100000000000000000000:00",
                            "" }),
         CaseName<NoteCase>);
+
+struct DayLengthCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *note;
+};
+
+void PrintTo(const DayLengthCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DayLengthTest : public testing::TestWithParam<DayLengthCase>
+{
+};
+
+TEST_P(DayLengthTest, GivesTheTimeFromSunriseToSunset)
+{
+    FakeFields fields(GetParam().typed);
+    EXPECT_EQ(DayLengthNote(Calculate(fields)), GetParam().note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, DayLengthTest,
+        testing::Values(DayLengthCase { "defaults", {}, "Day length 15 h 43 min at -6.85\u00B0" },
+                        DayLengthCase { "sunrise and sunset",
+                                        { { Field::txtAlt, "-0.833" } },
+                                        "Day length 14 h 16 min at -0.833\u00B0" },
+                        DayLengthCase { "the time zone does not count",
+                                        { { Field::txtAlt, "-0.833" }, { Field::txtTzone, "-6" } },
+                                        "Day length 14 h 16 min at -0.833\u00B0" },
+                        // sunrise late in the UT day, sunset early in it
+                        DayLengthCase { "near the date line",
+                                        { { Field::txtAlt, "-0.833" }, { Field::txtLon, "179" } },
+                                        "Day length 14 h 16 min at -0.833\u00B0" },
+                        DayLengthCase { "midnight sun", kMidsummerAt70, "" },
+                        DayLengthCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
+                                        "" }),
+        CaseName<DayLengthCase>);
+
+TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
+{
+    FakeFields previousDay({ { Field::txtTzone, "-6" } });
+    const Report report = Calculate(previousDay);
+    EXPECT_EQ(ResultHelp(report, Field::txtResult),
+              "22:08 on the previous day\nDay length 15 h 43 min at -6.85\u00B0\n"
+                      + std::string(Info(Field::txtResult).help));
+    EXPECT_EQ(ResultHelp(report, Field::txtResult1),
+              "Day length 15 h 43 min at -6.85\u00B0\n"
+                      + std::string(Info(Field::txtResult1).help));
+
+    FakeFields midnightSun(kMidsummerAt70);
+    EXPECT_EQ(ResultHelp(Calculate(midnightSun), Field::txtResult1),
+              "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown is the Sun's "
+              "lowest point.\n"
+                      + std::string(Info(Field::txtResult1).help));
+}
+
+TEST(TypedDayNumber, ReadsTheDateAsCalculateDoes)
+{
+    EXPECT_EQ(TypedDayNumber(FakeFields()), -255.5);
+    EXPECT_EQ(TypedDayNumber(FakeFields({ { Field::txtMonth, "13" }, { Field::txtDay, "1" } })),
+              -0.5);
+    EXPECT_THROW(TypedDayNumber(FakeFields({ { Field::txtYear, "40000" } })), OverflowError);
+}
 
 TEST(Calculate, SunriseStaysWhenOnlyTheSecondRunCouldFail)
 {

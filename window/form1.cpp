@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "x11_hints.h"
+#include "zone_hint.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,16 @@ using Form1Logic::Field;
 Form1::Form1(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
+    for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
+        QLineEdit *found = findChild<QLineEdit *>(QLatin1String(info.objectName));
+        Q_ASSERT_X(found, "Form1", info.objectName);
+        boxes[static_cast<int>(info.field)] = found;
+        setHelp(found, QString::fromUtf8(info.help));
+    }
+    // The TZone help tells the computer's own offset on the date being typed.
+    for (QLineEdit *date : { txtDay, txtMonth, txtYear })
+        connect(date, &QLineEdit::textChanged, this, &Form1::showZoneHint);
+    showZoneHint();
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/sunrise-sunset-32.png"));
     icon.addFile(QStringLiteral(":/icons/sunrise-sunset-16.png"));
@@ -49,8 +61,8 @@ void Form1::Command1_Click()
 {
     try {
         const Form1Logic::Report report = Form1Logic::Calculate(*this);
-        showEventNote(txtResult, report.sunrise, true);
-        showEventNote(txtResult1, report.sunset, false);
+        showResult(txtResult, report, report.sunrise);
+        showResult(txtResult1, report, report.sunset);
     } catch (const Module1::OverflowError &error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
         // Without a window manager nobody hands the focus back, and access
@@ -59,14 +71,14 @@ void Form1::Command1_Click()
     }
 }
 
-// A time that is no real sunrise or sunset is set apart in grey italics; a
-// tooltip and the accessible description say why, and give the clock time
-// and day of a time outside 0..24 h.
-void Form1::showEventNote(QLineEdit *box, const Form1Logic::EventReport &event, bool sunrise)
+// A time that is no real sunrise or sunset is set apart in grey italics; the
+// help says why, and gives the day length and the clock time and day of a
+// time outside 0..24 h.
+void Form1::showResult(QLineEdit *box, const Form1Logic::Report &report,
+                       const Form1Logic::EventReport &event)
 {
-    const QString note = QString::fromStdString(Form1Logic::EventNote(event, sunrise));
-    box->setToolTip(note);
-    box->setAccessibleDescription(note);
+    const Field field = box == txtResult ? Field::txtResult : Field::txtResult1;
+    setHelp(box, QString::fromStdString(Form1Logic::ResultHelp(report, field)));
 
     const bool noEvent = event.kind != Module1::SunEventKind::Crossing;
     QFont font = box->font();
@@ -77,6 +89,27 @@ void Form1::showEventNote(QLineEdit *box, const Form1Logic::EventReport &event, 
                      noEvent ? palette().color(QPalette::PlaceholderText)
                              : palette().color(QPalette::Text));
     box->setPalette(colours);
+}
+
+void Form1::showZoneHint()
+{
+    QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
+    try {
+        const QString zone
+                = ZoneHint(QTimeZone::systemTimeZone(), Form1Logic::TypedDayNumber(*this));
+        if (!zone.isEmpty())
+            help += u'\n' + zone;
+    } catch (const Module1::OverflowError &) {
+        // A date that does not fit has no zone offset; Calculate will say why.
+    }
+    setHelp(txtTzone, help);
+}
+
+// What the mouse pointer shows and what a screen reader reads are the same.
+void Form1::setHelp(QLineEdit *box, const QString &help)
+{
+    box->setToolTip(help);
+    box->setAccessibleDescription(help);
 }
 
 void Form1::Command2_Click()
@@ -103,29 +136,7 @@ void Form1::keyPressEvent(QKeyEvent *event)
 
 QLineEdit *Form1::box(Field field) const
 {
-    switch (field) {
-    case Field::txtDay:
-        return txtDay;
-    case Field::txtMonth:
-        return txtMonth;
-    case Field::txtYear:
-        return txtYear;
-    case Field::txtDJ2000:
-        return txtDJ2000;
-    case Field::txtLat:
-        return txtLat;
-    case Field::txtLon:
-        return txtLon;
-    case Field::txtTzone:
-        return txtTzone;
-    case Field::txtAlt:
-        return txtAlt;
-    case Field::txtResult:
-        return txtResult;
-    case Field::txtResult1:
-        return txtResult1;
-    }
-    Q_UNREACHABLE();
+    return boxes[static_cast<int>(field)];
 }
 
 // The form is laid out at 15 twips per pixel, which suits only a small font.

@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <array>
+#include <iterator>
+
 class Form1 : public QDialog, public Form1Logic::Fields, private Ui::Form1
 {
     Q_OBJECT
@@ -25,7 +28,13 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    void showEventNote(QLineEdit *box, const Form1Logic::EventReport &event, bool sunrise);
+    void showResult(QLineEdit *box, const Form1Logic::Report &report,
+                    const Form1Logic::EventReport &event);
+    void showZoneHint();
+    static void setHelp(QLineEdit *box, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
+
+    // The boxes of Form1Logic::kFields, found by their object names.
+    std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};
 };
