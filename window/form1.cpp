@@ -22,7 +22,8 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     setupUi(this);
     for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
         QLineEdit *found = findChild<QLineEdit *>(QLatin1String(info.objectName));
-        Q_ASSERT_X(found, "Form1", info.objectName);
+        if (!found)
+            qFatal("Form1: form1.ui has no box named %s", info.objectName);
         boxes[static_cast<int>(info.field)] = found;
         setHelp(found, QString::fromUtf8(info.help));
     }
