@@ -76,8 +76,9 @@ package)
     rm -rf "$tree" && mkdir -p "$tree/root"
     dpkg-deb -x "${deb[0]}" "$tree/root"
     appstreamcli compose --no-net --origin sunrise-sunset --result-root "$tree/out" "$tree/root"
-    zcat "$tree/out/usr/share/swcatalog/xml/sunrise-sunset.xml.gz" |
-        grep -q '<icon type="cached" width="64" height="64">' ||
+    catalogue=$(zcat "$tree/out/usr/share/swcatalog/xml/sunrise-sunset.xml.gz")
+    [[ $catalogue == *'<id>org.example.sunrise_sunset</id>'* &&
+        $catalogue == *'<icon type="cached" width="64" height="64">'* ]] ||
         { echo "the AppStream catalogue lacks the program or its 64 px icon" >&2; exit 1; }
     echo "package ${deb[0]}: lintian and appstreamcli compose passed"
     ;;
