@@ -3,12 +3,13 @@
 #   ./scripts/dev.sh run     opens the window
 #   ./scripts/dev.sh test    runs every test, under AddressSanitizer and UBSan
 #   ./scripts/dev.sh bench   runs the speed benchmark (Release build in build/bench)
-#   ./scripts/dev.sh package builds a Debian package in build/release
+#   ./scripts/dev.sh package builds a Debian package in build/release and checks it with
+#                            lintian and AppStream's catalogue composer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core locales)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream)
 
 ensure_packages() {
     local missing=() p
@@ -65,9 +66,22 @@ bench)
         --benchmark_report_aggregates_only=true
     ;;
 package)
-    ensure_packages "${packages[@]}" dpkg-dev
+    ensure_packages "${packages[@]}" dpkg-dev lintian appstream-compose
     build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUNRISE_BENCHMARKS=OFF
+    rm -f build/release/sunrise-sunset_*.deb
     (cd build/release && cpack)
+    deb=(build/release/sunrise-sunset_*.deb)
+    lintian --pedantic -I -E --fail-on error,warning "${deb[0]}"
+    # What a software centre gets from the package: a catalogue with the program and its icon.
+    tree=build/release/appstream
+    rm -rf "$tree" && mkdir -p "$tree/root"
+    dpkg-deb -x "${deb[0]}" "$tree/root"
+    appstreamcli compose --no-net --origin sunrise-sunset --result-root "$tree/out" "$tree/root"
+    catalogue=$(zcat "$tree/out/usr/share/swcatalog/xml/sunrise-sunset.xml.gz")
+    [[ $catalogue == *'<id>org.example.sunrise_sunset</id>'* &&
+        $catalogue == *'<icon type="cached" width="64" height="64">'* ]] ||
+        { echo "the AppStream catalogue lacks the program or its 64 px icon" >&2; exit 1; }
+    echo "package ${deb[0]}: lintian and appstreamcli compose passed"
     ;;
 *)
     echo "usage: $0 run|test|bench|package" >&2

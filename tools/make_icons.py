@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a yellow sun, as 32x32 and 16x16 PNG files.
+"""Draws the program's icon, a yellow sun, in every size it is shipped in.
 
 A round yellow disc with a white rim and eight pointed rays, outlined in
-black, on a transparent background. The files are 4-bit indexed-colour PNGs
-whose palette is the standard 16-colour one, with magenta, which the sun does
-not use, marked transparent. Run: python3 tools/make_icons.py
+black, on a transparent background.
+
+- The window's own icon, 32x32 and 16x16: 4-bit indexed-colour PNGs whose
+  palette is the standard 16-colour one, with magenta, which the sun does not
+  use, marked transparent (window/icons/).
+- The desktop theme's larger sizes, 48 to 256 pixels: the same shapes and
+  colours with smoothed edges, as RGBA PNGs, and a scalable SVG (data/icons/).
+
+Run: python3 tools/make_icons.py
 """
 import math
 import pathlib
@@ -102,6 +108,113 @@ def draw(n):
     return ["".join("." if outline[y][x] else rows[y][x] for x in range(n)) for y in range(n)]
 
 
+# The theme sizes are the 32 pixel design scaled, in units of 1/32 of the
+# icon's side with the centre at 16: disc, rim, ray base and tip, ray
+# half-width at its base, and the black outline's width.
+DISC, RIM, RAY_BASE, RAY_TIP, RAY_HALF = SHAPES[32]
+OUTLINE = 1.0
+THEME_SIZES = (48, 64, 128, 256)
+RGBA = {".": (0, 0, 0, 255), "o": VGA16[11] + (255,), "w": VGA16[15] + (255,), " ": (0, 0, 0, 0)}
+
+
+def classify_smooth(x, y):
+    """What the point (x, y), in units of 1/32 from the top left, belongs to:
+    the same shapes as the 32 pixel icon, with an outline of even width.
+    The rim lies over the rays, so the rays' black edge meets the rim's."""
+    dx, dy = x - 16.0, y - 16.0
+    r = math.hypot(dx, dy)
+    if r <= RIM - OUTLINE:
+        return "o" if r <= DISC else "w"
+    if r <= RIM:
+        return "."
+    # Only the nearest ray can hold the point: the rays are narrower than
+    # the 45 degrees between them.
+    k = round(math.atan2(dy, dx) / (math.pi / 4))
+    phi = math.atan2(dy, dx) - k * math.pi / 4
+    along, across = r * math.cos(phi), abs(r * math.sin(phi))
+    length = RAY_TIP - RAY_BASE
+    if along > RAY_TIP:
+        return " "
+    # Signed distance inside the ray's slanted edges.
+    inside = (RAY_HALF * (RAY_TIP - along) - across * length) / math.hypot(length, RAY_HALF)
+    if inside < 0:
+        return " "
+    return "o" if inside >= OUTLINE else "."
+
+
+def draw_smooth(n, samples=6):
+    """RGBA rows of the icon at n pixels, each pixel the mean of samples x
+    samples points (colour weighted by coverage, so edges are not darkened)."""
+    scale = 32.0 / n
+    rows = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            acc = [0, 0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    r, g, b, a = RGBA[classify_smooth((x + (sx + 0.5) / samples) * scale,
+                                                      (y + (sy + 0.5) / samples) * scale)]
+                    acc[0] += r * a
+                    acc[1] += g * a
+                    acc[2] += b * a
+                    acc[3] += a
+            a = acc[3]
+            if a == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((round(acc[0] / a), round(acc[1] / a), round(acc[2] / a),
+                            round(a / (samples * samples))))
+        rows.append(row)
+    return rows
+
+
+def svg():
+    """The same sun as paths in a 32 x 32 view box: rays below the rim, each
+    shape filled and its outline drawn inside its edge (stroke centred on a
+    path inset by half the outline)."""
+    half_w = OUTLINE / 2
+    length = RAY_TIP - RAY_BASE
+    slant = math.hypot(length, RAY_HALF)
+    # The ray triangle inset by half the outline: the tip moves in along the
+    # axis by half_w * slant / RAY_HALF, the base corners in across by half_w
+    # * slant / length less the slope (the base itself is under the rim).
+    tip = RAY_TIP - half_w * slant / RAY_HALF
+    base_half = RAY_HALF * (tip - RAY_BASE) / length
+    rays = []
+    for k in range(8):
+        a = k * math.pi / 4
+        c, s = math.cos(a), math.sin(a)
+        pts = [(RAY_BASE, -base_half), (tip, 0.0), (RAY_BASE, base_half)]
+        rays.append("M" + " ".join(f"{16 + u * c - v * s:.3f},{16 + u * s + v * c:.3f}"
+                                  for u, v in pts) + "Z")
+    yellow = "#{:02x}{:02x}{:02x}".format(*VGA16[11])
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">
+  <title>Sunrise/Sunset</title>
+  <path d="{''.join(rays)}" fill="{yellow}" stroke="#000000" stroke-width="{OUTLINE:g}" stroke-linejoin="miter" stroke-miterlimit="10"/>
+  <circle cx="16" cy="16" r="{RIM - half_w:g}" fill="#ffffff" stroke="#000000" stroke-width="{OUTLINE:g}"/>
+  <circle cx="16" cy="16" r="{DISC:g}" fill="{yellow}"/>
+</svg>
+"""
+
+
+def png_rgba(rows):
+    """An 8-bit RGBA PNG."""
+    n = len(rows)
+    raw = b"".join(b"\0" + bytes(v for px in row for v in px) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", n, n, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+
+
 def png(rows):
     """A 4-bit indexed PNG in the 16 colours, two pixels a byte."""
     n = len(rows)
@@ -110,10 +223,6 @@ def png(rows):
     for row in rows:
         indices = [INDEX[ch] for ch in row]
         raw += b"\0" + bytes(hi << 4 | lo for hi, lo in zip(indices[0::2], indices[1::2]))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
     return (b"\x89PNG\r\n\x1a\n"
             + chunk(b"IHDR", struct.pack(">IIBBBBB", n, n, 4, 3, 0, 0, 0))
@@ -124,11 +233,21 @@ def png(rows):
 
 
 def main():
-    out = pathlib.Path(__file__).resolve().parent.parent / "window" / "icons"
+    root = pathlib.Path(__file__).resolve().parent.parent
+    out = root / "window" / "icons"
     for n, rows in ((32, draw(32)), (16, SUN_16)):
         path = out / f"sunrise-sunset-{n}.png"
         path.write_bytes(png(rows))
         print(path)
+    out = root / "data" / "icons"
+    out.mkdir(parents=True, exist_ok=True)
+    for n in THEME_SIZES:
+        path = out / f"sunrise-sunset-{n}.png"
+        path.write_bytes(png_rgba(draw_smooth(n)))
+        print(path)
+    path = out / "sunrise-sunset.svg"
+    path.write_text(svg())
+    print(path)
 
 
 if __name__ == "__main__":
