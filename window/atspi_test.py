@@ -93,8 +93,12 @@ def check_descriptions(boxes):
             fail(f"input box {name!r} has no accessible description")
 
 
-def check_calculate(window, boxes, typed, expected, notes):
-    """Types through EditableText, presses Calculate, reads back through Text."""
+def check_calculate(window, boxes, typed, expected, notes, announced):
+    """Types through EditableText, presses Calculate, reads back through Text.
+
+    The results are also announced: a notification with them appears, which a
+    screen reader speaks wherever the focus is.
+    """
     for name, text in typed.items():
         boxes[name].queryEditableText().setTextContents(text)
         if text_of(boxes[name]) != text:
@@ -103,12 +107,14 @@ def check_calculate(window, boxes, typed, expected, notes):
 
     def results():
         return ({name: text_of(boxes[name]) for name in expected},
-                {name: boxes[name].description for name in notes})
+                {name: boxes[name].description for name in notes},
+                [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
+                 and obj.getState().contains(pyatspi.STATE_SHOWING)])
 
     def shown(value):
-        texts, descriptions = value
-        return texts == expected and all(descriptions[name].startswith(note)
-                                         for name, note in notes.items())
+        texts, descriptions, notifications = value
+        return (texts == expected and notifications == [announced]
+                and all(descriptions[name].startswith(note) for name, note in notes.items()))
 
     poll(results, shown, f"results after Calculate with {typed or 'the initial texts'}")
 
@@ -125,12 +131,14 @@ def main():
     check_descriptions(boxes)
     if all(name in boxes for name in INPUTS + [SUNRISE, SUNSET]):
         check_calculate(window, boxes, {},
-                        {"J2000": "-255.5", SUNRISE: "04:07", SUNSET: "19:50"}, {})
+                        {"J2000": "-255.5", SUNRISE: "04:07", SUNSET: "19:50"}, {},
+                        f"{SUNRISE} 04:07. {SUNSET} 19:50.")
         polar = "The Sun stays above -0.833\u00b0 all day: no {}. The time shown is the Sun's lowest point."
         check_calculate(window, boxes,
                         {"Year": "2000", "Month": "6", "Lat": "70", "Alt": "-0.833"},
                         {SUNRISE: "00:01", SUNSET: "00:01"},
-                        {SUNRISE: polar.format("sunrise"), SUNSET: polar.format("sunset")})
+                        {SUNRISE: polar.format("sunrise"), SUNSET: polar.format("sunset")},
+                        f"{SUNRISE} 00:01. {SUNSET} 00:01.")
     press(window, "Exit")
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
