@@ -34,13 +34,18 @@ descendants() { # every process below pid $1, deepest first
     done
 }
 
+running() { # a zombie has ended, it only waits for its parent to notice
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+
 stop() { # stop PID: ends it and everything below it, by id
     local all=($(descendants "$1") "$1") alive=() pid i
     kill "${all[@]}" 2>/dev/null || true
     for ((i = 0; i < 50; i++)); do
         alive=()
         for pid in "${all[@]}"; do
-            kill -0 "$pid" 2>/dev/null && alive+=("$pid")
+            running "$pid" && alive+=("$pid")
         done
         ((${#alive[@]})) || return 0
         sleep 0.1
@@ -48,13 +53,34 @@ stop() { # stop PID: ends it and everything below it, by id
     kill -KILL "${alive[@]}" 2>/dev/null || true
 }
 
+# The processes owning names on bus $1 other than the bus itself: the ones the
+# bus started on demand (the registry), whose parent is no longer this script.
+name_owners() {
+    local bus=(dbus-send --bus="$1" --print-reply --reply-timeout=5000
+               --dest=org.freedesktop.DBus /org/freedesktop/DBus) name
+    for name in $("${bus[@]}" org.freedesktop.DBus.ListNames 2>/dev/null |
+                  sed -n 's/^ *string "\([^:"][^"]*\)"$/\1/p'); do
+        [ "$name" = org.freedesktop.DBus ] && continue
+        "${bus[@]}" org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            sed -n 's/^ *uint32 \([0-9]*\)$/\1/p'
+    done
+}
+
+buses=() # addresses of the buses started here
 cleanup() {
-    local i
+    local order=() owners=() bus pid i
+    # What a bus started on demand is found by its name on that bus, while the
+    # bus runs; the launcher's own bus is its child.
+    for bus in "${buses[@]}"; do
+        owners+=($(name_owners "$bus"))
+    done
     # Last started first: the program before the buses and the display it uses.
-    # The launcher's bus and the registry it starts are its descendants;
-    # anything a bus activates is that bus's child.
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        stop "${started[i]}"
+        order+=("${started[i]}")
+        ((i == ${#started[@]} - 1)) && order+=("${owners[@]}")
+    done
+    for pid in "${order[@]}"; do
+        stop "$pid"
     done
     wait 2>/dev/null || true
     rm -rf "$tmp"
@@ -99,6 +125,9 @@ launcher_owns_name() {
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
 wait_until 30 "the AT-SPI bus launcher to take its name" launcher_owns_name
+buses+=("$DBUS_SESSION_BUS_ADDRESS")
+buses+=("$(dbus-send --session --print-reply=literal --reply-timeout=30000 --dest=org.a11y.Bus \
+           /org/a11y/bus org.a11y.Bus.GetAddress | sed 's/^ *//')")
 
 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 app=$!
