@@ -121,7 +121,12 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
 
 def main():
     app = find_application(int(sys.argv[1]))
-    windows = [obj for obj in app if obj.getRole() == pyatspi.ROLE_DIALOG]
+    # The program joins the bus before it shows its window.
+    def shown_dialogs():
+        return [obj for obj in app if obj.getRole() == pyatspi.ROLE_DIALOG
+                and obj.getState().contains(pyatspi.STATE_SHOWING)]
+
+    windows = poll(shown_dialogs, bool, "the window on the bus")
     if len(windows) != 1:
         sys.exit(f"FAIL: expected one dialog, found {[w.getRoleName() for w in app]}")
     window = windows[0]
