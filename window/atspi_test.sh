@@ -40,7 +40,9 @@ running() { # a zombie has ended, it only waits for its parent to notice
 }
 
 stop() { # stop PID: ends it and everything below it, by id
-    local all=($(descendants "$1") "$1") alive=() pid i
+    local all=() alive=() pid i
+    mapfile -t all < <(descendants "$1")
+    all+=("$1")
     kill "${all[@]}" 2>/dev/null || true
     for ((i = 0; i < 50; i++)); do
         alive=()
@@ -68,11 +70,12 @@ name_owners() {
 
 buses=() # addresses of the buses started here
 cleanup() {
-    local order=() owners=() bus pid i
+    local order=() owners=() found=() bus pid i
     # What a bus started on demand is found by its name on that bus, while the
     # bus runs; the launcher's own bus is its child.
     for bus in "${buses[@]}"; do
-        owners+=($(name_owners "$bus"))
+        mapfile -t found < <(name_owners "$bus")
+        owners+=("${found[@]}")
     done
     # Last started first: the program before the buses and the display it uses.
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do
@@ -109,7 +112,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 started+=($!)
 wait_until 30 "Xvfb to start" file_has_line "$tmp/display"
-export DISPLAY=:$(head -n 1 "$tmp/display")
+DISPLAY=:$(head -n 1 "$tmp/display")
+export DISPLAY
 
 dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" &
 started+=($!)
@@ -137,7 +141,7 @@ status=0
 "$python" "$here/atspi_test.py" "$app" || status=$?
 
 # The test ends by pressing Exit; the program must then end by itself, cleanly.
-program_ended() { ! kill -0 "$app" 2>/dev/null; }
+program_ended() { ! running "$app"; }
 if ((status == 0)); then
     wait_until 30 "the program to end after Exit" program_ended
     app_status=0
