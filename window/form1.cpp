@@ -3,6 +3,7 @@
 #include "x11_hints.h"
 #include "zone_hint.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -58,12 +59,60 @@ void Form1::setText(Field field, const std::string &text)
     box(field)->setText(QString::fromStdString(text));
 }
 
+namespace {
+
+// Qt 6.4's AT-SPI bridge sends a changed name or description without the new
+// text, so Orca cannot speak it, and Orca reads the changed text of a box
+// only where the focus is. What it does speak, wherever the focus is, is a
+// notification that appears: one of no size tells the new results.
+const QLatin1String kResultsNotice("resultsNotice");
+
+QAccessibleInterface *resultsNoticeAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->objectName() == kResultsNotice)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+void announce(QWidget *window, const QString &text, const QString &details)
+{
+    auto *notice = window->findChild<QWidget *>(kResultsNotice, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        static const bool installed = (QAccessible::installFactory(resultsNoticeAccessible), true);
+        Q_UNUSED(installed);
+        notice = new QWidget(window);
+        notice->setObjectName(kResultsNotice);
+        notice->setGeometry(0, 0, 0, 0);
+    }
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->setAccessibleDescription(details);
+    notice->show(); // appearing is what is announced
+}
+
+} // namespace
+
 void Form1::Command1_Click()
 {
     try {
         const Form1Logic::Report report = Form1Logic::Calculate(*this);
         showResult(txtResult, report, report.sunrise);
         showResult(txtResult1, report, report.sunset);
+        // What changed, spoken once: the notes and the day length, not the help.
+        QStringList notes;
+        for (const std::string &note :
+             { Form1Logic::EventNote(report.sunrise, true),
+               Form1Logic::EventNote(report.sunset, false), Form1Logic::DayLengthNote(report) })
+            notes << QString::fromStdString(note).split(u'\n', Qt::SkipEmptyParts);
+        notes.removeDuplicates();
+        announce(this,
+                 QStringLiteral("%1 %2. %3 %4.")
+                         .arg(QString::fromUtf8(Form1Logic::Info(Field::txtResult).caption),
+                              txtResult->text(),
+                              QString::fromUtf8(Form1Logic::Info(Field::txtResult1).caption),
+                              txtResult1->text()),
+                 notes.join(u' '));
     } catch (const Module1::OverflowError &error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
         // Without a window manager nobody hands the focus back, and access

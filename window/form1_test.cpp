@@ -25,6 +25,30 @@ QString FocusName()
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
+// Records the notifications that appear: a screen reader speaks each one as
+// it appears. (Offscreen, Qt sends no accessibility events to listen to.)
+class NoticeRecorder : public QObject
+{
+public:
+    struct Notice
+    {
+        QString name;
+        QString description;
+    };
+    QList<Notice> notices;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *object = QAccessible::queryAccessibleInterface(watched);
+            if (object && object->role() == QAccessible::Notification)
+                notices.append({ object->text(QAccessible::Name),
+                                 object->text(QAccessible::Description) });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class Form1Test : public QObject
@@ -148,6 +172,56 @@ private slots:
         QTRY_COMPARE(box(Field::txtResult1)->text(), QStringLiteral("19:50"));
         checkDefaultResults();
         QVERIFY(form->isVisible());
+    }
+
+    void calculateAnnouncesTheResultsWhereTheFocusStays_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("typed"); // name, text, name, text...
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("detailsStart");
+        QTest::newRow("Space on Calculate")
+                << "Command1" << int(Qt::Key_Space) << 0 << QStringList()
+                << "Sunrise is at approximately 04:07. Sunset is at approximately 19:50."
+                << "";
+        QTest::newRow("Alt+C in a box, midnight sun")
+                << "txtLat" << int(Qt::Key_C) << int(Qt::AltModifier)
+                << QStringList { "txtYear", "2000", "txtMonth", "6",
+                                 "txtLat",  "70",   "txtAlt",   "-0.833" }
+                << "Sunrise is at approximately 00:01. Sunset is at approximately 00:01."
+                << QString::fromUtf8("The Sun stays above -0.833\u00B0 all day: no sunrise. The "
+                                     "time shown is the Sun's lowest point. The Sun stays above "
+                                     "-0.833\u00B0 all day: no sunset.");
+    }
+    void calculateAnnouncesTheResultsWhereTheFocusStays()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, announced);
+        QFETCH(QString, detailsStart);
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+            QLineEdit *edit = form->findChild<QLineEdit *>(typed[i]);
+            QVERIFY2(edit, qPrintable(typed[i]));
+            edit->setText(typed[i + 1]);
+        }
+        QWidget *target = form->findChild<QWidget *>(focus);
+        QVERIFY2(target, qPrintable(focus));
+        target->setFocus();
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        const auto &notices = recorder.notices;
+        for (int press = 0; press < 2; ++press) { // each press is heard, the same or not
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTRY_COMPARE(notices.size(), press + 1);
+            QCOMPARE(notices.last().name, announced);
+            QVERIFY2(detailsStart.isEmpty() || notices.last().description.startsWith(detailsStart),
+                     qPrintable(notices.last().description));
+            QCOMPARE(FocusName(), focus);
+        }
     }
 
     void tabVisitsFieldsInOrder()

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The window as a screen reader meets it, read through the AT-SPI bus.
+
+Run by atspi_test.sh, which starts the bus, the registry and the program
+(whose process id is the argument). Every check runs and reports; the exit
+status is 1 if any failed.
+"""
+import sys
+import time
+
+import pyatspi
+
+APP_NAME = "sunrise-sunset"
+INPUTS = ["Day", "Month", "Year", "J2000", "Lat", "Lon", "TZone", "Alt"]
+SUNRISE, SUNSET = "Sunrise is at approximately", "Sunset is at approximately"
+# Waits for the program to answer; a slow machine only makes them longer.
+PATIENCE_S = 30
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, file=sys.stderr)
+
+
+def poll(read, done, what):
+    """Reads until done(value), for at most PATIENCE_S; the last value either way."""
+    deadline = time.monotonic() + PATIENCE_S
+    while True:
+        value = read()
+        if done(value) or time.monotonic() > deadline:
+            if not done(value):
+                fail(f"{what}: still {value!r} after {PATIENCE_S} s")
+            return value
+        time.sleep(0.05)
+
+
+def find_application(pid):
+    def candidates():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return [app for app in desktop if app is not None and app.name == APP_NAME]
+
+    apps = poll(candidates, bool, f"an application named {APP_NAME} on the bus")
+    if len(apps) != 1 or apps[0].get_process_id() != pid:
+        sys.exit(f"FAIL: expected one {APP_NAME} with process id {pid}, found "
+                 f"{[app.get_process_id() for app in apps]}")
+    return apps[0]
+
+
+def descendants(obj):
+    for child in obj:
+        yield child
+        yield from descendants(child)
+
+
+def targets(obj, relation):
+    return [rel.getTarget(i)
+            for rel in obj.getRelationSet() if rel.getRelationType() == relation
+            for i in range(rel.getNTargets())]
+
+
+def text_of(box):
+    return box.queryText().getText(0, -1)
+
+
+def press(window, name):
+    [button] = [obj for obj in descendants(window)
+                if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON and obj.name == name]
+    action = button.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    index = next((names.index(n) for n in ("press", "click") if n in names), None)
+    if index is None:
+        sys.exit(f"FAIL: {name} has no press or click action, only {names}")
+    action.doAction(index)
+
+
+def check_names(boxes):
+    """Each box is named by the caption of the label that labels it."""
+    expected = sorted(INPUTS + [SUNRISE, SUNSET])
+    if sorted(boxes) != expected:
+        fail(f"text boxes named {sorted(boxes)}, expected {expected}")
+    for name, box in boxes.items():
+        labels = targets(box, pyatspi.RELATION_LABELLED_BY)
+        captions = [label.name for label in labels if label.getRole() == pyatspi.ROLE_LABEL]
+        if captions != [name]:
+            fail(f"box {name!r} is labelled by {captions}")
+
+
+# What each description must say, at least: the unit and sign of the place,
+# what TZone and Alt mean, and this computer's zone (TZ=Europe/Berlin) on the
+# typed date, 21 April 1999.
+MUST_SAY = {
+    "Lat": ["degrees", "north positive"],
+    "Lon": ["degrees", "east positive"],
+    "TZone": ["added to UT",
+              "On 21 April 1999 this computer's time zone, Europe/Berlin, is UT+2 (summer time)"],
+    "Alt": ["Sun", "-0.833", "-6", "-12", "-18"],
+}
+
+
+def check_descriptions(boxes):
+    for name in INPUTS:
+        if name not in boxes:
+            continue
+        description = boxes[name].description
+        if not description.strip():
+            fail(f"input box {name!r} has no accessible description")
+        for words in MUST_SAY.get(name, []):
+            if words not in description:
+                fail(f"the description of {name!r} does not say {words!r}: {description!r}")
+
+
+def check_calculate(window, boxes, typed, expected, notes, announced):
+    """Types through EditableText, presses Calculate, reads back through Text.
+
+    The results are also announced: a notification with them appears, which a
+    screen reader speaks wherever the focus is.
+    """
+    for name, text in typed.items():
+        boxes[name].queryEditableText().setTextContents(text)
+        if text_of(boxes[name]) != text:
+            fail(f"box {name!r} reads {text_of(boxes[name])!r} after typing {text!r}")
+    press(window, "Calculate")
+
+    def results():
+        return ({name: text_of(boxes[name]) for name in expected},
+                {name: boxes[name].description for name in notes},
+                [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
+                 and obj.getState().contains(pyatspi.STATE_SHOWING)])
+
+    def shown(value):
+        texts, descriptions, notifications = value
+        return (texts == expected and notifications == [announced]
+                and all(descriptions[name].startswith(note) for name, note in notes.items()))
+
+    poll(results, shown, f"results after Calculate with {typed or 'the initial texts'}")
+
+
+def main():
+    app = find_application(int(sys.argv[1]))
+    # The program joins the bus before it shows its window.
+    def shown_dialogs():
+        return [obj for obj in app if obj.getRole() == pyatspi.ROLE_DIALOG
+                and obj.getState().contains(pyatspi.STATE_SHOWING)]
+
+    windows = poll(shown_dialogs, bool, "the window on the bus")
+    if len(windows) != 1:
+        sys.exit(f"FAIL: expected one dialog, found {[w.getRoleName() for w in app]}")
+    window = windows[0]
+    boxes = {obj.name: obj for obj in descendants(window) if obj.getRole() == pyatspi.ROLE_TEXT}
+
+    check_names(boxes)
+    check_descriptions(boxes)
+    if all(name in boxes for name in INPUTS + [SUNRISE, SUNSET]):
+        check_calculate(window, boxes, {},
+                        {"J2000": "-255.5", SUNRISE: "04:07", SUNSET: "19:50"}, {},
+                        f"{SUNRISE} 04:07. {SUNSET} 19:50.")
+        polar = "The Sun stays above -0.833\u00b0 all day: no {}. The time shown is the Sun's lowest point."
+        check_calculate(window, boxes,
+                        {"Year": "2000", "Month": "6", "Lat": "70", "Alt": "-0.833"},
+                        {SUNRISE: "00:01", SUNSET: "00:01"},
+                        {SUNRISE: polar.format("sunrise"), SUNSET: polar.format("sunset")},
+                        f"{SUNRISE} 00:01. {SUNSET} 00:01.")
+    press(window, "Exit")
+    if failures:
+        sys.exit(f"{len(failures)} check(s) failed")
+    print("all checks passed")
+
+
+if __name__ == "__main__":
+    main()
