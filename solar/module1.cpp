@@ -1,6 +1,7 @@
 #include "module1.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -15,11 +16,10 @@ bool Fits16(int value)
             && value <= std::numeric_limits<std::int16_t>::max();
 }
 
-// The angle between two directions, in [0, 180].
-double TurnDistance(double a, double b)
+// How far an angle in [0, 360] lies from 0/360, in degrees.
+double BoundaryDistance(double ut)
 {
-    const double d = std::fmod(std::abs(a - b), 360);
-    return std::min(d, 360 - d);
+    return std::min(ut, 360 - ut);
 }
 
 } // namespace
@@ -81,69 +81,92 @@ double DaysFromJ2000(std::int16_t year, std::int16_t month, std::int16_t day, st
             + (hour + minute / 60.0 + second / 3600) / 24;
 }
 
-SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::int16_t index,
-                      double altitude)
+SunEventSite SunEventSetUp(double dayNumber, double latitude, double longitude, std::int16_t index,
+                           double altitude)
 {
-    const double sinAlt = std::sin(altitude * DEG_TO_RAD);
-    const double sinLat = SinDeg(latitude);
+    SunEventSite site;
+    site.dayNumber = dayNumber;
+    site.longitude = longitude;
+    site.sinAlt = std::sin(altitude * DEG_TO_RAD);
+    site.sinLat = SinDeg(latitude);
     // At +-90 degrees the 15-digit DEG_TO_RAD makes CosDeg a tiny negative
     // number, which would turn the pole's polar day into polar night; the
     // cosine of a latitude is never negative.
-    const double cosLat = std::abs(latitude) <= 90 ? std::abs(CosDeg(latitude)) : CosDeg(latitude);
-    const double sign = index == 1 ? 1 : -1;
+    site.cosLat = std::abs(latitude) <= 90 ? std::abs(CosDeg(latitude)) : CosDeg(latitude);
+    site.sign = index == 1 ? 1 : -1;
+    return site;
+}
 
-    double ut = 0; // the start value, not an estimate
-    double previous = 180;
-    double earlier = 180; // the estimate two passes back, from the third pass on
-    bool crossed = false;
-    SunEvent event { 0, SunEventKind::Crossing, 0 };
-    while (event.passes < kMaxPasses) {
-        const double step = std::abs(previous - ut);
-        if (step <= 0.1)
-            break;
-        // Estimates that have stepped across 0/360 look at the Sun a day
-        // apart and may cycle around the day boundary without settling in
-        // plain numbers; there a return within 0.1 degree, modulo 360, of one
-        // of the two estimates before also ends the iteration.
-        if (event.passes >= 2) {
-            crossed = crossed || step > 180;
-            if (crossed
-                && (TurnDistance(ut, previous) <= 0.1
-                    || (event.passes >= 3 && TurnDistance(ut, earlier) <= 0.1)))
-                break;
-        }
-        earlier = previous;
-        previous = ut;
+SunEventEstimate SunEventPass(const SunEventSite &site, double ut)
+{
+    const double t = (ut / 360 + site.dayNumber) / 36525; // Julian centuries
+    const double L = Reduce360(280.46 + 36000.77 * t); // mean longitude
+    const double G = 357.528 + 35999.05 * t; // mean anomaly
+    const double sinG = SinDeg(G);
+    const double sin2G = SinDeg(2 * G);
+    const double lambda = (L + 1.915 * sinG) + 0.02 * sin2G; // ecliptic longitude
+    const double E = -1.915 * sinG - 0.02 * sin2G + 2.466 * SinDeg(2 * lambda)
+            - 0.053 * SinDeg(4 * lambda); // equation of time
+    const double eps = 23.4393 - 0.13 * t; // obliquity
+    const double GHA = ut - 180 + E; // Greenwich hour angle
+    const double delta = AsinDeg(SinDeg(lambda) * SinDeg(eps)); // declination
+    const double cosH = (site.sinAlt - SinDeg(delta) * site.sinLat) / (CosDeg(delta) * site.cosLat);
 
-        const double t = (ut / 360 + dayNumber) / 36525; // Julian centuries
-        const double L = Reduce360(280.46 + 36000.77 * t); // mean longitude
-        const double G = 357.528 + 35999.05 * t; // mean anomaly
-        const double sinG = SinDeg(G);
-        const double sin2G = SinDeg(2 * G);
-        const double lambda = (L + 1.915 * sinG) + 0.02 * sin2G; // ecliptic longitude
-        const double E = -1.915 * sinG - 0.02 * sin2G + 2.466 * SinDeg(2 * lambda)
-                - 0.053 * SinDeg(4 * lambda); // equation of time
-        const double eps = 23.4393 - 0.13 * t; // obliquity
-        const double GHA = ut - 180 + E; // Greenwich hour angle
-        const double delta = AsinDeg(SinDeg(lambda) * SinDeg(eps)); // declination
-        const double cosH = (sinAlt - SinDeg(delta) * sinLat) / (CosDeg(delta) * cosLat);
-
-        double H;
-        if (cosH >= 1) {
-            H = 0;
-            event.kind = SunEventKind::AlwaysBelow;
-        } else if (cosH <= -1) {
-            H = 180;
-            event.kind = SunEventKind::AlwaysAbove;
-        } else {
-            H = AcosDeg(cosH);
-            event.kind = SunEventKind::Crossing;
-        }
-        ut = Reduce360(ut - (longitude + GHA + sign * H));
-        ++event.passes;
+    double H;
+    SunEventKind kind;
+    if (cosH >= 1) {
+        H = 0;
+        kind = SunEventKind::AlwaysBelow;
+    } else if (cosH <= -1) {
+        H = 180;
+        kind = SunEventKind::AlwaysAbove;
+    } else {
+        H = AcosDeg(cosH);
+        kind = SunEventKind::Crossing;
     }
-    event.ut = ut;
-    return event;
+    return { Reduce360(ut - (site.longitude + GHA + site.sign * H)), kind };
+}
+
+SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::int16_t index,
+                      double altitude)
+{
+    const SunEventSite site = SunEventSetUp(dayNumber, latitude, longitude, index, altitude);
+
+    // The first pass looks at the Sun at 0:00 UT of the date, ut = 0; its
+    // estimate is then tested against that 0 like any other (an event within
+    // 24 s after 0:00 UT settles in one pass). previous = 180 only makes the
+    // first test, 180 against 0, go on. 0 is not kept in seen: it is the
+    // start, not the result of a pass.
+    double previous = 180;
+    SunEventEstimate current { 0, SunEventKind::Crossing };
+    // Every estimate so far, to recognise a cycle; seen[i] came from pass i + 1.
+    SunEventEstimate seen[kMaxPasses];
+    int passes = 0;
+    while (std::abs(previous - current.ut) > kSettled && passes < kMaxPasses) {
+        // The plain test above has not settled. An estimate equal, bit for
+        // bit, to an earlier one proves that it never will: each pass is a
+        // pure function of the estimate, so every later pair of estimates
+        // repeats one already tested. Return the cycle's estimate nearest to
+        // 0/360 (see module1.h for why that one).
+        const auto bits = std::bit_cast<std::uint64_t>(current.ut);
+        for (int i = passes - 2; i >= 0; --i) {
+            if (std::bit_cast<std::uint64_t>(seen[i].ut) != bits)
+                continue;
+            // The cycle is seen[i] to seen[passes - 2]; current has the same
+            // time as seen[i] and the kind of the pass from within the cycle.
+            SunEventEstimate nearest = current;
+            for (int j = i + 1; j < passes - 1; ++j)
+                if (BoundaryDistance(seen[j].ut) < BoundaryDistance(nearest.ut)
+                    || (BoundaryDistance(seen[j].ut) == BoundaryDistance(nearest.ut)
+                        && seen[j].ut < nearest.ut))
+                    nearest = seen[j];
+            return { nearest.ut, nearest.kind, passes };
+        }
+        previous = current.ut;
+        current = SunEventPass(site, current.ut);
+        seen[passes++] = current;
+    }
+    return { current.ut, current.kind, passes };
 }
 
 double SunEventUT(double dayNumber, double latitude, double longitude, std::int16_t index,

@@ -71,36 +71,92 @@ struct SunEvent
 {
     double ut; // degrees of Earth rotation, 15 per hour; see SunEventUT
     SunEventKind kind; // of the pass that produced ut
-    int passes; // iteration passes made, 1 or more
+    int passes; // iteration passes made, 1 to kMaxPasses
 };
+
+// What one pass of the iteration needs besides the estimate; fixed for a
+// call. Made by SunEventSetUp.
+struct SunEventSite
+{
+    double dayNumber; // of 0:00 UT of the date
+    double longitude; // degrees, east positive
+    double sinAlt; // sine of the event altitude
+    double sinLat, cosLat; // of the latitude; cosLat >= 0 for |latitude| <= 90
+    double sign; // +1 for sunrise, -1 for sunset
+};
+
+// The site for sunrise (index = 1) or sunset (any other index). At the poles
+// (latitude +-90) the cosine of the latitude is taken as the tiny positive
+// number it should be, not the tiny negative CosDeg gives, so that polar day
+// and polar night do not swap there.
+SunEventSite SunEventSetUp(double dayNumber, double latitude, double longitude, std::int16_t index,
+                           double altitude);
+
+// One estimate of the event time and how its hour angle was found.
+struct SunEventEstimate
+{
+    double ut; // degrees, a value of Reduce360
+    SunEventKind kind;
+};
+
+// One pass: from the estimate ut (degrees) to the next one. The Sun is taken
+// at dayNumber + ut / 360 with a low-precision model; the next estimate is
+// local apparent noon minus (sunrise) or plus (sunset) the hour angle at
+// which the Sun reaches the altitude, reduced to [0, 360]. A pure function of
+// its arguments, bit for bit.
+SunEventEstimate SunEventPass(const SunEventSite &site, double ut);
+
+// Two successive estimates at most this far apart, in degrees (24 s of
+// time), end the iteration: the later one is the result.
+inline constexpr double kSettled = 0.1;
+
+// The most passes one call makes. A settling iteration takes 1 to 6 passes,
+// usually 2 or 3, and a cycle is caught after 4 to 13 (see FindSunEvent);
+// 100 only bounds the work on an input where neither happens, of which
+// none is known.
+inline constexpr int kMaxPasses = 100;
 
 // Universal Time of sunrise (index = 1) or sunset (any other index) on the
 // day whose 0:00 UT day number is dayNumber, as an angle in [0, 360]
 // (15 degrees per hour; 360 only through Reduce360's rounding). latitude is
 // north positive and longitude east positive, in degrees; altitude is the
-// Sun's altitude in degrees at which the event is taken to happen. At the
-// poles (latitude +-90) the cosine of the latitude is taken as the tiny
-// positive number it should be, not the tiny negative CosDeg gives.
+// Sun's altitude in degrees at which the event is taken to happen.
 //
-// A fixed-point iteration from ut = 0: each pass places the event at local
-// apparent noon minus (sunrise) or plus (sunset) the hour angle at which the
-// Sun reaches the altitude, using a low-precision model of the Sun at
-// dayNumber + ut / 360. It stops when two successive values differ by at
-// most 0.1 degree (24 s of time), usually after two or three passes.
+// A fixed-point iteration of SunEventPass from ut = 0, which stops when two
+// successive estimates differ by at most kSettled as plain numbers, usually
+// after two or three passes, and returns the later one. Wherever that test
+// ends the iteration within kMaxPasses passes, its result is the one
+// returned, bit for bit.
 //
 // For an event within a few minutes of 0:00 UT the estimates can step
-// across 0/360, each side seeing the Sun a day apart from the other, and
-// cycle around the day boundary. Once they have stepped across, an estimate
-// within 0.1 degree, modulo 360, of either of the two before it also ends the
-// iteration, returning that estimate. kMaxPasses passes end any other input
-// that does not settle.
+// across 0/360 and, each side seeing the Sun a day apart from the other,
+// cycle around the day boundary without ever settling as plain numbers: at
+// 52 N, 122 W on 1999-12-24 sunset alternates between 359.855 and 0.010
+// (the date has no sunset between its 0:00 and 24:00 UT; the one before
+// falls 35 s before its start, the one after 2 s after its end). Only a
+// proven cycle ends the iteration otherwise: an estimate that repeats, bit
+// for bit, one of the estimates before it. A pass is a pure function of the
+// estimate, so from there on the estimates and every later test repeat the
+// ones already made, none of which settled. The cycles met are 2, 3, 4 or 6
+// estimates long and repeat bit for bit after 4 to 13 passes, usually 6.
+//
+// Of the cycle's estimates the one nearest to 0/360 is returned (the smaller
+// one where two are equally near). Such a date has no event that the model
+// places inside its UT day: the cycle's estimates are events around its
+// 0:00 or 24:00 UT, each seen from one side of the boundary and brought into
+// [0, 360], and the one nearest to 0/360 is the event nearest to that
+// boundary (usually under a minute away, 9 minutes at most in the cycles
+// met). The choice does not depend on where the iteration entered the
+// cycle, and the result is one of the iteration's own values. kind is that
+// of the pass that produced it.
+//
+// An input that neither settles nor repeats ends after kMaxPasses passes
+// with the last estimate.
 //
 // Never throws. For realistic inputs (|latitude| <= 90, |longitude| <= 360,
 // |altitude| < 90) the result lies in [0, 360].
 SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::int16_t index,
                       double altitude = -0.833);
-
-inline constexpr int kMaxPasses = 100;
 
 // FindSunEvent's time alone.
 double SunEventUT(double dayNumber, double latitude, double longitude, std::int16_t index,

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <random>
+#include <vector>
 
 using namespace Module1;
 
@@ -114,6 +117,16 @@ TEST(DegreeTrigonometry, UsesTheFifteenDigitConstants)
     EXPECT_NEAR(AcosDeg(0), 90, 1e-13);
 }
 
+// A test name from a case's description: "midnight sun, sunset" -> "midnight_sun__sunset".
+template<class Case> std::string CaseName(const testing::TestParamInfo<Case> &info)
+{
+    std::string name = info.param.what;
+    for (char &ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
 struct EventCase
 {
     const char *what;
@@ -169,13 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     SunEventKind::AlwaysBelow, 2 },
                         EventCase { "north pole in December", 354.5, 90, 0, 2, -0.833, 179.5686,
                                     SunEventKind::AlwaysBelow, 2 }),
-        [](const testing::TestParamInfo<EventCase> &param) {
-            std::string name = param.param.what;
-            for (char &ch : name)
-                if (!std::isalnum(static_cast<unsigned char>(ch)))
-                    ch = '_';
-            return name;
-        });
+        CaseName<EventCase>);
 
 TEST(SunEvent, FirstPassOfTheDefaultSunrise)
 {
@@ -194,73 +201,92 @@ TEST(SunEvent, OmittedAltitudeIsMinus0833)
               SunEventUT(-255.5, 52.2163, 0.0715, 2, -0.833));
 }
 
-TEST(SunEvent, EndsWhenEstimatesAlternateAcrossMidnight)
-{
-    // 1999-12-24 at 52 N, 122 W: sunset hovers at 0:00 UT; the estimates
-    // alternate near 359.855 and 0.010 and never differ by 0.1 as plain numbers.
-    const SunEvent event = FindSunEvent(-8.5, 52, -122, 2, -0.833);
-    EXPECT_LT(event.passes, 10);
-    const double toMidnight = std::min(event.ut, 360 - event.ut);
-    EXPECT_LT(toMidnight, 0.2);
-}
-
 TEST(SunEvent, FirstEstimateBelow360IsNotComparedWithTheStart)
 {
-    // The first estimate lies just below 360; the start value 0 is not an
-    // estimate, so the iteration goes on to 359.4774.
+    // The first estimate lies just below 360. The test compares it with the
+    // start value 0 as plain numbers, 359 apart, so the iteration goes on to
+    // 359.4774; a comparison modulo 360 would end it there.
     const SunEvent event = FindSunEvent(-23092.5, 49.072351364237335, -101.26785825819735, 3, 0);
     EXPECT_NEAR(event.ut, 359.47740545, 1e-8);
 }
 
-TEST(SunEvent, EventsNearMidnightAlwaysEnd)
+// The iteration with nothing but the plain stop test: the passes of
+// FindSunEvent, kMaxPasses at most. estimates holds every pass's result.
+struct PlainIteration
 {
-    // Places whose event falls near 0:00 UT, where estimates can cross 0/360.
-    std::mt19937_64 random(20261223);
-    std::uniform_real_distribution<double> day(-36524.5, 36525.5);
-    std::uniform_real_distribution<double> latitude(-65, 65);
-    std::uniform_real_distribution<double> offset(-3, 3);
-    for (int i = 0; i < 20000; ++i) {
-        const double d = std::floor(day(random)) + 0.5;
-        const double lat = latitude(random);
-        const std::int16_t index = i % 2 == 0 ? 1 : 2;
-        // Longitude that puts the event near 0:00 UT: noon at 180 - lon.
-        const double lon = index == 1 ? 90 + offset(random) * 30 : -90 + offset(random) * 30;
-        const SunEvent event = FindSunEvent(d, lat, lon, index);
-        ASSERT_GE(event.ut, 0) << d << ' ' << lat << ' ' << lon;
-        ASSERT_LE(event.ut, 360) << d << ' ' << lat << ' ' << lon;
-        ASSERT_LT(event.passes, kMaxPasses) << d << ' ' << lat << ' ' << lon;
+    SunEvent event { 0, SunEventKind::Crossing, 0 };
+    bool settled = false; // the plain test ended it within kMaxPasses
+    std::vector<double> estimates;
+
+    PlainIteration(double dayNumber, double latitude, double longitude, std::int16_t index,
+                   double altitude)
+    {
+        const SunEventSite site = SunEventSetUp(dayNumber, latitude, longitude, index, altitude);
+        double previous = 180;
+        while (std::abs(previous - event.ut) > kSettled) {
+            if (event.passes == kMaxPasses)
+                return;
+            previous = event.ut;
+            const SunEventEstimate next = SunEventPass(site, event.ut);
+            event = { next.ut, next.kind, event.passes + 1 };
+            estimates.push_back(next.ut);
+        }
+        settled = true;
     }
+};
+
+// Whether FindSunEvent agrees with the plain iteration: the same result,
+// bit for bit, wherever the plain test settles within kMaxPasses; elsewhere
+// an end before kMaxPasses on an estimate of the cycle (one that the plain
+// iteration reaches more than once), the one nearest to 0/360.
+testing::AssertionResult AgreesWithPlain(double d, double lat, double lon, std::int16_t index,
+                                         double alt, bool &compared)
+{
+    const PlainIteration plain(d, lat, lon, index, alt);
+    const SunEvent event = FindSunEvent(d, lat, lon, index, alt);
+    compared = plain.settled;
+    auto failure = [&] {
+        return testing::AssertionFailure()
+                << std::setprecision(17) << "day " << d << " lat " << lat << " lon " << lon
+                << " index " << index << " alt " << alt << ": FindSunEvent " << event.ut
+                << " after " << event.passes << " passes, plain " << plain.event.ut << " after "
+                << plain.event.passes << (plain.settled ? " (settled)" : " (cycles)");
+    };
+    if (plain.settled) {
+        if (event.ut != plain.event.ut || event.passes != plain.event.passes
+            || event.kind != plain.event.kind)
+            return failure();
+        return testing::AssertionSuccess();
+    }
+    const auto distance = [](double ut) { return std::min(ut, 360 - ut); };
+    const auto repeats = [&](double ut) {
+        return std::count(plain.estimates.begin(), plain.estimates.end(), ut) > 1;
+    };
+    if (event.passes >= kMaxPasses || !repeats(event.ut))
+        return failure() << "; not an estimate of the cycle";
+    for (double ut : plain.estimates)
+        if (repeats(ut) && distance(ut) < distance(event.ut))
+            return failure() << "; the cycle comes nearer to 0/360 at " << ut;
+    return testing::AssertionSuccess();
 }
 
-// The iteration with nothing but the plain 0.1 degree stop test. settled is
-// false where it did not settle within 1000 passes, or only after two
-// successive estimates stepped across 0/360.
-double PlainIteration(double d, double lat, double lon, std::int16_t index, double alt,
-                      bool &settled)
+TEST(SunEvent, SettlesOneStepAfterCrossingMidnight)
 {
-    const double sinAlt = std::sin(alt * DEG_TO_RAD), sinLat = SinDeg(lat), cosLat = CosDeg(lat);
-    double previous = 180, ut = 0;
-    bool crossed = false;
-    int pass = 0;
-    for (; std::abs(previous - ut) > 0.1 && pass < 1000; ++pass) {
-        crossed = crossed || (pass >= 2 && std::abs(previous - ut) > 180);
-        previous = ut;
-        const double t = (ut / 360 + d) / 36525;
-        const double L = Reduce360(280.46 + 36000.77 * t);
-        const double G = 357.528 + 35999.05 * t;
-        const double lambda = (L + 1.915 * SinDeg(G)) + 0.02 * SinDeg(2 * G);
-        const double E = -1.915 * SinDeg(G) - 0.02 * SinDeg(2 * G) + 2.466 * SinDeg(2 * lambda)
-                - 0.053 * SinDeg(4 * lambda);
-        const double delta = AsinDeg(SinDeg(lambda) * SinDeg(23.4393 - 0.13 * t));
-        const double cosH = (sinAlt - SinDeg(delta) * sinLat) / (CosDeg(delta) * cosLat);
-        const double H = cosH >= 1 ? 0 : cosH <= -1 ? 180 : AcosDeg(cosH);
-        ut = Reduce360(ut - (lon + (ut - 180 + E) + (index == 1 ? 1 : -1) * H));
-    }
-    settled = pass < 1000 && !crossed;
-    return ut;
+    // Sunset at Lewiston, Idaho, on 2025-12-16: the estimates step from just
+    // below 360 to 0.066 and settle, 0.066 apart, at 0.0000026.
+    const double d = DaysFromJ2000(2025, 12, 16, 0, 0, 0);
+    const PlainIteration plain(d, 46.6, -116.72339, 2, -0.833);
+    ASSERT_TRUE(plain.settled);
+    ASSERT_EQ(plain.estimates.size(), 3u);
+    EXPECT_NEAR(plain.estimates[0], 359.9999914652247, 1e-10);
+    EXPECT_NEAR(plain.estimates[1], 0.06629795490414381, 1e-12);
+    EXPECT_NEAR(plain.event.ut, 2.6150517555834085e-06, 1e-15);
+    const SunEvent event = FindSunEvent(d, 46.6, -116.72339, 2, -0.833);
+    EXPECT_EQ(event.ut, plain.event.ut);
+    EXPECT_EQ(event.passes, 3);
 }
 
-TEST(SunEvent, ExtraStopRulesNeverChangeASettlingResult)
+TEST(SunEvent, AgreesWithThePlainIterationOnRealisticInputs)
 {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> day(-36524.5, 36525.5), latitude(-89, 89),
@@ -269,15 +295,84 @@ TEST(SunEvent, ExtraStopRulesNeverChangeASettlingResult)
     for (int i = 0; i < 50000; ++i) {
         const double d = std::floor(day(random)) + 0.5, lat = latitude(random),
                      lon = longitude(random), alt = altitude(random);
-        const std::int16_t index = i % 2 == 0 ? 1 : 2;
         bool settled;
-        const double plain = PlainIteration(d, lat, lon, index, alt, settled);
-        if (!settled)
-            continue;
-        ++compared;
-        ASSERT_EQ(SunEventUT(d, lat, lon, index, alt), plain) << d << ' ' << lat << ' ' << lon;
+        ASSERT_TRUE(AgreesWithPlain(d, lat, lon, i % 2 == 0 ? 1 : 2, alt, settled));
+        compared += settled;
     }
-    EXPECT_GT(compared, 49000);
+    EXPECT_GT(compared, 49900); // 49977 with this seed
 }
+
+TEST(SunEvent, AgreesWithThePlainIterationWhereTheFirstEstimateIsJustBelow360)
+{
+    // The longitude is chosen so that the first estimate lies 1e-9 to 0.3
+    // degree (log-uniform) below 360.
+    std::mt19937_64 random(360);
+    std::uniform_real_distribution<double> day(-36524.5, 36525.5), latitude(-65, 65),
+            altitude(-18, 1), logGap(std::log(1e-9), std::log(0.3));
+    int compared = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const double d = std::floor(day(random)) + 0.5, lat = latitude(random),
+                     alt = altitude(random), gap = std::exp(logGap(random));
+        const std::int16_t index = i % 2 == 0 ? 1 : 2;
+        // The first pass moves with the longitude alone: first = x0 - lon, modulo 360.
+        const double x0 = SunEventPass(SunEventSetUp(d, lat, 0, index, alt), 0).ut;
+        double lon = x0 + gap - 360;
+        lon -= 360 * std::floor((lon + 180) / 360);
+        const double first = SunEventPass(SunEventSetUp(d, lat, lon, index, alt), 0).ut;
+        ASSERT_GE(first, 360 - 0.3) << gap;
+        ASSERT_LE(first, 360 - 1e-9) << gap;
+        bool settled;
+        ASSERT_TRUE(AgreesWithPlain(d, lat, lon, index, alt, settled));
+        compared += settled;
+    }
+    EXPECT_GT(compared, 19000); // 19258 with this seed; the others cycle
+}
+
+struct CycleCase
+{
+    const char *what;
+    double dayNumber, latitude, longitude;
+    std::int16_t index;
+    double altitude;
+    std::size_t period; // estimates in the cycle
+    double expected; // the one returned, degrees
+    int passes;
+};
+
+void PrintTo(const CycleCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class SunEventCycleTest : public testing::TestWithParam<CycleCase>
+{
+};
+
+TEST_P(SunEventCycleTest, EndsOnAnEstimateOfTheCycle)
+{
+    const CycleCase &c = GetParam();
+    const PlainIteration plain(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude);
+    ASSERT_FALSE(plain.settled);
+    // The last estimates of the plain iteration repeat with the period.
+    const std::vector<double> &xs = plain.estimates;
+    for (std::size_t k = xs.size() - 2 * c.period; k < xs.size() - c.period; ++k)
+        ASSERT_EQ(xs[k], xs[k + c.period]) << k;
+    bool compared;
+    EXPECT_TRUE(
+            AgreesWithPlain(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude, compared));
+    const SunEvent event = FindSunEvent(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude);
+    EXPECT_NEAR(event.ut, c.expected, 1e-6);
+    EXPECT_EQ(event.passes, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cycles, SunEventCycleTest,
+        testing::Values(
+                // 1999-12-24 at 52 N, 122 W: 359.855, 0.0098, 359.855, ...
+                CycleCase { "sunset alternating", -8.5, 52, -122, 2, -0.833, 2, 0.0098141, 6 },
+                // 2008-10-23 at 43.4 N, 95.9399 E: 359.99989, 0.31390, 0.00016, ...
+                CycleCase { "sunrise in three steps", 3217.5, 43.4, 95.9399, 1, -0.833, 3,
+                            359.9998889, 6 }),
+        CaseName<CycleCase>);
 
 } // namespace
