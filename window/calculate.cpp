@@ -2,10 +2,12 @@
 
 #include "conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Form1Logic {
 
@@ -169,6 +171,30 @@ std::string ResultHelp(const Report &report, Field result)
     add(DayLengthNote(report));
     add(Info(result).help);
     return help;
+}
+
+Announcement ResultsAnnouncement(const Report &report, const Fields &fields)
+{
+    Announcement said;
+    for (const Field result : { Field::txtResult, Field::txtResult1 })
+        said.text += std::string(said.text.empty() ? "" : " ") + Info(result).caption + ' '
+                + fields.text(result) + '.';
+
+    std::vector<std::string> lines;
+    const std::string notes = EventNote(report.sunrise, true) + '\n'
+            + EventNote(report.sunset, false) + '\n' + DayLengthNote(report);
+    std::size_t start = 0;
+    while (start <= notes.size()) {
+        const std::size_t end = std::min(notes.find('\n', start), notes.size());
+        const std::string line = notes.substr(start, end - start);
+        if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) {
+            // Spoken one after the other, so each ends as a sentence.
+            said.details += (lines.empty() ? "" : " ") + line + (line.ends_with('.') ? "" : ".");
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return said;
 }
 
 } // namespace Form1Logic

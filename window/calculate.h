@@ -122,4 +122,14 @@ std::string DayLengthNote(const Report &report);
 // txtResult1) after Calculate: its EventNote, the day length, its help.
 std::string ResultHelp(const Report &report, Field result);
 
+// What a screen reader is told after Calculate, wherever the focus is: the
+// results by their captions ("Sunrise is at approximately 04:07. Sunset is
+// at approximately 19:50."), and apart the notes and the day length, each
+// line once (the help of the boxes is not repeated).
+struct Announcement
+{
+    std::string text, details;
+};
+Announcement ResultsAnnouncement(const Report &report, const Fields &fields);
+
 } // namespace Form1Logic

@@ -394,6 +394,23 @@ TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
                       + std::string(Info(Field::txtResult1).help));
 }
 
+TEST(ResultsAnnouncement, TellsTheResultsThenEachNoteOnce)
+{
+    FakeFields ordinary;
+    Announcement said = ResultsAnnouncement(Calculate(ordinary), ordinary);
+    EXPECT_EQ(said.text, "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.");
+    EXPECT_EQ(said.details, "Day length 15 h 43 min at -6.85\u00B0.");
+
+    // The same other-day line under both times is said once.
+    FakeFields midnightSun(With(kMidsummerAt70, Field::txtTzone, "-1"));
+    said = ResultsAnnouncement(Calculate(midnightSun), midnightSun);
+    EXPECT_EQ(said.text, "Sunrise is at approximately -0:58. Sunset is at approximately -0:58.");
+    EXPECT_EQ(said.details,
+              "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown is the Sun's "
+              "lowest point. 23:02 on the previous day. The Sun stays above -0.833\u00B0 all day: "
+              "no sunset. The time shown is the Sun's lowest point.");
+}
+
 TEST(TypedDayNumber, ReadsTheDateAsCalculateDoes)
 {
     EXPECT_EQ(TypedDayNumber(FakeFields()), -255.5);

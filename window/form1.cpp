@@ -99,20 +99,8 @@ void Form1::Command1_Click()
         const Form1Logic::Report report = Form1Logic::Calculate(*this);
         showResult(txtResult, report, report.sunrise);
         showResult(txtResult1, report, report.sunset);
-        // What changed, spoken once: the notes and the day length, not the help.
-        QStringList notes;
-        for (const std::string &note :
-             { Form1Logic::EventNote(report.sunrise, true),
-               Form1Logic::EventNote(report.sunset, false), Form1Logic::DayLengthNote(report) })
-            notes << QString::fromStdString(note).split(u'\n', Qt::SkipEmptyParts);
-        notes.removeDuplicates();
-        announce(this,
-                 QStringLiteral("%1 %2. %3 %4.")
-                         .arg(QString::fromUtf8(Form1Logic::Info(Field::txtResult).caption),
-                              txtResult->text(),
-                              QString::fromUtf8(Form1Logic::Info(Field::txtResult1).caption),
-                              txtResult1->text()),
-                 notes.join(u' '));
+        const Form1Logic::Announcement said = Form1Logic::ResultsAnnouncement(report, *this);
+        announce(this, QString::fromStdString(said.text), QString::fromStdString(said.details));
     } catch (const Module1::OverflowError &error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
         // Without a window manager nobody hands the focus back, and access

@@ -180,20 +180,12 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("typed"); // name, text, name, text...
-        QTest::addColumn<QString>("announced");
-        QTest::addColumn<QString>("detailsStart");
         QTest::newRow("Space on Calculate")
-                << "Command1" << int(Qt::Key_Space) << 0 << QStringList()
-                << "Sunrise is at approximately 04:07. Sunset is at approximately 19:50."
-                << "";
+                << "Command1" << int(Qt::Key_Space) << 0 << QStringList();
         QTest::newRow("Alt+C in a box, midnight sun")
                 << "txtLat" << int(Qt::Key_C) << int(Qt::AltModifier)
                 << QStringList { "txtYear", "2000", "txtMonth", "6",
-                                 "txtLat",  "70",   "txtAlt",   "-0.833" }
-                << "Sunrise is at approximately 00:01. Sunset is at approximately 00:01."
-                << QString::fromUtf8("The Sun stays above -0.833\u00B0 all day: no sunrise. The "
-                                     "time shown is the Sun's lowest point. The Sun stays above "
-                                     "-0.833\u00B0 all day: no sunset.");
+                                 "txtLat",  "70",   "txtAlt",   "-0.833" };
     }
     void calculateAnnouncesTheResultsWhereTheFocusStays()
     {
@@ -201,8 +193,6 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QStringList, typed);
-        QFETCH(QString, announced);
-        QFETCH(QString, detailsStart);
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
             QLineEdit *edit = form->findChild<QLineEdit *>(typed[i]);
             QVERIFY2(edit, qPrintable(typed[i]));
@@ -217,9 +207,11 @@ private slots:
         for (int press = 0; press < 2; ++press) { // each press is heard, the same or not
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QTRY_COMPARE(notices.size(), press + 1);
-            QCOMPARE(notices.last().name, announced);
-            QVERIFY2(detailsStart.isEmpty() || notices.last().description.startsWith(detailsStart),
-                     qPrintable(notices.last().description));
+            // What the command says of the texts now in the window.
+            const Form1Logic::Announcement said
+                    = Form1Logic::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
+            QCOMPARE(notices.last().name, QString::fromStdString(said.text));
+            QCOMPARE(notices.last().description, QString::fromStdString(said.details));
             QCOMPARE(FocusName(), focus);
         }
     }
