@@ -66,10 +66,12 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Command1"));
     }
 
-    void isAFixedDialogWithoutTitleBarButtons()
+    void isAFixedTopLevelWindowWithoutTitleBarButtons()
     {
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
+        // Not a dialog: mutter would list a dialog in the task bar.
+        QCOMPARE(form->windowType(), Qt::Window);
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags
