@@ -7,7 +7,7 @@
 # the table; look at them for the buttons drawn.
 #
 # Run by hand (not by CI), as root or with sudo at hand for the packages:
-#   tools/desktop_matrix.sh                      # every desktop, table in docs/desktops/
+#   tools/desktop_matrix.sh                      # every desktop: docs/desktops/README.md
 #   APP=path/to/sunrise-sunset OUT=dir tools/desktop_matrix.sh mutter weston
 set -uo pipefail
 cd "${ROOT:-$(dirname "$0")/..}"
@@ -88,7 +88,7 @@ start_session() {
     export HOME=$ROW/home XDG_CONFIG_HOME=$ROW/home/.config XDG_RUNTIME_DIR=$ROW/run
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM XAUTHORITY
     export DISPLAY=$XVFB
     spawn "$ROW/dbus.log" dbus-daemon --session --nofork --address="unix:path=$ROW/run/bus" \
         --print-address=1
@@ -145,7 +145,8 @@ new_x_display() {
 
 xwayland_display() {
     local logged
-    logged=$(grep -ohE 'display :[0-9]+' "$ROW/wm.log" | head -1 | grep -oE ':[0-9]+')
+    logged=$(cat "$ROW/wm.log" "$ROW"/kwin-env.log 2>/dev/null | grep -ohE 'display :[0-9]+' |
+        head -1 | grep -oE ':[0-9]+')
     if [ -n "$logged" ]; then echo "$logged"; else new_x_display "$1"; fi
 }
 
@@ -169,8 +170,11 @@ start_desktop() {
     kwin) spawn "$ROW/wm.log" kwin_x11 --replace ;;
     weston*)
         local cfg=$ROW/weston.ini
-        printf '[core]\nxwayland=true\n[shell]\npanel-position=none\n' >"$cfg"
-        [ "$1" = weston-only ] && printf '[core]\nxwayland=false\n' >"$cfg"
+        local xwayland=true
+        [ "$1" = weston-only ] && xwayland=false
+        # No panel, and no on-screen keyboard over the window when a text box has the focus.
+        printf '[core]\nxwayland=%s\n[shell]\npanel-position=none\n[input-method]\npath=/bin/true\n' \
+            "$xwayland" >"$cfg"
         spawn "$ROW/wm.log" weston --backend=x11-backend.so --width=1000 --height=580 \
             --socket=wayland-matrix --config="$cfg"
         APP_WAYLAND=wayland-matrix
@@ -180,8 +184,11 @@ start_desktop() {
         APP_WAYLAND=wayland-matrix
         ;;
     kwin-wayland*)
+        # kwin may take a display whose socket is left over; it tells the programs it starts.
+        printf '#!/bin/sh\necho "display $DISPLAY" >"%s"\n' "$ROW/kwin-env.log" >"$ROW/env.sh"
+        chmod +x "$ROW/env.sh"
         spawn "$ROW/wm.log" "$(uncapped kwin_wayland)" --x11-display "$XVFB" --xwayland \
-            --socket wayland-matrix --width 1000 --height 580 --no-lockscreen
+            --socket wayland-matrix --width 1000 --height 580 --no-lockscreen "$ROW/env.sh"
         APP_WAYLAND=wayland-matrix
         ;;
     esac
@@ -204,6 +211,10 @@ start_desktop() {
         # GNOME's own task bar is the shell's; xfce4-panel reads the same X11 states.
         case $1 in mutter-wayland) PANEL=$APP_DISPLAY ;; esac
     fi
+    # mutter's and kwin's Xwayland let in only the clients that hold the cookie.
+    local auth
+    auth=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type f -iname '*auth*' | head -1)
+    [ -n "$auth" ] && export XAUTHORITY=$auth
     [ -n "$PANEL" ] && start_panel "$PANEL"
     return 0
 }
@@ -238,6 +249,16 @@ focus_app() {
         local out
         out=$(DISPLAY=$XVFB xdotool search --onlyvisible --name . 2>/dev/null | head -1)
         [ -n "$out" ] && DISPLAY=$XVFB xdotool windowfocus "$out" 2>/dev/null
+        # and within it, on Xwayland, the program's window, with a click on its caption as
+        # a user would (the output is at 0,0 of the Xvfb, so the coordinates are the same).
+        if [ -n "$WIN" ]; then
+            DISPLAY=$APP_DISPLAY xdotool windowactivate "$WIN" 2>/dev/null
+            local x y w
+            read -r x y w < <(DISPLAY=$APP_DISPLAY xwininfo -id "$WIN" | awk '
+                /Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                /Width/{w=$NF} END{print x, y, w}')
+            DISPLAY=$XVFB xdotool mousemove $((x + w / 2)) $((y > 12 ? y - 12 : y)) click 1
+        fi
     elif [ -n "$WIN" ]; then
         DISPLAY=$XVFB xdotool windowactivate --sync "$WIN" 2>/dev/null ||
             DISPLAY=$XVFB xdotool windowfocus "$WIN" 2>/dev/null
@@ -246,23 +267,24 @@ focus_app() {
 }
 clipboard() { DISPLAY=$APP_DISPLAY timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
-shot() { DISPLAY=$XVFB import -window root "$OUT/$1" 2>/dev/null; }
+# A screenshot of the whole Xvfb in 64 colours (small enough to keep in the repository).
+shot() { DISPLAY=$XVFB import -window root png:- 2>/dev/null | convert - -dither None -colors 64 "PNG8:$OUT/$1"; }
 
 # One row: starts the desktop, the program, measures, ends everything.
 run_row() {
     local name=$1
     ROW=$WORK/$name
     mkdir -p "$ROW"
-    local type=- transient=- state=- actions=- listed=- resize=- overflow=- results=- exitcode=-
+    local type=- transient=- state=- actions=- listed="no panel" resize=- overflow=- results=- exitcode=-
     local platform=- note=
     WIN=
     if ! start_xvfb || ! start_session; then
-        ROWS+=("| $name | Xvfb or D-Bus did not start | | | | | | | |")
+        ROWS+=("| $name | | Xvfb or D-Bus did not start | | | | | | | | | |")
         stop_all
         return
     fi
     if ! start_desktop "$name"; then
-        ROWS+=("| $name | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | | | | | | | |")
+        ROWS+=("| $name | | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | | | | | | | | | |")
         stop_all
         return
     fi
@@ -277,6 +299,7 @@ run_row() {
         type=$(prop _NET_WM_WINDOW_TYPE)
         transient=$(prop WM_TRANSIENT_FOR)
         state=$(prop _NET_WM_STATE)
+        [ -n "$state" ] || state="(empty)"
         actions=$(prop _NET_WM_ALLOWED_ACTIONS)
     elif alive; then
         platform=wayland
@@ -305,15 +328,18 @@ run_row() {
         keys alt+c
         sleep 1
         local shown=$(count_windows)
-        [ -z "$WIN" ] && shot "$name-message.png"
+        shot "$name-message.png"
         keys Return
-        sleep 1
+        # weston gives the focus back to the window only after a while.
+        sleep 3
         local after=$(count_windows)
-        keys ctrl+a
+        # No Ctrl+A here: weston's Xwayland loses a modifier right after a change of focus.
+        keys End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
         typed 1999
         keys alt+c
         sleep 1
         local again=$(count_windows)
+        shot "$name-after.png"
         if [ -n "$WIN" ]; then
             overflow="message $([ "$shown" -ge 2 ] && echo shown || echo "NOT shown"), $(
                 [ "$after" -le 1 ] && echo dismissed || echo "NOT dismissed")"
@@ -323,10 +349,12 @@ run_row() {
             keys Tab ctrl+a ctrl+c
             local set=$(clipboard)
             results="${rise:-?} / ${set:-?}"
+            # Where the texts were read, the screenshots of the steps are not needed.
+            [ "$results" = "04:07 / 19:50" ] && [ "$overflow" = "message shown, dismissed" ] &&
+                rm -f "$OUT/$name-message.png" "$OUT/$name-after.png"
         else
-            overflow="see $name-message.png"
-            results="see $name-after.png"
-            shot "$name-after.png"
+            overflow="see [message]($name-message.png)"
+            results="see [after]($name-after.png)"
         fi
     fi
 
@@ -365,13 +393,14 @@ run_row() {
         for i in $(seq 50); do alive || break; sleep 0.2; done
         if alive; then
             exitcode="still running"
+            shot "$name-running.png"
         else
             wait "$APP_PID"
             exitcode=$?
         fi
     fi
     [ -n "${KEEP_LOGS:-}" ] && mkdir -p "$KEEP_LOGS/$name" && cp "$ROW"/*.log "$KEEP_LOGS/$name/"
-    ROWS+=("| $name | $platform | $type | $transient | $state | $actions | $listed | $resize | $overflow, then ${results} | $exitcode | [shot]($name.png) |")
+    ROWS+=("| $name | (look at the shot) | $platform | $type | $transient | $state | $actions | $listed | $resize | $overflow, then ${results} | $exitcode | [shot]($name.png) |")
     stop_all
 }
 
@@ -394,8 +423,19 @@ for r in "${rows[@]}"; do
 done
 
 {
-    echo "| desktop | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | Alt+E exit code | screenshot |"
-    echo "|---|---|---|---|---|---|---|---|---|---|---|"
+    echo "# The window on Debian's desktops"
+    echo
+    echo "Written by \`tools/desktop_matrix.sh\` on $(date -u +%Y-%m-%d) for $(git describe --always --dirty 2>/dev/null)."
+    echo "Each row runs in its own Xvfb (1024x600); Wayland compositors are nested in it."
+    echo "\"program runs on\" is the platform Qt took: xcb on the X server, or wayland."
+    echo
+    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | Alt+E exit code | screenshot |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
     printf '%s\n' "${ROWS[@]}"
-} >"$OUT/table.md"
-cat "$OUT/table.md"
+    echo
+    echo "Packages:"
+    dpkg-query -W -f='${Package} ${Version}, ' openbox icewm fluxbox xfwm4 xfce4-panel metacity \
+        marco mutter kwin-x11 kwin-wayland kwin-style-breeze weston xwayland qt6-wayland \
+        libqt6gui6 2>/dev/null | sed 's/, $/\n/'
+} >"$OUT/README.md"
+cat "$OUT/README.md"
