@@ -36,8 +36,10 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     icon.addFile(QStringLiteral(":/icons/sunrise-sunset-32.png"));
     icon.addFile(QStringLiteral(":/icons/sunrise-sunset-16.png"));
     setWindowIcon(icon);
-    // A fixed dialog frame with a caption and no window menu or buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // A fixed frame with a caption and no window menu or buttons. An ordinary
+    // top-level window, not Qt::Dialog: mutter shows a dialog in the task bar
+    // whatever it asks.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     scaleToFont();
 

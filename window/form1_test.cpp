@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "x11_hints.h"
 #include "zone_hint.h"
 
 #include <QAccessible>
@@ -133,10 +134,12 @@ private slots:
         QCOMPARE(form->findChildren<QLabel *>().size(), qsizetype(std::size(kFields)));
     }
 
-    void isAFixedDialogWithoutTitleBarButtons()
+    void isAFixedTopLevelWindowWithoutTitleBarButtons()
     {
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
+        // Not a dialog: mutter would list a dialog in the task bar.
+        QCOMPARE(form->windowType(), Qt::Window);
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags
@@ -145,6 +148,52 @@ private slots:
         const QList<QSize> sizes = form->windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(16, 16)));
         QVERIFY(sizes.contains(QSize(32, 32)));
+    }
+
+    void platformChoice_data()
+    {
+        QTest::addColumn<QByteArray>("qpa");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11")
+                                     << QByteArray(":0") << QByteArray() << QByteArray();
+        QTest::newRow("Wayland with Xwayland")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
+                << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland socket only, Xwayland")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":1")
+                << QByteArray() << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland session type only, Xwayland")
+                << QByteArray() << QByteArray() << QByteArray("Wayland") << QByteArray(":1")
+                << QByteArray() << QByteArray("xcb;wayland");
+        QTest::newRow("Wayland without X server")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
+                << QByteArray() << QByteArray();
+        QTest::newRow("user chose wayland")
+                << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+                << QByteArray(":0") << QByteArray() << QByteArray();
+        QTest::newRow("user chose -platform")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
+                << QByteArray(":0") << QByteArray("-platform") << QByteArray();
+        QTest::newRow("user chose --platform")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
+                << QByteArray(":0") << QByteArray("--platform") << QByteArray();
+    }
+    void platformChoice()
+    {
+        QFETCH(QByteArray, qpa);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, session);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, chosen);
+        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
+        if (!argument.isEmpty())
+            environment.arguments << argument << "wayland";
+        QCOMPARE(PlatformToRequest(environment), chosen);
     }
 
     void keysPressCalculate_data()

@@ -51,3 +51,20 @@ void RequestDialogFrame(QWidget *window)
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
 }
+
+QByteArray PlatformToRequest(const StartEnvironment &environment)
+{
+    if (!environment.qtQpaPlatform.isEmpty())
+        return {};
+    // Qt takes its own options with one dash or two.
+    for (qsizetype i = 1; i < environment.arguments.size(); ++i) {
+        const QByteArray &argument = environment.arguments[i];
+        if (argument == "-platform" || argument == "--platform")
+            return {};
+    }
+    const bool wayland = !environment.waylandDisplay.isEmpty()
+            || environment.sessionType.compare("wayland", Qt::CaseInsensitive) == 0;
+    if (!wayland || environment.display.isEmpty())
+        return {};
+    return QByteArrayLiteral("xcb;wayland");
+}

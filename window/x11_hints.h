@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
+
 class QWidget;
 
 // Asks an X11 window manager for a plain dialog frame: a caption with no
@@ -7,3 +10,20 @@ class QWidget;
 // task bar or the pager. Call after the window's flags are set and before it
 // is first shown; does nothing on other window systems.
 void RequestDialogFrame(QWidget *window);
+
+// What the program's start-up reads of its environment to pick Qt's platform.
+struct StartEnvironment
+{
+    QByteArray qtQpaPlatform; // QT_QPA_PLATFORM
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray sessionType; // XDG_SESSION_TYPE
+    QByteArray display; // DISPLAY
+    QByteArrayList arguments; // the command line, program name first
+};
+
+// The value to give QT_QPA_PLATFORM before the application is created, or
+// empty to leave Qt's own choice. Only X11 window managers read the frame
+// hints, so a Wayland session with an X server at hand (Xwayland) gets xcb,
+// falling back to wayland where the X server cannot be reached. A platform
+// the user chose (QT_QPA_PLATFORM, or -platform) is left alone.
+QByteArray PlatformToRequest(const StartEnvironment &environment);
