@@ -12,19 +12,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream
           xvfb xauth at-spi2-core python3-pyatspi dbus procps tzdata groff-base)
 
-ensure_packages() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-    done
-    if ((${#missing[@]})); then
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -qq
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    fi
-}
+# shellcheck source=scripts/ensure_packages.sh
+source scripts/ensure_packages.sh
 
 build() { # build DIR CMAKE-ARGS...
     local dir=$1

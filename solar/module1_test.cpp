@@ -1,5 +1,7 @@
 #include "module1.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,16 +117,6 @@ TEST(DegreeTrigonometry, UsesTheFifteenDigitConstants)
     EXPECT_NEAR(AsinDeg(-0.398), -std::asin(0.398) * 180 / M_PI, 1e-11);
     EXPECT_NEAR(AcosDeg(-0.999999), std::acos(-0.999999) * 180 / M_PI, 1e-9);
     EXPECT_NEAR(AcosDeg(0), 90, 1e-13);
-}
-
-// A test name from a case's description: "midnight sun, sunset" -> "midnight_sun__sunset".
-template<class Case> std::string CaseName(const testing::TestParamInfo<Case> &info)
-{
-    std::string name = info.param.what;
-    for (char &ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
 }
 
 struct EventCase

@@ -23,18 +23,8 @@ packages=(xvfb xdotool x11-utils xclip imagemagick dbus openbox icewm fluxbox xf
           metacity marco mate-settings-daemon-common mutter kwin-x11 kwin-wayland weston xwayland
           kwin-style-breeze qt6-wayland)
 
-ensure_packages() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-    done
-    if ((${#missing[@]})); then
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
-            install -y -qq --no-install-recommends "${missing[@]}"
-    fi
-}
+# shellcheck source=scripts/ensure_packages.sh
+source scripts/ensure_packages.sh
 
 # Every process started here runs in its own process group, led by the pid kept in PIDS, so
 # that what it starts in turn (Xwayland, services started by its D-Bus) ends with it.

@@ -1,5 +1,7 @@
 #include "calculate.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,16 +30,6 @@ public:
     std::string text(Field field) const override { return texts.at(field); }
     void setText(Field field, const std::string &text) override { texts[field] = text; }
 };
-
-// A test name from a case's description: "day 21.5" -> "day_21_5".
-template<class Case> std::string CaseName(const testing::TestParamInfo<Case> &info)
-{
-    std::string name = info.param.what;
-    for (char &ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-}
 
 struct CalculateCase
 {
