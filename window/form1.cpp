@@ -99,8 +99,8 @@ void Form1::Command1_Click()
 {
     try {
         const Form1Logic::Report report = Form1Logic::Calculate(*this);
-        showResult(txtResult, report, report.sunrise);
-        showResult(txtResult1, report, report.sunset);
+        showResult(Field::txtResult, report);
+        showResult(Field::txtResult1, report);
         const Form1Logic::Announcement said = Form1Logic::ResultsAnnouncement(report, *this);
         announce(this, QString::fromStdString(said.text), QString::fromStdString(said.details));
     } catch (const Module1::OverflowError &error) {
@@ -114,12 +114,13 @@ void Form1::Command1_Click()
 // A time that is no real sunrise or sunset is set apart in grey italics; the
 // help says why, and gives the day length and the clock time and day of a
 // time outside 0..24 h.
-void Form1::showResult(QLineEdit *box, const Form1Logic::Report &report,
-                       const Form1Logic::EventReport &event)
+void Form1::showResult(Field result, const Form1Logic::Report &report)
 {
-    const Field field = box == txtResult ? Field::txtResult : Field::txtResult1;
-    setHelp(box, QString::fromStdString(Form1Logic::ResultHelp(report, field)));
+    QLineEdit *box = this->box(result);
+    setHelp(box, QString::fromStdString(Form1Logic::ResultHelp(report, result)));
 
+    const Form1Logic::EventReport &event
+            = result == Field::txtResult ? report.sunrise : report.sunset;
     const bool noEvent = event.kind != Module1::SunEventKind::Crossing;
     QFont font = box->font();
     font.setItalic(noEvent);

@@ -28,8 +28,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    void showResult(QLineEdit *box, const Form1Logic::Report &report,
-                    const Form1Logic::EventReport &event);
+    void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
     void showZoneHint();
     static void setHelp(QLineEdit *box, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
