@@ -1,0 +1,2 @@
+// Placeholder: the zone arithmetic is being written on its own branch.
+#include "zones.h"
