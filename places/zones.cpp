@@ -117,7 +117,8 @@ std::optional<RecordedZone> ReadRecordedZone(const std::string &zoneId)
     if (!plainName)
         return std::nullopt;
     std::ifstream file("/usr/share/zoneinfo/" + zoneId, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     // A header: "TZif", the version, 15 bytes, then six counts.
     constexpr std::size_t kHeader = 44;
     const auto count = [&](std::size_t header, int which) {
@@ -226,14 +227,13 @@ bool YearHasOtherTime(const QTimeZone &zone, const RecordedZone *recorded, int y
     if (recorded)
         std::copy_if(recorded->changes.begin(), recorded->changes.end(), std::back_inserter(times),
                      [&](std::int64_t at) { return at > start && at < end; });
-    const QTimeZone::OffsetDataList changes = zone.transitions(
-            QDateTime::fromSecsSinceEpoch(start + 1, QTimeZone::utc()),
-            QDateTime::fromSecsSinceEpoch(end - 1, QTimeZone::utc()));
+    const QTimeZone::OffsetDataList changes
+            = zone.transitions(QDateTime::fromSecsSinceEpoch(start + 1, QTimeZone::utc()),
+                               QDateTime::fromSecsSinceEpoch(end - 1, QTimeZone::utc()));
     for (const QTimeZone::OffsetData &change : changes)
         times.push_back(change.atUtc.toSecsSinceEpoch());
-    return std::any_of(times.begin(), times.end(), [&](std::int64_t at) {
-        return SummerShiftAt(zone, recorded, at) != 0;
-    });
+    return std::any_of(times.begin(), times.end(),
+                       [&](std::int64_t at) { return SummerShiftAt(zone, recorded, at) != 0; });
 }
 
 // Seconds east of UT as "UT+2", "UT-3:30", "UT+5:45", "UT+0"; the seconds of
@@ -243,9 +243,8 @@ std::string OffsetText(int seconds)
     const int magnitude = std::abs(seconds);
     std::string text = seconds < 0 ? "UT-" : "UT+";
     text += std::to_string(magnitude / 3600);
-    const auto twoDigits = [](int n) {
-        return std::string(1, char('0' + n / 10)) + char('0' + n % 10);
-    };
+    const auto twoDigits
+            = [](int n) { return std::string(1, char('0' + n / 10)) + char('0' + n % 10); };
     if (magnitude % 3600 != 0)
         text += ':' + twoDigits(magnitude / 60 % 60);
     if (magnitude % 60 != 0)
@@ -268,18 +267,11 @@ const char *SeasonWords(Season season)
     return "";
 }
 
-std::string DateText(CivilDate date)
-{
-    return std::to_string(date.day) + ' ' + kMonths[date.month - 1] + ' '
-            + std::to_string(date.year);
-}
-
 // "the time zone of Adelaide, Australia/Adelaide, is UT+9:30 (standard time): TZone 9.5"
 std::string ZoneClause(const ZoneOwner &owner, ZoneTime time)
 {
-    const std::string whose = owner.placeName.empty()
-            ? "this computer's time zone"
-            : "the time zone of " + owner.placeName;
+    const std::string whose = owner.placeName.empty() ? "this computer's time zone"
+                                                      : "the time zone of " + owner.placeName;
     return whose + ", " + owner.zoneId + ", is " + OffsetText(time.offsetSeconds)
             + SeasonWords(time.season) + ": TZone " + TzoneText(time.offsetSeconds);
 }
@@ -324,6 +316,12 @@ std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date)
     return time;
 }
 
+std::string DateText(CivilDate date)
+{
+    return std::to_string(date.day) + ' ' + kMonths[date.month - 1] + ' '
+            + std::to_string(date.year);
+}
+
 std::string TzoneText(int offsetSeconds)
 {
     // Whole quarter hours are exact in a few decimals; the odd seconds of a
@@ -341,7 +339,8 @@ std::string SystemZoneId()
     std::string id = QTimeZone::systemTimeZoneId().toStdString();
     // TZ may name the zone's file by its path.
     const std::string folder = "/usr/share/zoneinfo/";
-    if (id.compare(0, folder.size(), folder) == 0 && QTimeZone(QByteArray::fromStdString(id.substr(folder.size()))).isValid())
+    if (id.compare(0, folder.size(), folder) == 0
+        && QTimeZone(QByteArray::fromStdString(id.substr(folder.size()))).isValid())
         id.erase(0, folder.size());
     return id;
 }
@@ -373,7 +372,8 @@ std::string ZoneHint(const ZoneOwner &owner, std::optional<double> dayNumber)
 
 std::optional<ZoneFill> PlaceZoneFill(const std::string &zoneId, std::optional<double> dayNumber)
 {
-    if (const std::optional<CivilDate> date = dayNumber ? DateOfDayNumber(*dayNumber) : std::nullopt)
+    if (const std::optional<CivilDate> date
+        = dayNumber ? DateOfDayNumber(*dayNumber) : std::nullopt)
         if (const std::optional<ZoneTime> time = ZoneTimeOn(zoneId, *date))
             return ZoneFill { time->offsetSeconds, false };
     if (const std::optional<ZoneTime> time = ZoneTimeOn(zoneId, Today()))

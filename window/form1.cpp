@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "x11_hints.h"
-#include "zone_hint.h"
+#include "zones.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -135,14 +134,15 @@ void Form1::showResult(Field result, const Form1Logic::Report &report)
 void Form1::showZoneHint()
 {
     QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
+    std::optional<double> dayNumber;
     try {
-        const QString zone
-                = ZoneHint(QTimeZone::systemTimeZone(), Form1Logic::TypedDayNumber(*this));
-        if (!zone.isEmpty())
-            help += u'\n' + zone;
+        dayNumber = Form1Logic::TypedDayNumber(*this);
     } catch (const Module1::OverflowError &) {
         // A date that does not fit has no zone offset; Calculate will say why.
     }
+    const std::string zone = Places::ZoneHint({ Places::SystemZoneId(), "" }, dayNumber);
+    if (!zone.empty())
+        help += u'\n' + QString::fromStdString(zone);
     setHelp(txtTzone, help);
 }
 
