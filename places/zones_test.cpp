@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -179,6 +180,31 @@ INSTANTIATE_TEST_SUITE_P(
                 LineCase { "no zone", "", { 2000, 6, 21 }, "" },
                 LineCase { "unknown zone", "Nowhere/Atlantis", { 2000, 6, 21 }, "" }),
         CaseName<LineCase>);
+
+// What TZ may hold: a zone's name, a POSIX rule with bracketed names, the
+// path of a zone's file; unset, this computer's /etc/localtime.
+TEST(SystemZoneId, IsWhatTzNames)
+{
+    const char *const saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    const std::pair<const char *, const char *> cases[] = {
+        { "Europe/Berlin", "Europe/Berlin" },
+        { ":Europe/Berlin", "Europe/Berlin" },
+        { "/usr/share/zoneinfo/Europe/Berlin", "Europe/Berlin" },
+        { "<+0330>-3:30", "<+0330>-3:30" },
+        { "<-03>3", "<-03>3" },
+    };
+    for (const auto &[tz, id] : cases) {
+        setenv("TZ", tz, 1);
+        EXPECT_EQ(Places::SystemZoneId(), id) << tz;
+        EXPECT_NE(Places::ZoneHint({ Places::SystemZoneId(), "" }, DayNumberOf(2020, 5, 5)), "")
+                << tz;
+    }
+    if (saved)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+}
 
 TEST(ComputerZoneLine, SaysNothingOfADateThatDoesNotFit)
 {
