@@ -318,6 +318,8 @@ std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date)
 
 std::string DateText(CivilDate date)
 {
+    if (date.month < 1 || date.month > 12)
+        return {};
     return std::to_string(date.day) + ' ' + kMonths[date.month - 1] + ' '
             + std::to_string(date.year);
 }

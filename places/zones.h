@@ -47,7 +47,8 @@ struct ZoneTime
 std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date);
 
 // "21 June 2000": the day, the month's English name and the year, as the
-// window writes dates whatever the desktop's language.
+// window writes dates whatever the desktop's language; "" for a month
+// outside 1..12.
 std::string DateText(CivilDate date);
 
 // An offset as the TZone box takes it: hours east of UT, "5.5", "-3",

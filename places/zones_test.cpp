@@ -338,6 +338,7 @@ TEST(DateText, WritesTheMonthInEnglish)
     EXPECT_EQ(Places::DateText({ 1999, 4, 21 }), "21 April 1999");
     EXPECT_EQ(Places::DateText({ 1, 1, 1 }), "1 January 1");
     EXPECT_EQ(Places::DateText({ 9999, 12, 31 }), "31 December 9999");
+    EXPECT_EQ(Places::DateText({ 2000, 13, 1 }), "");
 }
 
 TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
