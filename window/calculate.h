@@ -5,6 +5,7 @@
 
 #include "module1.h"
 
+#include <optional>
 #include <string>
 
 namespace Form1Logic {
@@ -90,6 +91,10 @@ struct EventReport
 struct Report
 {
     EventReport sunrise, sunset;
+    // The length of the model's day that ends with the sunset shown, from the
+    // sunrise before it (on the UT date before where the sunset comes first
+    // in its UT date); none unless both are real crossings.
+    std::optional<double> dayHours;
 };
 
 // Computes from the texts of the date, place, time-zone and altitude fields,
@@ -110,12 +115,14 @@ double TypedDayNumber(const Fields &fields);
 
 // What a result field should say besides its time, or "" when nothing:
 // that the Sun does not cross the altitude that day, and the clock time and
-// day of a time shown below 0 or from 24 hours on ("22:08 on the previous
-// day" for "-1:52", "00:45 on the next day" for "24:45"); both on two lines.
+// day of a time shown below 0 or from 24 hours on, to the started minute
+// ("22:07 on the previous day" for "-1:52", which is 22:07:32; "23:59 on the
+// previous day" for "-0:00"; "00:45 on the next day" for "24:45"); both on
+// two lines.
 std::string EventNote(const EventReport &event, bool sunrise);
 
-// "Day length 14 h 43 min at -0.833°": the time from sunrise to sunset,
-// truncated to the minute, or "" unless both are real crossings.
+// "Day length 14 h 16 min at -0.833°": Report::dayHours truncated to the
+// minute, or "" when there is none.
 std::string DayLengthNote(const Report &report);
 
 // The tooltip and accessible description of a result box (txtResult or
