@@ -50,6 +50,17 @@ public:
     }
 };
 
+// Runs the event loop until the program ends it, or for at most 5 s, in
+// which case it returns 1; the limit ends with the call.
+int ExecUntilEnded()
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    limit.start(5000);
+    return QApplication::exec();
+}
+
 } // namespace
 
 class Form1Test : public QObject
@@ -196,6 +207,53 @@ private slots:
         QCOMPARE(PlatformToRequest(environment), chosen);
     }
 
+    void displayToCheck_data()
+    {
+        QTest::addColumn<QByteArray>("qpa");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<int>("check");
+        const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
+                  none = int(DisplayCheck::NoDisplay);
+        QTest::newRow("nothing at all") << QByteArray() << QByteArray() << QByteArray()
+                                        << QByteArray() << QByteArray() << none;
+        QTest::newRow("a Wayland session type, no socket")
+                << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray()
+                << QByteArray() << none;
+        QTest::newRow("X11 only") << QByteArray() << QByteArray() << QByteArray("x11")
+                                  << QByteArray(":0") << QByteArray() << probe;
+        QTest::newRow("Wayland socket, X server too")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
+                << QByteArray(":0") << QByteArray() << leave;
+        QTest::newRow("Wayland socket only") << QByteArray() << QByteArray("wayland-0")
+                                             << QByteArray() << QByteArray() << QByteArray()
+                                             << leave;
+        QTest::newRow("user chose offscreen") << QByteArray("offscreen") << QByteArray()
+                                              << QByteArray() << QByteArray() << QByteArray()
+                                              << leave;
+        QTest::newRow("user chose -platform, X11 at hand")
+                << QByteArray() << QByteArray() << QByteArray() << QByteArray(":0")
+                << QByteArray("-platform") << leave;
+        QTest::newRow("user chose --platform, no display")
+                << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+                << QByteArray("--platform") << leave;
+    }
+    void displayToCheck()
+    {
+        QFETCH(QByteArray, qpa);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, session);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, argument);
+        QFETCH(int, check);
+        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
+        if (!argument.isEmpty())
+            environment.arguments << argument << "offscreen";
+        QCOMPARE(int(DisplayToCheck(environment)), check);
+    }
+
     void keysPressCalculate_data()
     {
         QTest::addColumn<QString>("focus");
@@ -297,15 +355,29 @@ private slots:
     {
         box(Field::txtYear)->setText("40000");
         box(Field::txtResult)->setText("before");
+        // The press returns only once the modal box is closed; a watcher
+        // closes whatever modal window opens, so that neither a missing box
+        // nor another window can leave the test waiting.
         QString title, message;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            message = box->text();
-            QTest::keyClick(box, Qt::Key_Return); // OK
+        bool messageBox = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                messageBox = true;
+                title = box->windowTitle();
+                message = box->text();
+                QTest::keyClick(box, Qt::Key_Return); // OK
+            } else {
+                modal->close();
+            }
         });
+        watcher.start(10);
         QTest::keyClick(calculate, Qt::Key_Space);
+        watcher.stop();
+        QVERIFY2(messageBox, "no message box opened");
         QCOMPARE(title, QStringLiteral("Sunrise/Sunset"));
         QVERIFY(!message.isEmpty()); // its wording is the command's
         QVERIFY(form->isVisible());
@@ -486,15 +558,13 @@ private slots:
         QTimer::singleShot(0, form.get(), [this] {
             QTest::keyClick(box(Field::txtDay), Qt::Key_E, Qt::AltModifier);
         });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // if it did not end
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ExecUntilEnded(), 0);
     }
 
     void closingTheWindowEndsTheProgram()
     {
         QTimer::singleShot(0, form.get(), [this] { form->close(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ExecUntilEnded(), 0);
     }
 };
 

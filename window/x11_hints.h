@@ -27,3 +27,16 @@ struct StartEnvironment
 // falling back to wayland where the X server cannot be reached. A platform
 // the user chose (QT_QPA_PLATFORM, or -platform) is left alone.
 QByteArray PlatformToRequest(const StartEnvironment &environment);
+
+// What start-up must find out before the application is created: Qt's
+// platform plugins end the program through abort() when they cannot reach
+// their display.
+enum class DisplayCheck {
+    LeaveToQt, // a platform the user chose, or a Wayland display to try
+    ProbeX11, // DISPLAY alone: see that its X server answers (X11DisplayAnswers)
+    NoDisplay, // no DISPLAY, no WAYLAND_DISPLAY: nothing to open the window on
+};
+DisplayCheck DisplayToCheck(const StartEnvironment &environment);
+
+// Whether a client can connect to the X server of `display` (a DISPLAY value).
+bool X11DisplayAnswers(const QByteArray &display);
