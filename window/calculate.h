@@ -39,13 +39,16 @@ struct FieldInfo
 
 inline constexpr FieldInfo kFields[] = {
     { Field::txtDay, "txtDay", "Day", "21", true,
-      "Day of the month, rounded to a whole number. A day past the month's end counts on into "
-      "the next month (day 31 of April is 1 May); day 0 is the last day of the month before." },
+      "Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is "
+      "22). A day past the month's end counts on into the next month (day 31 of April is 1 "
+      "May); day 0 is the last day of the month before." },
     { Field::txtMonth, "txtMonth", "Month", "4", true,
-      "Month, 1 to 12, rounded to a whole number. Month 13 is January of the next year, month 0 "
+      "Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 "
       "December of the year before." },
     { Field::txtYear, "txtYear", "Year", "1999", true,
-      "Year, -32768 to 32767, in the Gregorian calendar (also before 1582; year 0 is 1 BC)." },
+      "Year, -32768 to 32767 (for January and February -32767 on), rounded as Day is. Gregorian "
+      "calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a "
+      "day late, except from March of a leap year to the February after it." },
     { Field::txtDJ2000, "txtDJ2000", "J2000", "", false,
       "Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it "
       "from Day, Month and Year; a number typed here is replaced." },
@@ -60,9 +63,12 @@ inline constexpr FieldInfo kFields[] = {
       "Altitude of the Sun's centre in degrees at which it rises and sets: -0.833 for sunrise "
       "and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight." },
     { Field::txtResult, "txtResult", "Sunrise is at approximately", "", false,
-      "Local time of sunrise (UT + TZone), truncated to the minute." },
+      "Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 "
+      "to 53 min before midnight). The day length is that of the day that ends with the sunset "
+      "shown." },
     { Field::txtResult1, "txtResult1", "Sunset is at approximately", "", false,
-      "Local time of sunset (UT + TZone), truncated to the minute." },
+      "Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is "
+      "that of the day that ends with this sunset." },
 };
 
 // The table's row of a field.

@@ -444,6 +444,128 @@ TEST(ResultsAnnouncement, TellsTheResultsThenEachNoteOnce)
               "no sunset. The time shown is the Sun's lowest point.");
 }
 
+// What the help of Day, Month and Year says, tried.
+struct DateCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    double dayNumber; // of the date as typed
+    std::map<Field, std::string> sameAs; // another way to type it, or none
+};
+
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DateHelpTest : public testing::TestWithParam<DateCase>
+{
+};
+
+TEST_P(DateHelpTest, HoldsWhenTried)
+{
+    const DateCase &c = GetParam();
+    EXPECT_EQ(TypedDayNumber(FakeFields(c.typed)), c.dayNumber);
+    if (!c.sameAs.empty()) {
+        EXPECT_EQ(TypedDayNumber(FakeFields(c.sameAs)), c.dayNumber);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Help, DateHelpTest,
+        testing::Values(DateCase { "day 20.5 is day 20",
+                                   { { Field::txtDay, "20.5" } },
+                                   -256.5,
+                                   { { Field::txtDay, "20" } } },
+                        DateCase { "day 21.5 is day 22",
+                                   { { Field::txtDay, "21.5" } },
+                                   -254.5,
+                                   { { Field::txtDay, "22" } } },
+                        DateCase {
+                                "month 4.5 is April", { { Field::txtMonth, "4.5" } }, -255.5, {} },
+                        DateCase { "year 1998.5 is 1998",
+                                   { { Field::txtYear, "1998.5" } },
+                                   -620.5,
+                                   { { Field::txtYear, "1998" } } },
+                        DateCase { "day 31 of April is 1 May",
+                                   { { Field::txtDay, "31" } },
+                                   -245.5,
+                                   { { Field::txtDay, "1" }, { Field::txtMonth, "5" } } },
+                        DateCase { "day 0 is the last day of the month before",
+                                   { { Field::txtDay, "0" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "2000" } },
+                                   58.5,
+                                   { { Field::txtDay, "29" },
+                                     { Field::txtMonth, "2" },
+                                     { Field::txtYear, "2000" } } },
+                        DateCase { "month 13 is January of the next year",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "13" },
+                                     { Field::txtYear, "1999" } },
+                                   -0.5,
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "1" },
+                                     { Field::txtYear, "2000" } } },
+                        DateCase { "month 0 is December of the year before",
+                                   { { Field::txtDay, "31" },
+                                     { Field::txtMonth, "0" },
+                                     { Field::txtYear, "2000" } },
+                                   -1.5,
+                                   { { Field::txtDay, "31" },
+                                     { Field::txtMonth, "12" },
+                                     { Field::txtYear, "1999" } } },
+                        // the proleptic Gregorian count of each date is in the comment
+                        DateCase { "1 March of year 0, proleptic",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "0" } },
+                                   -730425.5,
+                                   {} },
+                        DateCase { "1 January of year 0, a day late", // -730485.5
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "1" },
+                                     { Field::txtYear, "0" } },
+                                   -730484.5,
+                                   {} },
+                        DateCase { "March of a year that is no leap year, a day late", // -730791.5
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "-1" } },
+                                   -730790.5,
+                                   {} },
+                        DateCase { "March of a leap year, proleptic",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "-4" } },
+                                   -731886.5,
+                                   {} },
+                        DateCase { "February after a leap year's March, proleptic",
+                                   { { Field::txtDay, "28" },
+                                     { Field::txtMonth, "2" },
+                                     { Field::txtYear, "-3" } },
+                                   -731522.5,
+                                   {} },
+                        DateCase { "February before a leap year's March, a day late", // -731888.5
+                                   { { Field::txtDay, "28" },
+                                     { Field::txtMonth, "2" },
+                                     { Field::txtYear, "-4" } },
+                                   -731887.5,
+                                   {} },
+                        DateCase { "January of -32767, the earliest January",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "1" },
+                                     { Field::txtYear, "-32767" } },
+                                   -12698385.5,
+                                   {} },
+                        DateCase { "March of -32768",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "-32768" } },
+                                   -12698691.5,
+                                   {} }),
+        CaseName<DateCase>);
+
 TEST(TypedDayNumber, ReadsTheDateAsCalculateDoes)
 {
     EXPECT_EQ(TypedDayNumber(FakeFields()), -255.5);

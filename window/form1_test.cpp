@@ -227,12 +227,12 @@ private slots:
         QTest::newRow("Wayland socket, X server too")
                 << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
                 << QByteArray(":0") << QByteArray() << leave;
-        QTest::newRow("Wayland socket only") << QByteArray() << QByteArray("wayland-0")
-                                             << QByteArray() << QByteArray() << QByteArray()
-                                             << leave;
-        QTest::newRow("user chose offscreen") << QByteArray("offscreen") << QByteArray()
-                                              << QByteArray() << QByteArray() << QByteArray()
-                                              << leave;
+        QTest::newRow("Wayland socket only")
+                << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray()
+                << QByteArray() << leave;
+        QTest::newRow("user chose offscreen")
+                << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray()
+                << QByteArray() << leave;
         QTest::newRow("user chose -platform, X11 at hand")
                 << QByteArray() << QByteArray() << QByteArray() << QByteArray(":0")
                 << QByteArray("-platform") << leave;

@@ -33,7 +33,7 @@ std::string OneLine(std::string text)
 int main()
 {
     constexpr Field kRead[] = { Field::txtDay, Field::txtMonth, Field::txtYear, Field::txtLat,
-                                Field::txtLon,  Field::txtTzone, Field::txtAlt };
+                                Field::txtLon, Field::txtTzone, Field::txtAlt };
     std::string line;
     while (std::getline(std::cin, line)) {
         MapFields fields;
