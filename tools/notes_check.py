@@ -218,7 +218,8 @@ def model(texts):
 
 def random_texts(rng):
     lat = rng.choice([rng.uniform(-90, 90), rng.uniform(-67, 67), rng.choice([-90, 90])])
-    return [str(rng.randint(1, 28)), str(rng.randint(1, 12)), str(rng.randint(1800, 2200)),
+    year = rng.choice([rng.randint(1800, 2200), rng.randint(-4000, 4000)])
+    return [str(rng.randint(1, 28)), str(rng.randint(1, 12)), str(year),
             f"{lat:.4f}", f"{rng.uniform(-180, 180):.4f}",
             rng.choice([f"{rng.uniform(-14, 14):.3f}", str(rng.randint(-12, 14)),
                         f"{rng.uniform(-60, 60):.2f}"]),
@@ -233,9 +234,11 @@ def print_examples():
         rise, _ = sun_event(dn, lat, lon, True, alt)
         sets, _ = sun_event(dn, lat, lon, False, alt)
         print(f"{what}: sunrise {rise / 15:.4f} h UT, sunset {sets / 15:.4f} h UT on the date;")
-        print(f"  sunset minus sunrise, brought into a day: {length_text(reduce360(sets - rise) / 360, alt)}")
-        print(f"  the day ending with the sunset:    {length_text(day_ending_with_sunset(dn, lat, lon, alt), alt)}")
-        print(f"  the day beginning with the sunrise: {length_text(day_beginning_with_sunrise(dn, lat, lon, alt), alt)}")
+        for how, days in [("sunset minus sunrise, brought into a day", reduce360(sets - rise) / 360),
+                          ("the day ending with the sunset", day_ending_with_sunset(dn, lat, lon, alt)),
+                          ("the day beginning with the sunrise",
+                           day_beginning_with_sunrise(dn, lat, lon, alt))]:
+            print(f"  {how}: {length_text(days, alt)}")
 
 
 def main():

@@ -1,8 +1,8 @@
 // Runs the Calculate command on field texts for tools/notes_check.py. Reads
-// lines of seven tab-separated texts (Day, Month, Year, Lat, Lon, TZone, Alt)
-// and writes for each a line of five tab-separated texts: the sunrise and
-// sunset fields, the note of each, and the day length; the lines of a note
-// joined by " | ". A date that does not fit gives "overflow".
+// lines of tab-separated texts of the typed fields in tab order (Day, Month,
+// Year, Lat, Lon, TZone, Alt) and writes for each a line of five tab-separated texts: the sunrise
+// and sunset fields, the note of each, and the day length; the lines of a note joined by " | ". A
+// date that does not fit gives "overflow".
 #include "calculate.h"
 
 #include <iostream>
@@ -32,18 +32,16 @@ std::string OneLine(std::string text)
 
 int main()
 {
-    constexpr Field kRead[] = { Field::txtDay, Field::txtMonth, Field::txtYear, Field::txtLat,
-                                Field::txtLon, Field::txtTzone, Field::txtAlt };
     std::string line;
     while (std::getline(std::cin, line)) {
         MapFields fields;
-        for (const Form1Logic::FieldInfo &info : Form1Logic::kFields)
-            fields.texts[info.field] = "";
         std::size_t start = 0;
-        for (const Field field : kRead) {
+        for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
             const std::size_t end = std::min(line.find('\t', start), line.size());
-            fields.texts[field] = line.substr(start, end - start);
-            start = end + 1;
+            fields.texts[info.field]
+                    = info.typed && start <= line.size() ? line.substr(start, end - start) : "";
+            if (info.typed)
+                start = end + 1;
         }
         try {
             const Form1Logic::Report report = Form1Logic::Calculate(fields);
