@@ -161,6 +161,8 @@ private slots:
         QVERIFY(sizes.contains(QSize(32, 32)));
     }
 
+    // What start-up asks of Qt, and what it checks before: a display it can
+    // show the window on.
     void platformChoice_data()
     {
         QTest::addColumn<QByteArray>("qpa");
@@ -169,29 +171,41 @@ private slots:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("argument");
         QTest::addColumn<QByteArray>("chosen");
-        QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11")
-                                     << QByteArray(":0") << QByteArray() << QByteArray();
+        QTest::addColumn<int>("check");
+        const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
+                  none = int(DisplayCheck::NoDisplay);
+        const QByteArray unset;
+        QTest::newRow("X11 session") << unset << unset << QByteArray("x11") << QByteArray(":0")
+                                     << unset << unset << probe;
         QTest::newRow("Wayland with Xwayland")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+                << unset << QByteArray("xcb;wayland") << leave;
         QTest::newRow("Wayland socket only, Xwayland")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":1")
-                << QByteArray() << QByteArray("xcb;wayland");
+                << unset << QByteArray("wayland-0") << unset << QByteArray(":1") << unset
+                << QByteArray("xcb;wayland") << leave;
         QTest::newRow("Wayland session type only, Xwayland")
-                << QByteArray() << QByteArray() << QByteArray("Wayland") << QByteArray(":1")
-                << QByteArray() << QByteArray("xcb;wayland");
+                << unset << unset << QByteArray("Wayland") << QByteArray(":1") << unset
+                << QByteArray("xcb;wayland") << probe;
         QTest::newRow("Wayland without X server")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-                << QByteArray() << QByteArray();
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << unset << unset
+                << unset << leave;
+        QTest::newRow("no display at all")
+                << unset << unset << unset << unset << unset << unset << none;
+        QTest::newRow("Wayland session type, no socket, no X server")
+                << unset << unset << QByteArray("wayland") << unset << unset << unset << none;
         QTest::newRow("user chose wayland")
                 << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray() << QByteArray();
+                << QByteArray(":0") << unset << unset << leave;
+        QTest::newRow("user chose offscreen, no display")
+                << QByteArray("offscreen") << unset << unset << unset << unset << unset << leave;
         QTest::newRow("user chose -platform")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray("-platform") << QByteArray();
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+                << QByteArray("-platform") << unset << leave;
         QTest::newRow("user chose --platform")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray("--platform") << QByteArray();
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+                << QByteArray("--platform") << unset << leave;
+        QTest::newRow("user chose -platform, no display")
+                << unset << unset << unset << unset << QByteArray("-platform") << unset << leave;
     }
     void platformChoice()
     {
@@ -201,56 +215,11 @@ private slots:
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, chosen);
+        QFETCH(int, check);
         StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
         if (!argument.isEmpty())
             environment.arguments << argument << "wayland";
         QCOMPARE(PlatformToRequest(environment), chosen);
-    }
-
-    void displayToCheck_data()
-    {
-        QTest::addColumn<QByteArray>("qpa");
-        QTest::addColumn<QByteArray>("wayland");
-        QTest::addColumn<QByteArray>("session");
-        QTest::addColumn<QByteArray>("display");
-        QTest::addColumn<QByteArray>("argument");
-        QTest::addColumn<int>("check");
-        const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
-                  none = int(DisplayCheck::NoDisplay);
-        QTest::newRow("nothing at all") << QByteArray() << QByteArray() << QByteArray()
-                                        << QByteArray() << QByteArray() << none;
-        QTest::newRow("a Wayland session type, no socket")
-                << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray()
-                << QByteArray() << none;
-        QTest::newRow("X11 only") << QByteArray() << QByteArray() << QByteArray("x11")
-                                  << QByteArray(":0") << QByteArray() << probe;
-        QTest::newRow("Wayland socket, X server too")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray() << leave;
-        QTest::newRow("Wayland socket only")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray()
-                << QByteArray() << leave;
-        QTest::newRow("user chose offscreen")
-                << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray()
-                << QByteArray() << leave;
-        QTest::newRow("user chose -platform, X11 at hand")
-                << QByteArray() << QByteArray() << QByteArray() << QByteArray(":0")
-                << QByteArray("-platform") << leave;
-        QTest::newRow("user chose --platform, no display")
-                << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                << QByteArray("--platform") << leave;
-    }
-    void displayToCheck()
-    {
-        QFETCH(QByteArray, qpa);
-        QFETCH(QByteArray, wayland);
-        QFETCH(QByteArray, session);
-        QFETCH(QByteArray, display);
-        QFETCH(QByteArray, argument);
-        QFETCH(int, check);
-        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
-        if (!argument.isEmpty())
-            environment.arguments << argument << "offscreen";
         QCOMPARE(int(DisplayToCheck(environment)), check);
     }
 
