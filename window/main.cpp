@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         environment.arguments.append(QByteArray(argv[i]));
     // Without a display Qt would end the program through abort(), after
     // lines of its own; one line says what is missing instead.
+    std::optional<X11Connection> probe;
     switch (DisplayToCheck(environment)) {
     case DisplayCheck::NoDisplay:
         std::fputs("sunrise-sunset: no display to open the window on (neither DISPLAY nor "
@@ -24,7 +26,8 @@ int main(int argc, char *argv[])
                    stderr);
         return EXIT_FAILURE;
     case DisplayCheck::ProbeX11:
-        if (!X11DisplayAnswers(environment.display)) {
+        probe.emplace(environment.display);
+        if (!probe->answers()) {
             const QByteArray message = "sunrise-sunset: cannot connect to the X display \""
                     + environment.display + "\" (DISPLAY); run it in a graphical session.\n";
             std::fputs(message.constData(), stderr);
@@ -40,6 +43,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", platform);
 
     QApplication app(argc, argv);
+    probe.reset(); // the application holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("sunrise-sunset"));
 
     Form1 window;

@@ -91,12 +91,19 @@ DisplayCheck DisplayToCheck(const StartEnvironment &environment)
     return DisplayCheck::NoDisplay;
 }
 
-bool X11DisplayAnswers(const QByteArray &display)
+X11Connection::X11Connection(const QByteArray &display)
+    : connection(xcb_connect(display.constData(), nullptr))
+{
+}
+
+X11Connection::~X11Connection()
 {
     // On failure xcb_connect returns a connection in its error state, which
-    // must be disconnected all the same.
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+    // is disconnected all the same.
     xcb_disconnect(connection);
-    return answers;
+}
+
+bool X11Connection::answers() const
+{
+    return xcb_connection_has_error(connection) == 0;
 }

@@ -33,10 +33,24 @@ QByteArray PlatformToRequest(const StartEnvironment &environment);
 // their display.
 enum class DisplayCheck {
     LeaveToQt, // a platform the user chose, or a Wayland display to try
-    ProbeX11, // DISPLAY alone: see that its X server answers (X11DisplayAnswers)
+    ProbeX11, // DISPLAY alone: see that its X server answers (X11Connection)
     NoDisplay, // no DISPLAY, no WAYLAND_DISPLAY: nothing to open the window on
 };
 DisplayCheck DisplayToCheck(const StartEnvironment &environment);
 
-// Whether a client can connect to the X server of `display` (a DISPLAY value).
-bool X11DisplayAnswers(const QByteArray &display);
+// A connection to the X server of `display` (a DISPLAY value), to see that it
+// answers before Qt connects. Keep it until the application has connected:
+// an X server without other clients resets when its last one leaves, and
+// refuses connections for a moment while it does.
+class X11Connection
+{
+public:
+    explicit X11Connection(const QByteArray &display);
+    ~X11Connection();
+    X11Connection(const X11Connection &) = delete;
+    X11Connection &operator=(const X11Connection &) = delete;
+    bool answers() const;
+
+private:
+    struct xcb_connection_t *connection;
+};
