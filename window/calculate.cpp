@@ -82,9 +82,9 @@ EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result, Eve
 
 // Hours from the sunrise before the sunset found to that sunset: the model's
 // day that ends with the sunset shown. Both events lie on the same UT date,
-// so where the sunset comes first in it (east of about 90 E, or west of about
-// 90 W, depending on the season) that sunrise is the one of the date before.
-// None unless every event involved is a real crossing.
+// so where the sunset comes first in it (far enough east or west of
+// Greenwich; how far depends on latitude and season) that sunrise is the one
+// of the date before. None unless every event involved is a real crossing.
 std::optional<double> DayEndingWithSunset(const EventReport &sunrise, const EventReport &sunset,
                                           const EventInputs &at)
 {

@@ -46,7 +46,7 @@ inline constexpr FieldInfo kFields[] = {
       "Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 "
       "December of the year before." },
     { Field::txtYear, "txtYear", "Year", "1999", true,
-      "Year, -32768 to 32767 (for January and February -32767 on), rounded as Day is. Gregorian "
+      "Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian "
       "calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a "
       "day late, except from March of a leap year to the February after it." },
     { Field::txtDJ2000, "txtDJ2000", "J2000", "", false,
@@ -99,7 +99,7 @@ struct Report
     EventReport sunrise, sunset;
     // The length of the model's day that ends with the sunset shown, from the
     // sunrise before it (on the UT date before where the sunset comes first
-    // in its UT date); none unless both are real crossings.
+    // in its UT date); none unless every event involved is a real crossing.
     std::optional<double> dayHours;
 };
 
