@@ -176,13 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     SunEventKind::AlwaysBelow, 2 }),
         CaseName<EventCase>);
 
-TEST(SunEvent, FirstPassOfTheDefaultSunrise)
+TEST(SunEvent, PassesOfTheDefaultSunrise)
 {
-    // One pass from ut = 0 for the default date and place.
-    const double t = (0.0 / 360 + -255.5) / 36525;
-    EXPECT_NEAR(t, -0.006995208761, 1e-12);
-    const SunEvent event = FindSunEvent(-255.5, 52.2163, 0.0715, 1, -6.85);
-    EXPECT_NEAR(event.ut, 61.883408, 1e-6);
+    // Pass after pass from 0:00 UT for the default date and place; the third
+    // differs from the second by less than kSettled.
+    const SunEventSite site = SunEventSetUp(-255.5, 52.2163, 0.0715, 1, -6.85);
+    double ut = 0;
+    for (const double expected : { 61.984252, 61.883244, 61.883408 }) {
+        ut = SunEventPass(site, ut).ut;
+        EXPECT_NEAR(ut, expected, 1e-6);
+    }
 }
 
 TEST(SunEvent, OmittedAltitudeIsMinus0833)

@@ -369,7 +369,10 @@ run_row() {
             mousemove $((x + w + 90)) $((y + h + 70)) sleep 0.3 mouseup 1
         sleep 1
         g3=$(geometry)
-        if [ "$g2" = "$g0" ] && [ "$g3" = "$g0" ]; then
+        if [ "$name" = weston ]; then
+            # weston has no Alt+F8, and the drag was not seen to meet its frame.
+            resize="not measured"
+        elif [ "$g2" = "$g0" ] && [ "$g3" = "$g0" ]; then
             resize="refused ($g0)"
         else
             resize="CHANGED: $g0 -> Alt+F8 $g2, drag $g3"

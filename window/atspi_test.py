@@ -2,17 +2,37 @@
 """The window as a screen reader meets it, read through the AT-SPI bus.
 
 Run by atspi_test.sh, which starts the bus, the registry and the program
-(whose process id is the argument). Every check runs and reports; the exit
-status is 1 if any failed.
+(whose process id is the first argument; the second is window/form1.ui).
+Every check runs and reports; the exit status is 1 if any failed.
 """
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
 APP_NAME = "sunrise-sunset"
-INPUTS = ["Day", "Month", "Year", "J2000", "Lat", "Lon", "TZone", "Alt"]
-SUNRISE, SUNSET = "Sunrise is at approximately", "Sunset is at approximately"
+
+
+def read_captions(ui_path):
+    """Object name -> caption, from the window's .ui (which form1_test holds
+    equal to the program's table of fields): each box's label, each button's
+    text without its access-key mark."""
+    captions = {}
+    for widget in ElementTree.parse(ui_path).getroot().iter("widget"):
+        properties = {p.get("name"): p for p in widget.findall("property")}
+        if widget.get("class") == "QLabel" and "buddy" in properties:
+            captions[properties["buddy"].findtext("cstring")] = \
+                properties["text"].findtext("string")
+        elif widget.get("class") == "QPushButton":
+            captions[widget.get("name")] = properties["text"].findtext("string").replace("&", "")
+    return captions
+
+
+CAPTION = read_captions(sys.argv[2])
+SUNRISE, SUNSET = CAPTION["txtResult"], CAPTION["txtResult1"]
+INPUTS = [caption for name, caption in CAPTION.items()
+          if name.startswith("txt") and caption not in (SUNRISE, SUNSET)]
 # Waits for the program to answer; a slow machine only makes them longer.
 PATIENCE_S = 30
 
@@ -91,11 +111,11 @@ def check_names(boxes):
 # what TZone and Alt mean, and this computer's zone (TZ=Europe/Berlin) on the
 # typed date, 21 April 1999.
 MUST_SAY = {
-    "Lat": ["degrees", "north positive"],
-    "Lon": ["degrees", "east positive"],
-    "TZone": ["added to UT",
-              "On 21 April 1999 this computer's time zone, Europe/Berlin, is UT+2 (summer time)"],
-    "Alt": ["Sun", "-0.833", "-6", "-12", "-18"],
+    CAPTION["txtLat"]: ["degrees", "north positive"],
+    CAPTION["txtLon"]: ["degrees", "east positive"],
+    CAPTION["txtTzone"]: ["added to UT", "On 21 April 1999 this computer's time zone, "
+                          "Europe/Berlin, is UT+2 (summer time)"],
+    CAPTION["txtAlt"]: ["Sun", "-0.833", "-6", "-12", "-18"],
 }
 
 
@@ -121,7 +141,7 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
         boxes[name].queryEditableText().setTextContents(text)
         if text_of(boxes[name]) != text:
             fail(f"box {name!r} reads {text_of(boxes[name])!r} after typing {text!r}")
-    press(window, "Calculate")
+    press(window, CAPTION["Command1"])
 
     def results():
         return ({name: text_of(boxes[name]) for name in expected},
@@ -154,15 +174,16 @@ def main():
     check_descriptions(boxes)
     if all(name in boxes for name in INPUTS + [SUNRISE, SUNSET]):
         check_calculate(window, boxes, {},
-                        {"J2000": "-255.5", SUNRISE: "04:07", SUNSET: "19:50"}, {},
+                        {CAPTION["txtDJ2000"]: "-255.5", SUNRISE: "04:07", SUNSET: "19:50"}, {},
                         f"{SUNRISE} 04:07. {SUNSET} 19:50.")
         polar = "The Sun stays above -0.833\u00b0 all day: no {}. The time shown is the Sun's lowest point."
         check_calculate(window, boxes,
-                        {"Year": "2000", "Month": "6", "Lat": "70", "Alt": "-0.833"},
+                        {CAPTION["txtYear"]: "2000", CAPTION["txtMonth"]: "6",
+                         CAPTION["txtLat"]: "70", CAPTION["txtAlt"]: "-0.833"},
                         {SUNRISE: "00:01", SUNSET: "00:01"},
                         {SUNRISE: polar.format("sunrise"), SUNSET: polar.format("sunset")},
                         f"{SUNRISE} 00:01. {SUNSET} 00:01.")
-    press(window, "Exit")
+    press(window, CAPTION["Command2"])
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
     print("all checks passed")

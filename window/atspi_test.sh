@@ -139,7 +139,7 @@ app=$!
 started+=("$app")
 
 status=0
-"$python" "$here/atspi_test.py" "$app" || status=$?
+"$python" "$here/atspi_test.py" "$app" "$here/form1.ui" || status=$?
 
 # The test ends by pressing Exit; the program must then end by itself, cleanly.
 program_ended() { ! running "$app"; }

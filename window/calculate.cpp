@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Form1Logic {
@@ -55,7 +56,13 @@ std::int16_t ReadInt16(const Fields &fields, Field field, double value)
     }
 }
 
-EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result)
+// What one run of the command computed its event from, beyond the report.
+struct EventInputs
+{
+    double dayNumber, latitude, longitude, altitude; // as read back and read
+};
+
+EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result, EventInputs &inputs)
 {
     fields.setText(Field::txtDJ2000, NumberText(TypedDayNumber(fields)));
 
@@ -65,11 +72,32 @@ EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result)
     const double altitude = Read(fields, Field::txtAlt);
     const Module1::SunEvent event
             = Module1::FindSunEvent(dayNumber, latitude, longitude, index, altitude);
+    inputs = { dayNumber, latitude, longitude, altitude };
 
     const double tz = Read(fields, Field::txtTzone);
     const double localHours = event.ut / 15 + tz;
     fields.setText(result, LocalTimeText(localHours));
     return { event.ut, localHours, event.kind, altitude };
+}
+
+// Hours from the sunrise before the sunset found to that sunset: the model's
+// day that ends with the sunset shown. Both events lie on the same UT date,
+// so where the sunset comes first in it (far enough east or west of
+// Greenwich; how far depends on latitude and season) that sunrise is the one
+// of the date before. None unless every event involved is a real crossing.
+std::optional<double> DayEndingWithSunset(const EventReport &sunrise, const EventReport &sunset,
+                                          const EventInputs &at)
+{
+    using Module1::SunEventKind;
+    if (sunrise.kind != SunEventKind::Crossing || sunset.kind != SunEventKind::Crossing)
+        return std::nullopt;
+    if (sunset.ut >= sunrise.ut)
+        return (sunset.ut - sunrise.ut) / 15;
+    const Module1::SunEvent before
+            = Module1::FindSunEvent(at.dayNumber - 1, at.latitude, at.longitude, 1, at.altitude);
+    if (before.kind != SunEventKind::Crossing)
+        return std::nullopt;
+    return (sunset.ut + 360 - before.ut) / 15;
 }
 
 // A number as short as it reads back exactly: -0.833, -6.85, 0.
@@ -97,18 +125,22 @@ std::string PolarNote(const EventReport &event, bool sunrise)
     return "";
 }
 
-// The clock time and day of the time as shown, when that is not today.
+// The clock time and day of a local time, when that is not today: the
+// started minute, as the field shows it, and so for a time below 0 the minute
+// below it (-1.874 h, shown "-1:52", is 22:07:32 the day before: "22:07").
 std::string OtherDayNote(double hours)
 {
     // Beyond this the day count is no longer exact in a double.
     if (!(std::abs(hours) < 1e12))
         return "";
-    const ShownTime shown = ShownHoursMinutes(hours);
-    const double shownMinutes = shown.hours * 60 + double(shown.minutes);
-    const double days = std::floor(shownMinutes / 1440);
+    // The shown minutes truncate (hours - whole) * 60 toward zero; its floor
+    // is the started minute on either side of 0.
+    const double whole = std::trunc(hours);
+    const double minutes = whole * 60 + std::floor((hours - whole) * 60);
+    const double days = std::floor(minutes / 1440);
     if (days == 0)
         return "";
-    const auto clock = static_cast<long long>(shownMinutes - days * 1440);
+    const auto clock = static_cast<long long>(minutes - days * 1440);
     const std::string time = TwoDigits(clock / 60) + ":" + TwoDigits(clock % 60);
     if (days == 1)
         return time + " on the next day";
@@ -132,9 +164,10 @@ double TypedDayNumber(const Fields &fields)
 
 Report Calculate(Fields &fields)
 {
-    const EventReport sunrise = CalculateEvent(fields, 1, Field::txtResult);
-    const EventReport sunset = CalculateEvent(fields, 2, Field::txtResult1);
-    return { sunrise, sunset };
+    EventInputs inputs {};
+    const EventReport sunrise = CalculateEvent(fields, 1, Field::txtResult, inputs);
+    const EventReport sunset = CalculateEvent(fields, 2, Field::txtResult1, inputs);
+    return { sunrise, sunset, DayEndingWithSunset(sunrise, sunset, inputs) };
 }
 
 std::string EventNote(const EventReport &event, bool sunrise)
@@ -148,15 +181,11 @@ std::string EventNote(const EventReport &event, bool sunrise)
 
 std::string DayLengthNote(const Report &report)
 {
-    if (report.sunrise.kind != Module1::SunEventKind::Crossing
-        || report.sunset.kind != Module1::SunEventKind::Crossing)
+    if (!report.dayHours)
         return "";
-    // Both events lie on the same UT date, so near the date line the sunset
-    // can come before the sunrise: the day is what lies from one to the other.
-    const double hours = Module1::Reduce360(report.sunset.ut - report.sunrise.ut) / 15;
-    const ShownTime length = ShownHoursMinutes(hours);
+    const ShownTime length = ShownHoursMinutes(*report.dayHours);
     return "Day length " + ShortNumber(length.hours) + " h " + std::to_string(length.minutes)
-            + " min at " + ShortNumber(report.sunrise.altitude) + "\u00B0";
+            + " min at " + ShortNumber(report.sunset.altitude) + "\u00B0";
 }
 
 std::string ResultHelp(const Report &report, Field result)

@@ -5,6 +5,7 @@
 
 #include "module1.h"
 
+#include <optional>
 #include <string>
 
 namespace Form1Logic {
@@ -38,13 +39,16 @@ struct FieldInfo
 
 inline constexpr FieldInfo kFields[] = {
     { Field::txtDay, "txtDay", "Day", "21", true,
-      "Day of the month, rounded to a whole number. A day past the month's end counts on into "
-      "the next month (day 31 of April is 1 May); day 0 is the last day of the month before." },
+      "Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is "
+      "22). A day past the month's end counts on into the next month (day 31 of April is 1 "
+      "May); day 0 is the last day of the month before." },
     { Field::txtMonth, "txtMonth", "Month", "4", true,
-      "Month, 1 to 12, rounded to a whole number. Month 13 is January of the next year, month 0 "
+      "Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 "
       "December of the year before." },
     { Field::txtYear, "txtYear", "Year", "1999", true,
-      "Year, -32768 to 32767, in the Gregorian calendar (also before 1582; year 0 is 1 BC)." },
+      "Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian "
+      "calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a "
+      "day late, except from March of a leap year to the February after it." },
     { Field::txtDJ2000, "txtDJ2000", "J2000", "", false,
       "Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it "
       "from Day, Month and Year; a number typed here is replaced." },
@@ -59,9 +63,12 @@ inline constexpr FieldInfo kFields[] = {
       "Altitude of the Sun's centre in degrees at which it rises and sets: -0.833 for sunrise "
       "and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight." },
     { Field::txtResult, "txtResult", "Sunrise is at approximately", "", false,
-      "Local time of sunrise (UT + TZone), truncated to the minute." },
+      "Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 "
+      "to 53 min before midnight). The day length is that of the day that ends with the sunset "
+      "shown." },
     { Field::txtResult1, "txtResult1", "Sunset is at approximately", "", false,
-      "Local time of sunset (UT + TZone), truncated to the minute." },
+      "Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is "
+      "that of the day that ends with this sunset." },
 };
 
 // The table's row of a field.
@@ -90,6 +97,10 @@ struct EventReport
 struct Report
 {
     EventReport sunrise, sunset;
+    // The length of the model's day that ends with the sunset shown, from the
+    // sunrise before it (on the UT date before where the sunset comes first
+    // in its UT date); none unless every event involved is a real crossing.
+    std::optional<double> dayHours;
 };
 
 // Computes from the texts of the date, place, time-zone and altitude fields,
@@ -110,12 +121,14 @@ double TypedDayNumber(const Fields &fields);
 
 // What a result field should say besides its time, or "" when nothing:
 // that the Sun does not cross the altitude that day, and the clock time and
-// day of a time shown below 0 or from 24 hours on ("22:08 on the previous
-// day" for "-1:52", "00:45 on the next day" for "24:45"); both on two lines.
+// day of a time shown below 0 or from 24 hours on, to the started minute
+// ("22:07 on the previous day" for "-1:52", which is 22:07:32; "23:59 on the
+// previous day" for "-0:00"; "00:45 on the next day" for "24:45"); both on
+// two lines.
 std::string EventNote(const EventReport &event, bool sunrise);
 
-// "Day length 14 h 43 min at -0.833°": the time from sunrise to sunset,
-// truncated to the minute, or "" unless both are real crossings.
+// "Day length 14 h 16 min at -0.833°": Report::dayHours truncated to the
+// minute, or "" when there is none.
 std::string DayLengthNote(const Report &report);
 
 // The tooltip and accessible description of a result box (txtResult or

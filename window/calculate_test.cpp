@@ -285,11 +285,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "11:57",
                            "The Sun stays below -6.85\u00B0 all day: no sunset. The time shown is "
                            "local noon." },
+                // -1.8744 h is 22:07:32 the day before: the started minute is
+                // the one below the time, not the shown minutes counted back
                 NoteCase { "the previous day",
                            { { Field::txtTzone, "-6" } },
                            "-1:52",
-                           "22:08 on the previous day",
+                           "22:07 on the previous day",
                            "13:50",
+                           "" },
+                NoteCase { "less than a minute before midnight",
+                           { { Field::txtTzone, "-4.126" } },
+                           "-0:00",
+                           "23:59 on the previous day",
+                           "15:43",
                            "" },
                 NoteCase { "the next day",
                            { { Field::txtYear, "2000" },
@@ -310,16 +318,16 @@ INSTANTIATE_TEST_SUITE_P(
                 NoteCase { "days earlier",
                            { { Field::txtTzone, "-30" } },
                            "-25:52",
-                           "22:08, 2 days earlier",
+                           "22:07, 2 days earlier",
                            "-10:09",
-                           "13:51 on the previous day" },
+                           "13:50 on the previous day" },
                 NoteCase { "midnight sun on the previous day",
                            With(kMidsummerAt70, Field::txtTzone, "-1"), "-0:58",
                            "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
-                           "is the Sun's lowest point.\n23:02 on the previous day",
+                           "is the Sun's lowest point.\n23:01 on the previous day",
                            "-0:58",
                            "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
-                           "is the Sun's lowest point.\n23:02 on the previous day" },
+                           "is the Sun's lowest point.\n23:01 on the previous day" },
                 NoteCase { "no day count for an absurd offset",
                            { { Field::txtTzone, "1e20" } },
                            "100000000000000000000:00",
@@ -344,12 +352,15 @@ class DayLengthTest : public testing::TestWithParam<DayLengthCase>
 {
 };
 
-TEST_P(DayLengthTest, GivesTheTimeFromSunriseToSunset)
+TEST_P(DayLengthTest, GivesTheDayThatEndsWithTheSunsetShown)
 {
     FakeFields fields(GetParam().typed);
     EXPECT_EQ(DayLengthNote(Calculate(fields)), GetParam().note);
 }
 
+// Where the sunset comes first in its UT date, the day it ends began with the
+// sunrise of the date before, not with the sunrise shown (which begins the
+// next day); sunset minus sunrise brought into a day mixes two days.
 INSTANTIATE_TEST_SUITE_P(
         Cases, DayLengthTest,
         testing::Values(DayLengthCase { "defaults", {}, "Day length 15 h 43 min at -6.85\u00B0" },
@@ -362,7 +373,37 @@ INSTANTIATE_TEST_SUITE_P(
                         // sunrise late in the UT day, sunset early in it
                         DayLengthCase { "near the date line",
                                         { { Field::txtAlt, "-0.833" }, { Field::txtLon, "179" } },
-                                        "Day length 14 h 16 min at -0.833\u00B0" },
+                                        "Day length 14 h 14 min at -0.833\u00B0" },
+                        // sunset minus sunrise would be 12 h 8 min
+                        DayLengthCase { "Tokyo at the equinox",
+                                        { { Field::txtDay, "20" },
+                                          { Field::txtMonth, "3" },
+                                          { Field::txtYear, "2025" },
+                                          { Field::txtLat, "35.68" },
+                                          { Field::txtLon, "139.69" },
+                                          { Field::txtTzone, "9" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        "Day length 12 h 7 min at -0.833\u00B0" },
+                        // 17 h 21 min mixed; the day that begins with the
+                        // sunrise shown is 17 h 17 min
+                        DayLengthCase { "near the polar circle, west",
+                                        { { Field::txtDay, "13" },
+                                          { Field::txtMonth, "8" },
+                                          { Field::txtYear, "1913" },
+                                          { Field::txtLat, "66.2969" },
+                                          { Field::txtLon, "-60.2692" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        "Day length 17 h 25 min at -0.833\u00B0" },
+                        // the first sunset after the midnight sun: no sunrise
+                        // began its day
+                        DayLengthCase { "midnight sun the day before",
+                                        { { Field::txtDay, "1" },
+                                          { Field::txtMonth, "7" },
+                                          { Field::txtYear, "2024" },
+                                          { Field::txtLat, "66.1" },
+                                          { Field::txtLon, "-150" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        "" },
                         DayLengthCase { "midnight sun", kMidsummerAt70, "" },
                         DayLengthCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
                                         "" }),
@@ -373,7 +414,7 @@ TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
     FakeFields previousDay({ { Field::txtTzone, "-6" } });
     const Report report = Calculate(previousDay);
     EXPECT_EQ(ResultHelp(report, Field::txtResult),
-              "22:08 on the previous day\nDay length 15 h 43 min at -6.85\u00B0\n"
+              "22:07 on the previous day\nDay length 15 h 43 min at -6.85\u00B0\n"
                       + std::string(Info(Field::txtResult).help));
     EXPECT_EQ(ResultHelp(report, Field::txtResult1),
               "Day length 15 h 43 min at -6.85\u00B0\n"
@@ -399,9 +440,131 @@ TEST(ResultsAnnouncement, TellsTheResultsThenEachNoteOnce)
     EXPECT_EQ(said.text, "Sunrise is at approximately -0:58. Sunset is at approximately -0:58.");
     EXPECT_EQ(said.details,
               "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown is the Sun's "
-              "lowest point. 23:02 on the previous day. The Sun stays above -0.833\u00B0 all day: "
+              "lowest point. 23:01 on the previous day. The Sun stays above -0.833\u00B0 all day: "
               "no sunset. The time shown is the Sun's lowest point.");
 }
+
+// What the help of Day, Month and Year says, tried.
+struct DateCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    double dayNumber; // of the date as typed
+    std::map<Field, std::string> sameAs; // another way to type it, or none
+};
+
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DateHelpTest : public testing::TestWithParam<DateCase>
+{
+};
+
+TEST_P(DateHelpTest, HoldsWhenTried)
+{
+    const DateCase &c = GetParam();
+    EXPECT_EQ(TypedDayNumber(FakeFields(c.typed)), c.dayNumber);
+    if (!c.sameAs.empty()) {
+        EXPECT_EQ(TypedDayNumber(FakeFields(c.sameAs)), c.dayNumber);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Help, DateHelpTest,
+        testing::Values(DateCase { "day 20.5 is day 20",
+                                   { { Field::txtDay, "20.5" } },
+                                   -256.5,
+                                   { { Field::txtDay, "20" } } },
+                        DateCase { "day 21.5 is day 22",
+                                   { { Field::txtDay, "21.5" } },
+                                   -254.5,
+                                   { { Field::txtDay, "22" } } },
+                        DateCase {
+                                "month 4.5 is April", { { Field::txtMonth, "4.5" } }, -255.5, {} },
+                        DateCase { "year 1998.5 is 1998",
+                                   { { Field::txtYear, "1998.5" } },
+                                   -620.5,
+                                   { { Field::txtYear, "1998" } } },
+                        DateCase { "day 31 of April is 1 May",
+                                   { { Field::txtDay, "31" } },
+                                   -245.5,
+                                   { { Field::txtDay, "1" }, { Field::txtMonth, "5" } } },
+                        DateCase { "day 0 is the last day of the month before",
+                                   { { Field::txtDay, "0" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "2000" } },
+                                   58.5,
+                                   { { Field::txtDay, "29" },
+                                     { Field::txtMonth, "2" },
+                                     { Field::txtYear, "2000" } } },
+                        DateCase { "month 13 is January of the next year",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "13" },
+                                     { Field::txtYear, "1999" } },
+                                   -0.5,
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "1" },
+                                     { Field::txtYear, "2000" } } },
+                        DateCase { "month 0 is December of the year before",
+                                   { { Field::txtDay, "31" },
+                                     { Field::txtMonth, "0" },
+                                     { Field::txtYear, "2000" } },
+                                   -1.5,
+                                   { { Field::txtDay, "31" },
+                                     { Field::txtMonth, "12" },
+                                     { Field::txtYear, "1999" } } },
+                        // the proleptic Gregorian count of each date is in the comment
+                        DateCase { "1 March of year 0, proleptic",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "0" } },
+                                   -730425.5,
+                                   {} },
+                        DateCase { "1 January of year 0, a day late", // -730485.5
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "1" },
+                                     { Field::txtYear, "0" } },
+                                   -730484.5,
+                                   {} },
+                        DateCase { "March of a year that is no leap year, a day late", // -730791.5
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "-1" } },
+                                   -730790.5,
+                                   {} },
+                        DateCase { "March of a leap year, proleptic",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "-4" } },
+                                   -731886.5,
+                                   {} },
+                        DateCase { "February after a leap year's March, proleptic",
+                                   { { Field::txtDay, "28" },
+                                     { Field::txtMonth, "2" },
+                                     { Field::txtYear, "-3" } },
+                                   -731522.5,
+                                   {} },
+                        DateCase { "February before a leap year's March, a day late", // -731888.5
+                                   { { Field::txtDay, "28" },
+                                     { Field::txtMonth, "2" },
+                                     { Field::txtYear, "-4" } },
+                                   -731887.5,
+                                   {} },
+                        DateCase { "January of -32767, the earliest January",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "1" },
+                                     { Field::txtYear, "-32767" } },
+                                   -12698385.5,
+                                   {} },
+                        DateCase { "March of -32768",
+                                   { { Field::txtDay, "1" },
+                                     { Field::txtMonth, "3" },
+                                     { Field::txtYear, "-32768" } },
+                                   -12698691.5,
+                                   {} }),
+        CaseName<DateCase>);
 
 TEST(TypedDayNumber, ReadsTheDateAsCalculateDoes)
 {

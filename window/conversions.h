@@ -40,7 +40,8 @@ struct ShownTime
 };
 ShownTime ShownHoursMinutes(double hours);
 
-// Local time T in hours as shown, truncated to the started minute:
+// Local time T in hours as shown, its hours and minutes truncated toward zero
+// (so the started minute from 0 on; -1.874 h, 22:07:32 the day before, is "-1:52"):
 // "HH:MM" for 0 <= T < 100 hours ("04:07", "24:45"), every digit of the hours
 // from 100 on ("124:30"), and "-H:MM" below 0 ("-0:30", "-1:52", "-10:30").
 // Times are not brought back into 0..24. A non-finite T gives "--:--".

@@ -49,6 +49,17 @@ public:
     }
 };
 
+// Runs the event loop until the program ends it, or for at most 5 s, in
+// which case it returns 1; the limit ends with the call.
+int ExecUntilEnded()
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    limit.start(5000);
+    return QApplication::exec();
+}
+
 } // namespace
 
 class Form1Test : public QObject
@@ -149,6 +160,8 @@ private slots:
         QVERIFY(sizes.contains(QSize(32, 32)));
     }
 
+    // What start-up asks of Qt, and what it checks before: a display it can
+    // show the window on.
     void platformChoice_data()
     {
         QTest::addColumn<QByteArray>("qpa");
@@ -157,29 +170,41 @@ private slots:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("argument");
         QTest::addColumn<QByteArray>("chosen");
-        QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11")
-                                     << QByteArray(":0") << QByteArray() << QByteArray();
+        QTest::addColumn<int>("check");
+        const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
+                  none = int(DisplayCheck::NoDisplay);
+        const QByteArray unset;
+        QTest::newRow("X11 session") << unset << unset << QByteArray("x11") << QByteArray(":0")
+                                     << unset << unset << probe;
         QTest::newRow("Wayland with Xwayland")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+                << unset << QByteArray("xcb;wayland") << leave;
         QTest::newRow("Wayland socket only, Xwayland")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":1")
-                << QByteArray() << QByteArray("xcb;wayland");
+                << unset << QByteArray("wayland-0") << unset << QByteArray(":1") << unset
+                << QByteArray("xcb;wayland") << leave;
         QTest::newRow("Wayland session type only, Xwayland")
-                << QByteArray() << QByteArray() << QByteArray("Wayland") << QByteArray(":1")
-                << QByteArray() << QByteArray("xcb;wayland");
+                << unset << unset << QByteArray("Wayland") << QByteArray(":1") << unset
+                << QByteArray("xcb;wayland") << probe;
         QTest::newRow("Wayland without X server")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray()
-                << QByteArray() << QByteArray();
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << unset << unset
+                << unset << leave;
+        QTest::newRow("no display at all")
+                << unset << unset << unset << unset << unset << unset << none;
+        QTest::newRow("Wayland session type, no socket, no X server")
+                << unset << unset << QByteArray("wayland") << unset << unset << unset << none;
         QTest::newRow("user chose wayland")
                 << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray() << QByteArray();
+                << QByteArray(":0") << unset << unset << leave;
+        QTest::newRow("user chose offscreen, no display")
+                << QByteArray("offscreen") << unset << unset << unset << unset << unset << leave;
         QTest::newRow("user chose -platform")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray("-platform") << QByteArray();
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+                << QByteArray("-platform") << unset << leave;
         QTest::newRow("user chose --platform")
-                << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                << QByteArray(":0") << QByteArray("--platform") << QByteArray();
+                << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
+                << QByteArray("--platform") << unset << leave;
+        QTest::newRow("user chose -platform, no display")
+                << unset << unset << unset << unset << QByteArray("-platform") << unset << leave;
     }
     void platformChoice()
     {
@@ -189,10 +214,12 @@ private slots:
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, chosen);
+        QFETCH(int, check);
         StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
         if (!argument.isEmpty())
             environment.arguments << argument << "wayland";
         QCOMPARE(PlatformToRequest(environment), chosen);
+        QCOMPARE(int(DisplayToCheck(environment)), check);
     }
 
     void keysPressCalculate_data()
@@ -296,15 +323,29 @@ private slots:
     {
         box(Field::txtYear)->setText("40000");
         box(Field::txtResult)->setText("before");
+        // The press returns only once the modal box is closed; a watcher
+        // closes whatever modal window opens, so that neither a missing box
+        // nor another window can leave the test waiting.
         QString title, message;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            message = box->text();
-            QTest::keyClick(box, Qt::Key_Return); // OK
+        bool messageBox = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                messageBox = true;
+                title = box->windowTitle();
+                message = box->text();
+                QTest::keyClick(box, Qt::Key_Return); // OK
+            } else {
+                modal->close();
+            }
         });
+        watcher.start(10);
         QTest::keyClick(calculate, Qt::Key_Space);
+        watcher.stop();
+        QVERIFY2(messageBox, "no message box opened");
         QCOMPARE(title, QStringLiteral("Sunrise/Sunset"));
         QVERIFY(!message.isEmpty()); // its wording is the command's
         QVERIFY(form->isVisible());
@@ -448,15 +489,13 @@ private slots:
         QTimer::singleShot(0, form.get(), [this] {
             QTest::keyClick(box(Field::txtDay), Qt::Key_E, Qt::AltModifier);
         });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // if it did not end
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ExecUntilEnded(), 0);
     }
 
     void closingTheWindowEndsTheProgram()
     {
         QTimer::singleShot(0, form.get(), [this] { form->close(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ExecUntilEnded(), 0);
     }
 };
 

@@ -3,6 +3,10 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     StartEnvironment environment { qgetenv("QT_QPA_PLATFORM"),
@@ -12,11 +16,34 @@ int main(int argc, char *argv[])
                                    {} };
     for (int i = 0; i < argc; ++i)
         environment.arguments.append(QByteArray(argv[i]));
+    // Without a display Qt would end the program through abort(), after
+    // lines of its own; one line says what is missing instead.
+    std::optional<X11Connection> probe;
+    switch (DisplayToCheck(environment)) {
+    case DisplayCheck::NoDisplay:
+        std::fputs("sunrise-sunset: no display to open the window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set); run it in a graphical session.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    case DisplayCheck::ProbeX11:
+        probe.emplace(environment.display);
+        if (!probe->answers()) {
+            const QByteArray message = "sunrise-sunset: cannot connect to the X display \""
+                    + environment.display + "\" (DISPLAY); run it in a graphical session.\n";
+            std::fputs(message.constData(), stderr);
+            return EXIT_FAILURE;
+        }
+        break;
+    case DisplayCheck::LeaveToQt:
+        break;
+    }
+
     const QByteArray platform = PlatformToRequest(environment);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
     QApplication app(argc, argv);
+    probe.reset(); // the application holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("sunrise-sunset"));
 
     Form1 window;

@@ -52,19 +52,58 @@ void RequestDialogFrame(QWidget *window)
     xcb_flush(connection);
 }
 
-QByteArray PlatformToRequest(const StartEnvironment &environment)
+namespace {
+
+bool UserChosePlatform(const StartEnvironment &environment)
 {
     if (!environment.qtQpaPlatform.isEmpty())
-        return {};
+        return true;
     // Qt takes its own options with one dash or two.
     for (qsizetype i = 1; i < environment.arguments.size(); ++i) {
         const QByteArray &argument = environment.arguments[i];
         if (argument == "-platform" || argument == "--platform")
-            return {};
+            return true;
     }
+    return false;
+}
+
+} // namespace
+
+QByteArray PlatformToRequest(const StartEnvironment &environment)
+{
+    if (UserChosePlatform(environment))
+        return {};
     const bool wayland = !environment.waylandDisplay.isEmpty()
             || environment.sessionType.compare("wayland", Qt::CaseInsensitive) == 0;
     if (!wayland || environment.display.isEmpty())
         return {};
     return QByteArrayLiteral("xcb;wayland");
+}
+
+DisplayCheck DisplayToCheck(const StartEnvironment &environment)
+{
+    // Another platform (offscreen, vnc...) has its own ways; with a Wayland
+    // socket Qt may try Wayland after X11, and each can stand in for the other.
+    if (UserChosePlatform(environment) || !environment.waylandDisplay.isEmpty())
+        return DisplayCheck::LeaveToQt;
+    if (!environment.display.isEmpty())
+        return DisplayCheck::ProbeX11;
+    return DisplayCheck::NoDisplay;
+}
+
+X11Connection::X11Connection(const QByteArray &display)
+    : connection(xcb_connect(display.constData(), nullptr))
+{
+}
+
+X11Connection::~X11Connection()
+{
+    // On failure xcb_connect returns a connection in its error state, which
+    // is disconnected all the same.
+    xcb_disconnect(connection);
+}
+
+bool X11Connection::answers() const
+{
+    return xcb_connection_has_error(connection) == 0;
 }

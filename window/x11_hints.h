@@ -27,3 +27,30 @@ struct StartEnvironment
 // falling back to wayland where the X server cannot be reached. A platform
 // the user chose (QT_QPA_PLATFORM, or -platform) is left alone.
 QByteArray PlatformToRequest(const StartEnvironment &environment);
+
+// What start-up must find out before the application is created: Qt's
+// platform plugins end the program through abort() when they cannot reach
+// their display.
+enum class DisplayCheck {
+    LeaveToQt, // a platform the user chose, or a Wayland display to try
+    ProbeX11, // DISPLAY alone: see that its X server answers (X11Connection)
+    NoDisplay, // no DISPLAY, no WAYLAND_DISPLAY: nothing to open the window on
+};
+DisplayCheck DisplayToCheck(const StartEnvironment &environment);
+
+// A connection to the X server of `display` (a DISPLAY value), to see that it
+// answers before Qt connects. Keep it until the application has connected:
+// an X server without other clients resets when its last one leaves, and
+// refuses connections for a moment while it does.
+class X11Connection
+{
+public:
+    explicit X11Connection(const QByteArray &display);
+    ~X11Connection();
+    X11Connection(const X11Connection &) = delete;
+    X11Connection &operator=(const X11Connection &) = delete;
+    bool answers() const;
+
+private:
+    struct xcb_connection_t *connection;
+};
