@@ -22,9 +22,20 @@ build() { # build DIR CMAKE-ARGS...
     cmake --build "$dir"
 }
 
-# What the Debian package build and its checks need beside the packages above, which hold the
-# rest of debian/control's Build-Depends.
+# What the Debian package build and its checks need beside the packages above; ensure_build_deps
+# adds the rest of debian/control's Build-Depends.
 package_tools=(build-essential dpkg-dev debhelper devscripts lintian appstream-compose xdotool xsel)
+
+# Installs debian/control's Build-Depends when dpkg-checkbuilddeps finds one missing, with sudo
+# when not run as root.
+ensure_build_deps() {
+    dpkg-checkbuilddeps >/dev/null 2>&1 && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
+        build-dep -y -qq --no-install-recommends ./
+}
 
 # package_build DIR: the source and binary packages in DIR, built as Debian builds them: by
 # dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they are in
@@ -113,6 +124,7 @@ run)
     ;;
 test)
     ensure_packages "${packages[@]}" "${package_tools[@]}"
+    ensure_build_deps
     build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON \
         -DSUNRISE_BENCHMARKS=ON
     ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
@@ -120,7 +132,7 @@ test)
     # whole if this script stops first; its report is shown when it is done.
     mkdir -p build
     set -m
-    package_check >build/package-check.log 2>&1 &
+    package_check </dev/null >build/package-check.log 2>&1 &
     package_job=$!
     set +m
     trap 'kill -TERM -- -"$package_job" 2>/dev/null || true' EXIT
@@ -146,6 +158,7 @@ bench)
     ;;
 package)
     ensure_packages "${packages[@]}" "${package_tools[@]}"
+    ensure_build_deps
     package_check
     ;;
 *)
