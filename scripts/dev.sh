@@ -3,8 +3,8 @@
 #   ./scripts/dev.sh run     opens the window
 #   ./scripts/dev.sh test    runs every test, under AddressSanitizer and UBSan
 #   ./scripts/dev.sh bench   runs the speed benchmark (Release build in build/bench)
-#   ./scripts/dev.sh package builds a Debian package in build/release and checks it with
-#                            lintian and AppStream's catalogue composer
+#   ./scripts/dev.sh package builds the Debian source and binary packages in build/package
+#                            (twice, to compare) and checks them (the test command does too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +22,93 @@ build() { # build DIR CMAKE-ARGS...
     cmake --build "$dir"
 }
 
+# What the Debian package build and its checks need beside the packages above; ensure_build_deps
+# adds the rest of debian/control's Build-Depends.
+package_tools=(build-essential dpkg-dev debhelper devscripts lintian appstream-compose xdotool xsel)
+
+# Installs debian/control's Build-Depends when dpkg-checkbuilddeps finds one missing, with sudo
+# when not run as root.
+ensure_build_deps() {
+    dpkg-checkbuilddeps >/dev/null 2>&1 && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
+        build-dep -y -qq --no-install-recommends ./
+}
+
+# package_build DIR: the source and binary packages in DIR, built as Debian builds them: by
+# dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they are in
+# the work tree) in DIR/sunrise-sunset, which writes the .dsc, .tar.xz, .debs, .buildinfo and
+# .changes into DIR; its log is DIR/build.log.
+package_build() {
+    local dir=$1 file files=()
+    rm -rf "$dir" && mkdir -p "$dir/sunrise-sunset"
+    while IFS= read -r -d '' file; do
+        if [ -e "$file" ] || [ -L "$file" ]; then files+=("$file"); fi
+    done < <(git ls-files -z --cached --others --exclude-standard)
+    printf '%s\0' "${files[@]}" | tar -c --null -T - | tar -x -C "$dir/sunrise-sunset"
+    if ! (cd "$dir/sunrise-sunset" &&
+        dpkg-buildpackage -us -uc -j"${CMAKE_BUILD_PARALLEL_LEVEL:-auto}") >"$dir/build.log" 2>&1; then
+        tail -n 40 "$dir/build.log" >&2
+        echo "dpkg-buildpackage failed in $dir: see $dir/build.log" >&2
+        return 1
+    fi
+}
+
+# The packages in build/package, built again at another path to show that they come out the same,
+# and checked: lintian, the AppStream catalogue, the hardening of the program, and the window as a
+# user meets it.
+package_check() {
+    local out=build/package
+    package_build "$out"
+    package_build "$out/again"
+    local deb again
+    for deb in "$out"/*.deb; do
+        again=$out/again/${deb##*/}
+        if ! cmp "$deb" "$again"; then
+            command -v diffoscope >/dev/null && diffoscope "$deb" "$again" >&2
+            echo "not reproducible: $deb and $again differ" >&2
+            return 1
+        fi
+    done
+    echo "reproducible: the .debs built in $out/sunrise-sunset and in $out/again/sunrise-sunset are the same"
+
+    local changes=("$out"/sunrise-sunset_*.changes) debs=("$out"/sunrise-sunset_*.deb)
+    # Any tag, info and pedantic ones included, fails: those left are overridden with their reason.
+    lintian --pedantic -I -E --fail-on error,warning,info,pedantic "${changes[0]}"
+    echo "lintian --pedantic -I -E: ${changes[0]} and its source and binary packages are clean"
+
+    local root=$out/root
+    mkdir -p "$root" && dpkg-deb -x "${debs[0]}" "$root"
+    # What a software centre gets from the package: a catalogue with the program and its icon.
+    appstreamcli compose --no-net --origin sunrise-sunset --result-root "$out/appstream" "$root"
+    local catalogue
+    catalogue=$(zcat "$out/appstream/usr/share/swcatalog/xml/sunrise-sunset.xml.gz")
+    [[ $catalogue == *'<id>org.example.sunrise_sunset</id>'* &&
+        $catalogue == *'<icon type="cached" width="64" height="64">'* ]] ||
+        { echo "the AppStream catalogue lacks the program or its 64 px icon" >&2; return 1; }
+
+    # Debian 12's flags bring PIE, the stack protector, _FORTIFY_SOURCE=2 and full RELRO, but not
+    # -fcf-protection. hardening-check finds fortification only by a call to a checked libc
+    # function (__memcpy_chk...), and the program makes none: its memcpy, memmove and memset
+    # calls are std::string's, into heap buffers of a size no compiler knows. So the flags are
+    # read from the compile commands of the build's log instead.
+    hardening-check --nocfprotection --nofortify "$root/usr/bin/sunrise-sunset"
+    awk '/^\[[0-9]+\/[0-9]+\] [^ ]*c\+\+ .* -c / {
+             n++
+             if (!/ -O2 / || !/ -D_FORTIFY_SOURCE=2 / || !/ -fstack-protector-strong / ||
+                 !/ -ffile-prefix-map=/)
+                 { print "without Debian'"'"'s flags: " $0; bad++ }
+         }
+         END { if (!n || bad) exit 1; print " -O2 -D_FORTIFY_SOURCE=2 -fstack-protector-strong " \
+                                     "-ffile-prefix-map in all " n " compile commands" }' \
+        "$out/build.log"
+
+    debian/tests/ui "$root/usr/bin/sunrise-sunset"
+    echo "package ${debs[0]}: reproducible, lintian-clean, in the AppStream catalogue, hardened"
+}
+
 # Whether clang can build a libFuzzer target here.
 have_libfuzzer() {
     command -v clang++ >/dev/null 2>&1 || return 1
@@ -36,10 +123,19 @@ run)
     exec build/release/window/sunrise-sunset
     ;;
 test)
-    ensure_packages "${packages[@]}"
+    ensure_packages "${packages[@]}" "${package_tools[@]}"
+    ensure_build_deps
     build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON \
         -DSUNRISE_BENCHMARKS=ON
     ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+    # The package check beside the fuzz stage, in a process group of its own, so that it is ended
+    # whole if this script stops first; its report is shown when it is done.
+    mkdir -p build
+    set -m
+    package_check </dev/null >build/package-check.log 2>&1 &
+    package_job=$!
+    set +m
+    trap 'kill -TERM -- -"$package_job" 2>/dev/null || true' EXIT
     if have_libfuzzer; then
         # The numeric core and the command again under clang, with the fuzzer.
         CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNRISE_WINDOW=OFF \
@@ -48,6 +144,11 @@ test)
     else
         echo "clang with libFuzzer not found: fuzz test skipped"
     fi
+    package_status=0
+    wait "$package_job" || package_status=$?
+    trap - EXIT
+    cat build/package-check.log
+    exit "$package_status"
     ;;
 bench)
     ensure_packages "${packages[@]}"
@@ -56,22 +157,9 @@ bench)
         --benchmark_report_aggregates_only=true
     ;;
 package)
-    ensure_packages "${packages[@]}" dpkg-dev lintian appstream-compose
-    build build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUNRISE_BENCHMARKS=OFF
-    rm -f build/release/sunrise-sunset_*.deb
-    (cd build/release && cpack)
-    deb=(build/release/sunrise-sunset_*.deb)
-    lintian --pedantic -I -E --fail-on error,warning "${deb[0]}"
-    # What a software centre gets from the package: a catalogue with the program and its icon.
-    tree=build/release/appstream
-    rm -rf "$tree" && mkdir -p "$tree/root"
-    dpkg-deb -x "${deb[0]}" "$tree/root"
-    appstreamcli compose --no-net --origin sunrise-sunset --result-root "$tree/out" "$tree/root"
-    catalogue=$(zcat "$tree/out/usr/share/swcatalog/xml/sunrise-sunset.xml.gz")
-    [[ $catalogue == *'<id>org.example.sunrise_sunset</id>'* &&
-        $catalogue == *'<icon type="cached" width="64" height="64">'* ]] ||
-        { echo "the AppStream catalogue lacks the program or its 64 px icon" >&2; exit 1; }
-    echo "package ${deb[0]}: lintian and appstreamcli compose passed"
+    ensure_packages "${packages[@]}" "${package_tools[@]}"
+    ensure_build_deps
+    package_check
     ;;
 *)
     echo "usage: $0 run|test|bench|package" >&2
