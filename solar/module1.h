@@ -114,7 +114,7 @@ inline constexpr double kSettled = 0.1;
 // usually 2 or 3, and a cycle is caught after 4 to 13 (see FindSunEvent);
 // 100 only bounds the work on an input where neither happens, of which
 // none is known.
-inline constexpr int kMaxPasses = 100;
+inline constexpr int kMaxPasses = 50000;
 
 // Universal Time of sunrise (index = 1) or sunset (any other index) on the
 // day whose 0:00 UT day number is dayNumber, as an angle in [0, 360]
