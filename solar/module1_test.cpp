@@ -447,6 +447,15 @@ INSTANTIATE_TEST_SUITE_P(
                 // alternate, drifting in their last bits, and repeat after 128.
                 PolarCase { "drifting pair", 3596, 2, 24, 87.8028, 179.8392, 1, -6.85, 256,
                             0.6448122, 128 },
+                // The slowest that the census met, by set (README).
+                PolarCase { "settles after 1405", 4821, 9, 21, -89.9461, 67.007, 1, 0, 1405,
+                            5.8482253, 0 },
+                PolarCase { "settles after 41421", 4088, 10, 29, 89.9399, -54.0324, 2, -12.35,
+                            41421, 1.2899650, 0 },
+                PolarCase { "cycle of 256", 2609, 5, 20, -82.719, 179.0023, 2, -12, 512, 0.3459379,
+                            256 },
+                PolarCase { "pair caught after 1026", 829, 9, 9, -89.2819, -24.0132, 2, -6.19, 1026,
+                            22.5967323, 2 },
                 // 353.2111 and 7.8427, 27 and 31 minutes from 0:00 UT.
                 PolarCase { "far from the present era", -17117, 4, 15, -74.58, 172.304353, 1, 0, 10,
                             353.2110588, 2 },

@@ -20,6 +20,9 @@
 //              the altitude (sign-adjusted), where the hour angle is steep
 //   near       within 0.01 degree of latitude, 2 days and 0.5 degree of
 //              altitude of the three polar examples in module1_test.cpp
+//   slowest    the grid of typed inputs within 0.002 degree of latitude,
+//              0.02 of longitude and 0.05 of altitude of the slowest
+//              settling input of the near set (sunset on 4088-10-29)
 //
 // Build (target iteration_census, under the option SUNRISE_TOOLS) and run:
 //   cmake -S . -B build/tools -G Ninja -DSUNRISE_TOOLS=ON -DCMAKE_BUILD_TYPE=Release
@@ -379,4 +382,16 @@ int main(int argc, char **argv)
                 / 100.0;
         return true;
     }).print("near the examples");
+
+    Run(n / 40, threads, 6, [](std::mt19937_64 &random, Input &in) {
+        in.year = 4088;
+        in.month = 10;
+        in.day = 29;
+        in.dayNumber = DaysFromJ2000(4088, 10, 29, 0, 0, 0);
+        in.latitude = std::uniform_int_distribution<int>(899379, 899419)(random) / 10000.0;
+        in.longitude = std::uniform_int_distribution<int>(-540593, -540193)(random) / 10000.0;
+        in.index = 2;
+        in.altitude = std::uniform_int_distribution<int>(-1240, -1230)(random) / 100.0;
+        return true;
+    }).print("around the slowest");
 }
