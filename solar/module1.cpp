@@ -151,7 +151,7 @@ SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::
     // since it are compared with it bit for bit; after 1, 2, 4, 8, ...
     // estimates without a repeat the current one becomes the mark. A cycle
     // of n estimates entered after m passes is caught by pass 3 * max(m, n)
-    // at the latest, with two doubles of memory. nearest is the estimate
+    // at the latest, and no list of estimates is kept. nearest is the estimate
     // nearest to 0/360 from the mark on, which once the mark repeats is the
     // whole cycle.
     std::uint64_t mark = std::bit_cast<std::uint64_t>(current.ut);

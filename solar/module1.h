@@ -111,11 +111,14 @@ SunEventEstimate SunEventPass(const SunEventSite &site, double ut);
 inline constexpr double kSettled = 0.1;
 
 // The most passes one call makes: a bound on the work of an input that
-// neither settles nor repeats, of which none is known. It lies far above
-// every count met: over @CENSUS@ census inputs (README, "Speed and
-// start-up") the plain test settled after at most @MAXSETTLE@ passes, and every
-// other iteration was caught in a cycle after at most @MAXCYCLE@. 50000 passes
-// take about 6 ms.
+// neither settles nor repeats, of which none is known. Over 921 million
+// census inputs (README, "Speed and start-up"; |latitude| up to 90, years
+// -32768 to 32767) the plain test settled after at most 41421 passes (sunset
+// on 4088-10-29 at 89.9399 N, 54.0324 W, altitude -12.35), and every other
+// iteration was caught in a cycle after at most 1026. No census shows a limit
+// to the settling counts: near the poles they grow as the event's fixed point
+// comes near losing its stability. The bound is therefore what one press of
+// Calculate can afford, 100000 passes being about 13 ms.
 inline constexpr int kMaxPasses = 100000;
 
 // Universal Time of sunrise (index = 1) or sunset (any other index) on the
@@ -130,9 +133,10 @@ inline constexpr int kMaxPasses = 100000;
 // passes it takes, its result is the one returned, bit for bit. Usually that
 // is after two or three passes. Near the poles, where the hour angle at which
 // the Sun reaches the altitude changes steeply with its declination, the
-// estimates can swing about the event for hundreds of passes before they
-// settle: sunset on 4088-10-28 at 89.9437 N, 137.9718 W, altitude -12,
-// settles at 9.2908 after 305 passes.
+// estimates can swing about the event for hundreds or thousands of passes
+// before they settle (41421 at most in the census, see kMaxPasses): sunset
+// on 4088-10-28 at 89.9437 N, 137.9718 W, altitude -12, settles at 9.2908
+// after 305 passes.
 //
 // Some iterations never settle. For an event within a few minutes of 0:00 UT
 // the estimates can step across 0/360 and, each side seeing the Sun a day
@@ -154,8 +158,8 @@ inline constexpr int kMaxPasses = 100000;
 // estimates entered after m passes is caught by pass 3 * max(m, n). An
 // iteration that never settles runs into a cycle sooner or later, since its
 // estimates are drawn from finitely many doubles; a drifting pair is such a
-// cycle, only a longer one. The cycles met are @CYCLES@ estimates long and
-// are caught after 4 to @MAXCYCLE@ passes.
+// cycle, only a longer one. The cycles met are 2 to 256 estimates long and
+// are caught after 4 to 1026 passes.
 //
 // Of the cycle's estimates the one nearest to 0/360 is returned (the smaller
 // one where two are equally near), with the kind of the pass that produced
@@ -165,13 +169,16 @@ inline constexpr int kMaxPasses = 100000;
 // event nearest to that boundary: the date has no event that the model
 // places inside its UT day, and the cycle's estimates are events around its
 // 0:00 or 24:00 UT, each seen from one side of the boundary and brought into
-// [0, 360]. That event is usually under a minute from the boundary, but can
-// be half an hour away: on -17117-04-15 (Gregorian) at 74.58 S, 172.304353 E
-// sunrise alternates between 353.2111 and 7.8427, 27 and 31 minutes from
-// 0:00 UT, and 353.2111 is returned. A polar cycle need not lie near the
-// boundary at all; its estimates are times the Sun is seen at the altitude
-// or at noon or midnight, and the one returned can be hours from 0:00 UT
-// (@FARTHEST@ in the census).
+// [0, 360]. That event is usually minutes from the boundary, but can be
+// farther: on -17117-04-15 (Gregorian) at 74.58 S, 172.304353 E sunrise
+// alternates between 353.2111 and 7.8427, 27 and 31 minutes from 0:00 UT,
+// and 353.2111 is returned. A polar cycle need not lie near the boundary at
+// all: its estimates are times at which the Sun is seen at the altitude, or
+// local noon or midnight, and the one returned can be hours from 0:00 UT.
+// The farthest in the census: 35 minutes over inputs aimed at the crossing
+// (dates 1900-2100, |latitude| <= 65), 3.6 hours over realistic inputs of
+// those dates (a cycle of four estimates at 62.37 S) and 12 hours at
+// |latitude| 60-90.
 //
 // An input that neither settles nor repeats within kMaxPasses passes ends
 // with the last estimate.
