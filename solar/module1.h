@@ -184,10 +184,10 @@ inline constexpr int kMaxPasses = 100000;
 // with the last estimate.
 //
 // Never throws. For latitude in [-90, 90], longitude in [-360, 360],
-// altitude in [-90, 90] and dayNumber in [-9e307, 9e307] the result lies in
-// [0, 360]. Beyond |dayNumber| of about 9.12e307 (up to DBL_MAX) twice the
-// mean anomaly overflows and the result is not a number, as it is for an
-// infinite or NaN argument.
+// altitude in [-90, 90] (degrees) and dayNumber in [-9e307, 9e307] (days)
+// the result lies in [0, 360]. Beyond |dayNumber| of about 9.12e307 (up to
+// DBL_MAX) twice the mean anomaly overflows and the result is not a number,
+// as it is for an infinite or NaN argument.
 SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::int16_t index,
                       double altitude = -0.833);
 
