@@ -4,6 +4,12 @@
 // square root and floor calls as FindSunEvent, pass for pass, each fed from
 // the results it depends on in the real computation, but without the model's
 // own arithmetic. The ratio SunEventPair / LibmFloor is the core's overhead.
+//
+// WorstPair times one press of Calculate (sunrise and sunset) on the slowest
+// inputs known: iterations that settle only after hundreds or thousands of
+// passes near the poles, and ones that never settle and end on a cycle.
+// BoundPair is a pair in which both iterations make kMaxPasses passes, which
+// no known input does: the most a press can cost.
 #include "module1.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,9 +109,64 @@ void LibmFloor(benchmark::State &state)
                                                             | benchmark::Counter::kInvert);
 }
 
+// A date typed into the window (at 0:00 UT), a place and an altitude.
+struct Slow
+{
+    const char *what;
+    std::int16_t year, month, day;
+    double latitude, longitude, altitude;
+};
+
+constexpr Slow kSlow[] = {
+    { "settles_305", 4088, 10, 28, 89.9437, -137.9718, -12 },
+    { "settles_194", 371, 9, 24, 89.9112, -68.7413, 0 },
+    { "settles_1405", 4821, 9, 21, -89.9461, 67.007, 0 },
+    { "settles_41421", 4088, 10, 29, 89.9399, -54.0324, -12.35 },
+    { "cycle_128", 3596, 2, 24, 87.8028, 179.8392, -6.85 },
+    { "cycle_256", 2609, 5, 20, -82.719, 179.0023, -12 },
+    { "cycle_after_1026", 829, 9, 9, -89.2819, -24.0132, -6.19 },
+};
+
+void WorstPair(benchmark::State &state, const Slow &slow)
+{
+    const double d = Module1::DaysFromJ2000(slow.year, slow.month, slow.day, 0, 0, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+                Module1::SunEventUT(d, slow.latitude, slow.longitude, 1, slow.altitude));
+        benchmark::DoNotOptimize(
+                Module1::SunEventUT(d, slow.latitude, slow.longitude, 2, slow.altitude));
+    }
+    state.counters["passes"]
+            = Module1::FindSunEvent(d, slow.latitude, slow.longitude, 1, slow.altitude).passes
+            + Module1::FindSunEvent(d, slow.latitude, slow.longitude, 2, slow.altitude).passes;
+}
+
+void BoundPair(benchmark::State &state)
+{
+    const Module1::SunEventSite site = Module1::SunEventSetUp(-255.5, 52.2163, 0.0715, 1, -6.85);
+    for (auto _ : state) {
+        double ut = 0;
+        for (int pass = 0; pass < 2 * Module1::kMaxPasses; ++pass)
+            ut = Module1::SunEventPass(site, ut).ut;
+        benchmark::DoNotOptimize(ut);
+    }
+}
+
 BENCHMARK(LibmFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SunEventPair)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoundPair)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (const Slow &slow : kSlow)
+        benchmark::RegisterBenchmark((std::string("WorstPair/") + slow.what).c_str(), WorstPair,
+                                     slow)
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -22,6 +22,13 @@ double BoundaryDistance(double ut)
     return std::min(ut, 360 - ut);
 }
 
+// Whether a lies nearer to 0/360 than b, or as near and below it.
+bool Nearer(const SunEventEstimate &a, const SunEventEstimate &b)
+{
+    const double da = BoundaryDistance(a.ut), db = BoundaryDistance(b.ut);
+    return da < db || (da == db && a.ut < b.ut);
+}
+
 } // namespace
 
 double SinDeg(double x)
@@ -134,37 +141,46 @@ SunEvent FindSunEvent(double dayNumber, double latitude, double longitude, std::
 
     // The first pass looks at the Sun at 0:00 UT of the date, ut = 0; its
     // estimate is then tested against that 0 like any other (an event within
-    // 24 s after 0:00 UT settles in one pass). previous = 180 only makes the
-    // first test, 180 against 0, go on. 0 is not kept in seen: it is the
-    // start, not the result of a pass.
-    double previous = 180;
-    SunEventEstimate current { 0, SunEventKind::Crossing };
-    // Every estimate so far, to recognise a cycle; seen[i] came from pass i + 1.
-    SunEventEstimate seen[kMaxPasses];
-    int passes = 0;
-    while (std::abs(previous - current.ut) > kSettled && passes < kMaxPasses) {
-        // The plain test above has not settled. An estimate equal, bit for
-        // bit, to an earlier one proves that it never will: each pass is a
-        // pure function of the estimate, so every later pair of estimates
-        // repeats one already tested. Return the cycle's estimate nearest to
-        // 0/360 (see module1.h for why that one).
-        const auto bits = std::bit_cast<std::uint64_t>(current.ut);
-        for (int i = passes - 2; i >= 0; --i) {
-            if (std::bit_cast<std::uint64_t>(seen[i].ut) != bits)
-                continue;
-            // The cycle is seen[i] to seen[passes - 2]; current has the same
-            // time as seen[i] and the kind of the pass from within the cycle.
-            SunEventEstimate nearest = current;
-            for (int j = i + 1; j < passes - 1; ++j)
-                if (BoundaryDistance(seen[j].ut) < BoundaryDistance(nearest.ut)
-                    || (BoundaryDistance(seen[j].ut) == BoundaryDistance(nearest.ut)
-                        && seen[j].ut < nearest.ut))
-                    nearest = seen[j];
-            return { nearest.ut, nearest.kind, passes };
+    // 24 s after 0:00 UT settles in one pass). The start 0 is not a result of
+    // a pass and takes no part in the cycle search.
+    double previous = 0;
+    SunEventEstimate current = SunEventPass(site, 0);
+    int passes = 1;
+
+    // Brent's cycle search: mark is an earlier estimate, and the estimates
+    // since it are compared with it bit for bit; after 1, 2, 4, 8, ...
+    // estimates without a repeat the current one becomes the mark. A cycle
+    // of n estimates entered after m passes is caught by pass 3 * max(m, n)
+    // at the latest, and no list of estimates is kept. nearest is the estimate
+    // nearest to 0/360 from the mark on, which once the mark repeats is the
+    // whole cycle.
+    std::uint64_t mark = std::bit_cast<std::uint64_t>(current.ut);
+    SunEventEstimate nearest = current;
+    int sinceMark = 0, window = 1;
+    while (std::abs(previous - current.ut) > kSettled) {
+        // The plain test has not settled on this estimate.
+        if (sinceMark > 0 && std::bit_cast<std::uint64_t>(current.ut) == mark) {
+            // Proven: each pass is a pure function of the estimate, so every
+            // later pair of estimates repeats one already tested, none of
+            // which settled. current is the mark's time with the kind of the
+            // pass from within the cycle.
+            const SunEventEstimate &end = Nearer(nearest, current) ? nearest : current;
+            return { end.ut, end.kind, passes };
         }
+        if (sinceMark == window) {
+            mark = std::bit_cast<std::uint64_t>(current.ut);
+            nearest = current;
+            sinceMark = 0;
+            window *= 2;
+        } else if (Nearer(current, nearest)) {
+            nearest = current;
+        }
+        if (passes == kMaxPasses)
+            break;
         previous = current.ut;
         current = SunEventPass(site, current.ut);
-        seen[passes++] = current;
+        ++passes;
+        ++sinceMark;
     }
     return { current.ut, current.kind, passes };
 }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 using namespace Module1;
@@ -196,6 +199,24 @@ TEST(SunEvent, OmittedAltitudeIsMinus0833)
               SunEventUT(-255.5, 52.2163, 0.0715, 2, -0.833));
 }
 
+TEST(SunEvent, ResultLiesInOneTurnUpToTheDayNumberBound)
+{
+    // Up to |dayNumber| = 9e307 every value of the model stays finite; from
+    // about 9.12e307 on twice the mean anomaly overflows and the result is
+    // not a number.
+    for (const double d : { -9e307, -1e300, 9e307 })
+        for (const double lat : { -90.0, 0.0, 89.9437 })
+            for (const std::int16_t index : { 1, 2 }) {
+                const double ut = SunEventUT(d, lat, 360, index, -90);
+                EXPECT_GE(ut, 0) << d << ' ' << lat;
+                EXPECT_LE(ut, 360) << d << ' ' << lat;
+            }
+    for (const double d :
+         { 9.2e307, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+           std::numeric_limits<double>::infinity() })
+        EXPECT_TRUE(std::isnan(SunEventUT(d, 52, 0, 1))) << d;
+}
+
 TEST(SunEvent, FirstEstimateBelow360IsNotComparedWithTheStart)
 {
     // The first estimate lies just below 360. The test compares it with the
@@ -205,21 +226,21 @@ TEST(SunEvent, FirstEstimateBelow360IsNotComparedWithTheStart)
     EXPECT_NEAR(event.ut, 359.47740545, 1e-8);
 }
 
-// The iteration with nothing but the plain stop test: the passes of
-// FindSunEvent, kMaxPasses at most. estimates holds every pass's result.
+// The iteration with nothing but the plain stop test, for at most `limit`
+// passes. estimates holds every pass's result.
 struct PlainIteration
 {
     SunEvent event { 0, SunEventKind::Crossing, 0 };
-    bool settled = false; // the plain test ended it within kMaxPasses
+    bool settled = false; // the plain test ended it within `limit` passes
     std::vector<double> estimates;
 
     PlainIteration(double dayNumber, double latitude, double longitude, std::int16_t index,
-                   double altitude)
+                   double altitude, int limit = 10000)
     {
         const SunEventSite site = SunEventSetUp(dayNumber, latitude, longitude, index, altitude);
         double previous = 180;
         while (std::abs(previous - event.ut) > kSettled) {
-            if (event.passes == kMaxPasses)
+            if (event.passes == limit)
                 return;
             previous = event.ut;
             const SunEventEstimate next = SunEventPass(site, event.ut);
@@ -228,24 +249,37 @@ struct PlainIteration
         }
         settled = true;
     }
+
+    // The number of estimates in the cycle that the last one closes, 0 if it
+    // repeats none before it.
+    std::size_t cycleLength() const
+    {
+        for (std::size_t k = 1; k < estimates.size(); ++k)
+            if (std::bit_cast<std::uint64_t>(estimates[estimates.size() - 1 - k])
+                == std::bit_cast<std::uint64_t>(estimates.back()))
+                return k;
+        return 0;
+    }
 };
 
-// Whether FindSunEvent agrees with the plain iteration: the same result,
-// bit for bit, wherever the plain test settles within kMaxPasses; elsewhere
-// an end before kMaxPasses on an estimate of the cycle (one that the plain
-// iteration reaches more than once), the one nearest to 0/360.
+// Whether FindSunEvent agrees with the plain iteration run for as many
+// passes as FindSunEvent made: the same result, bit for bit, where the plain
+// test settles within them; elsewhere its last estimate must repeat an
+// earlier one (a proven cycle, of cycleLength estimates) and the result be
+// the cycle's estimate nearest to 0/360, the smaller on a tie.
 testing::AssertionResult AgreesWithPlain(double d, double lat, double lon, std::int16_t index,
-                                         double alt, bool &compared)
+                                         double alt, bool &settled, std::size_t &cycleLength)
 {
-    const PlainIteration plain(d, lat, lon, index, alt);
     const SunEvent event = FindSunEvent(d, lat, lon, index, alt);
-    compared = plain.settled;
+    const PlainIteration plain(d, lat, lon, index, alt, event.passes);
+    settled = plain.settled;
+    cycleLength = plain.cycleLength();
     auto failure = [&] {
         return testing::AssertionFailure()
                 << std::setprecision(17) << "day " << d << " lat " << lat << " lon " << lon
                 << " index " << index << " alt " << alt << ": FindSunEvent " << event.ut
-                << " after " << event.passes << " passes, plain " << plain.event.ut << " after "
-                << plain.event.passes << (plain.settled ? " (settled)" : " (cycles)");
+                << " after " << event.passes << " passes, plain " << plain.event.ut
+                << (plain.settled ? " (settled)" : " (not settled)");
     };
     if (plain.settled) {
         if (event.ut != plain.event.ut || event.passes != plain.event.passes
@@ -253,15 +287,15 @@ testing::AssertionResult AgreesWithPlain(double d, double lat, double lon, std::
             return failure();
         return testing::AssertionSuccess();
     }
+    if (event.passes >= kMaxPasses || cycleLength == 0)
+        return failure() << "; no estimate repeats";
     const auto distance = [](double ut) { return std::min(ut, 360 - ut); };
-    const auto repeats = [&](double ut) {
-        return std::count(plain.estimates.begin(), plain.estimates.end(), ut) > 1;
-    };
-    if (event.passes >= kMaxPasses || !repeats(event.ut))
-        return failure() << "; not an estimate of the cycle";
-    for (double ut : plain.estimates)
-        if (repeats(ut) && distance(ut) < distance(event.ut))
-            return failure() << "; the cycle comes nearer to 0/360 at " << ut;
+    const auto cycle = std::span(plain.estimates).last(cycleLength);
+    const double nearest = *std::min_element(cycle.begin(), cycle.end(), [&](double a, double b) {
+        return distance(a) < distance(b) || (distance(a) == distance(b) && a < b);
+    });
+    if (event.ut != nearest)
+        return failure() << "; the cycle's estimate nearest to 0/360 is " << nearest;
     return testing::AssertionSuccess();
 }
 
@@ -281,20 +315,42 @@ TEST(SunEvent, SettlesOneStepAfterCrossingMidnight)
     EXPECT_EQ(event.passes, 3);
 }
 
+// Draws `count` inputs and checks each with AgreesWithPlain; returns how many
+// the plain test settled.
+template<class Draw> int CountAgreeing(int count, Draw draw)
+{
+    int settledCount = 0;
+    for (int i = 0; i < count; ++i) {
+        double d, lat, lon, alt;
+        std::int16_t index;
+        draw(i, d, lat, lon, index, alt);
+        bool settled;
+        std::size_t cycleLength;
+        const testing::AssertionResult agrees
+                = AgreesWithPlain(d, lat, lon, index, alt, settled, cycleLength);
+        EXPECT_TRUE(agrees);
+        if (!agrees)
+            break;
+        settledCount += settled;
+    }
+    return settledCount;
+}
+
 TEST(SunEvent, AgreesWithThePlainIterationOnRealisticInputs)
 {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> day(-36524.5, 36525.5), latitude(-89, 89),
             longitude(-180, 180), altitude(-18, 1);
-    int compared = 0;
-    for (int i = 0; i < 50000; ++i) {
-        const double d = std::floor(day(random)) + 0.5, lat = latitude(random),
-                     lon = longitude(random), alt = altitude(random);
-        bool settled;
-        ASSERT_TRUE(AgreesWithPlain(d, lat, lon, i % 2 == 0 ? 1 : 2, alt, settled));
-        compared += settled;
-    }
-    EXPECT_GT(compared, 49900); // 49977 with this seed
+    const int settled = CountAgreeing(
+            50000,
+            [&](int i, double &d, double &lat, double &lon, std::int16_t &index, double &alt) {
+                d = std::floor(day(random)) + 0.5;
+                lat = latitude(random);
+                lon = longitude(random);
+                alt = altitude(random);
+                index = i % 2 == 0 ? 1 : 2;
+            });
+    EXPECT_GT(settled, 49900); // 49977 with this seed
 }
 
 TEST(SunEvent, AgreesWithThePlainIterationWhereTheFirstEstimateIsJustBelow360)
@@ -304,70 +360,113 @@ TEST(SunEvent, AgreesWithThePlainIterationWhereTheFirstEstimateIsJustBelow360)
     std::mt19937_64 random(360);
     std::uniform_real_distribution<double> day(-36524.5, 36525.5), latitude(-65, 65),
             altitude(-18, 1), logGap(std::log(1e-9), std::log(0.3));
-    int compared = 0;
-    for (int i = 0; i < 30000; ++i) {
-        const double d = std::floor(day(random)) + 0.5, lat = latitude(random),
-                     alt = altitude(random), gap = std::exp(logGap(random));
-        const std::int16_t index = i % 2 == 0 ? 1 : 2;
-        // The first pass moves with the longitude alone: first = x0 - lon, modulo 360.
-        const double x0 = SunEventPass(SunEventSetUp(d, lat, 0, index, alt), 0).ut;
-        double lon = x0 + gap - 360;
-        lon -= 360 * std::floor((lon + 180) / 360);
-        const double first = SunEventPass(SunEventSetUp(d, lat, lon, index, alt), 0).ut;
-        ASSERT_GE(first, 360 - 0.3) << gap;
-        ASSERT_LE(first, 360 - 1e-9) << gap;
-        bool settled;
-        ASSERT_TRUE(AgreesWithPlain(d, lat, lon, index, alt, settled));
-        compared += settled;
-    }
-    EXPECT_GT(compared, 19000); // 19258 with this seed; the others cycle
+    const int settled = CountAgreeing(
+            30000,
+            [&](int i, double &d, double &lat, double &lon, std::int16_t &index, double &alt) {
+                d = std::floor(day(random)) + 0.5;
+                lat = latitude(random);
+                alt = altitude(random);
+                const double gap = std::exp(logGap(random));
+                index = i % 2 == 0 ? 1 : 2;
+                // The first pass moves with the longitude alone: first = x0 - lon, modulo 360.
+                const double x0 = SunEventPass(SunEventSetUp(d, lat, 0, index, alt), 0).ut;
+                lon = x0 + gap - 360;
+                lon -= 360 * std::floor((lon + 180) / 360);
+                const double first = SunEventPass(SunEventSetUp(d, lat, lon, index, alt), 0).ut;
+                ASSERT_GE(first, 360 - 0.3) << gap;
+                ASSERT_LE(first, 360 - 1e-9) << gap;
+            });
+    EXPECT_GT(settled, 19000); // 19258 with this seed; the others cycle
 }
 
-struct CycleCase
+TEST(SunEvent, AgreesWithThePlainIterationNearThePoles)
+{
+    // Typed inputs at |latitude| 80-90: dates of years -32768 to 32767,
+    // latitude and longitude to 4 decimals, the usual altitudes.
+    std::mt19937_64 random(90);
+    std::uniform_int_distribution<int> year(-32767, 32767), month(1, 12), day(1, 28),
+            latitude(800000, 900000), longitude(-1800000, 1800000);
+    constexpr double altitudes[] = { 0, -0.833, -6, -6.85, -12, -18 };
+    const int settled = CountAgreeing(
+            20000,
+            [&](int i, double &d, double &lat, double &lon, std::int16_t &index, double &alt) {
+                d = DaysFromJ2000(std::int16_t(year(random)), std::int16_t(month(random)),
+                                  std::int16_t(day(random)), 0, 0, 0);
+                lat = (i % 4 < 2 ? 1 : -1) * latitude(random) / 10000.0;
+                lon = longitude(random) / 10000.0;
+                alt = altitudes[random() % 6];
+                index = i % 2 == 0 ? 1 : 2;
+            });
+    EXPECT_GT(settled, 19900); // 19982 with this seed
+}
+
+// A date typed into the window, at 0:00 UT.
+struct PolarCase
 {
     const char *what;
-    double dayNumber, latitude, longitude;
+    std::int16_t year, month, day;
+    double latitude, longitude;
     std::int16_t index;
     double altitude;
-    std::size_t period; // estimates in the cycle
-    double expected; // the one returned, degrees
     int passes;
+    double expected; // degrees, the one returned
+    std::size_t cycleLength; // estimates in the cycle, 0 where the plain test settles
 };
 
-void PrintTo(const CycleCase &c, std::ostream *os)
+void PrintTo(const PolarCase &c, std::ostream *os)
 {
     *os << c.what;
 }
 
-class SunEventCycleTest : public testing::TestWithParam<CycleCase>
+class SunEventSlowTest : public testing::TestWithParam<PolarCase>
 {
 };
 
-TEST_P(SunEventCycleTest, EndsOnAnEstimateOfTheCycle)
+TEST_P(SunEventSlowTest, EndsAsThePlainIterationDefines)
 {
-    const CycleCase &c = GetParam();
-    const PlainIteration plain(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude);
-    ASSERT_FALSE(plain.settled);
-    // The last estimates of the plain iteration repeat with the period.
-    const std::vector<double> &xs = plain.estimates;
-    for (std::size_t k = xs.size() - 2 * c.period; k < xs.size() - c.period; ++k)
-        ASSERT_EQ(xs[k], xs[k + c.period]) << k;
-    bool compared;
+    const PolarCase &c = GetParam();
+    const double d = DaysFromJ2000(c.year, c.month, c.day, 0, 0, 0);
+    bool settled;
+    std::size_t cycleLength;
     EXPECT_TRUE(
-            AgreesWithPlain(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude, compared));
-    const SunEvent event = FindSunEvent(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude);
+            AgreesWithPlain(d, c.latitude, c.longitude, c.index, c.altitude, settled, cycleLength));
+    EXPECT_EQ(settled, c.cycleLength == 0);
+    EXPECT_EQ(cycleLength, c.cycleLength);
+    const SunEvent event = FindSunEvent(d, c.latitude, c.longitude, c.index, c.altitude);
     EXPECT_NEAR(event.ut, c.expected, 1e-6);
     EXPECT_EQ(event.passes, c.passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Cycles, SunEventCycleTest,
+        Slow, SunEventSlowTest,
         testing::Values(
+                // The estimates swing about 9.29 (00:37) for 305 passes; the
+                // 100th is 7.3196 (00:29).
+                PolarCase { "late sunset at -12", 4088, 10, 28, 89.9437, -137.9718, 2, -12, 305,
+                            9.2907862, 0 },
+                PolarCase { "late sunset at 0", 371, 9, 24, 89.9112, -68.7413, 2, 0, 194,
+                            14.2495177, 0 },
+                // 2.8006 (the Sun below all day) and 0.6448 (a crossing)
+                // alternate, drifting in their last bits, and repeat after 128.
+                PolarCase { "drifting pair", 3596, 2, 24, 87.8028, 179.8392, 1, -6.85, 256,
+                            0.6448122, 128 },
+                // The slowest that the census met, by set (README).
+                PolarCase { "settles after 1405", 4821, 9, 21, -89.9461, 67.007, 1, 0, 1405,
+                            5.8482253, 0 },
+                PolarCase { "settles after 41421", 4088, 10, 29, 89.9399, -54.0324, 2, -12.35,
+                            41421, 1.2899650, 0 },
+                PolarCase { "cycle of 256", 2609, 5, 20, -82.719, 179.0023, 2, -12, 512, 0.3459379,
+                            256 },
+                PolarCase { "pair caught after 1026", 829, 9, 9, -89.2819, -24.0132, 2, -6.19, 1026,
+                            22.5967323, 2 },
+                // 353.2111 and 7.8427, 27 and 31 minutes from 0:00 UT.
+                PolarCase { "far from the present era", -17117, 4, 15, -74.58, 172.304353, 1, 0, 10,
+                            353.2110588, 2 },
                 // 1999-12-24 at 52 N, 122 W: 359.855, 0.0098, 359.855, ...
-                CycleCase { "sunset alternating", -8.5, 52, -122, 2, -0.833, 2, 0.0098141, 6 },
+                PolarCase { "sunset alternating", 1999, 12, 24, 52, -122, 2, -0.833, 6, 0.0098141,
+                            2 },
                 // 2008-10-23 at 43.4 N, 95.9399 E: 359.99989, 0.31390, 0.00016, ...
-                CycleCase { "sunrise in three steps", 3217.5, 43.4, 95.9399, 1, -0.833, 3,
-                            359.9998889, 6 }),
-        CaseName<CycleCase>);
-
+                PolarCase { "sunrise in three steps", 2008, 10, 23, 43.4, 95.9399, 1, -0.833, 7,
+                            359.9998889, 3 }),
+        CaseName<PolarCase>);
 } // namespace

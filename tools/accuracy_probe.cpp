@@ -1,6 +1,8 @@
 // Reads "dayNumber latitude longitude index altitude" lines and writes, for
 // each, "ut kind": the event time in degrees and 0 for a real crossing, 1 when
-// the Sun stays below the altitude, 2 when it stays above. Used by accuracy.py.
+// the Sun stays below the altitude, 2 when it stays above. Used by accuracy.py,
+// which builds it with g++ itself; under CMake it is the target accuracy_probe
+// of the option SUNRISE_TOOLS (see iteration_census.cpp for the commands).
 #include "module1.h"
 
 #include <iomanip>
