@@ -1,0 +1,252 @@
+#include "search.h"
+
+#include "zones.h"
+
+#include <geonames.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace Places {
+
+namespace {
+
+struct GFreeDeleter
+{
+    void operator()(gchar *text) const { g_free(text); }
+};
+using GText = std::unique_ptr<gchar, GFreeDeleter>;
+
+// Text as it is compared: case folded, accents dropped (the marks of the
+// canonical decomposition), Latin letters without a decomposition spelled in
+// ASCII as GLib's C transliteration does ("ø" "oe", "ß" "ss", "ł" "l"),
+// letters of other scripts kept; every run of other characters one blank,
+// none at either end. "São Paulo" and "sao-paulo" both give "sao paulo".
+std::string Fold(std::string_view utf8)
+{
+    const GText folded(g_utf8_casefold(utf8.data(), gssize(utf8.size())));
+    if (!folded)
+        return {};
+    const GText decomposed(g_utf8_normalize(folded.get(), -1, G_NORMALIZE_NFD));
+    if (!decomposed)
+        return {};
+    std::string out;
+    bool blank = false;
+    const auto append = [&](std::string_view piece) {
+        if (blank && !out.empty())
+            out += ' ';
+        blank = false;
+        out += piece;
+    };
+    for (const gchar *at = decomposed.get(); *at; at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (c < 0x80) {
+            if (g_ascii_isalnum(char(c)))
+                append(std::string_view(at, 1));
+            else
+                blank = true;
+            continue;
+        }
+        const GUnicodeType type = g_unichar_type(c);
+        if (type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK
+            || type == G_UNICODE_ENCLOSING_MARK)
+            continue;
+        if (!g_unichar_isalnum(c)) {
+            blank = true;
+            continue;
+        }
+        const std::string_view one(at, std::size_t(g_utf8_next_char(at) - at));
+        if (g_unichar_get_script(c) == G_UNICODE_SCRIPT_LATIN) {
+            const std::string piece(one);
+            const GText ascii(g_str_to_ascii(piece.c_str(), "C"));
+            if (ascii && std::string_view(ascii.get()).find('?') == std::string_view::npos) {
+                append(ascii.get());
+                continue;
+            }
+        }
+        append(one);
+    }
+    return out;
+}
+
+std::string ChildText(GVariant *tuple, gsize index)
+{
+    const gchar *text = nullptr;
+    g_variant_get_child(tuple, index, "&s", &text);
+    return text ? text : "";
+}
+
+std::string Degrees(double value)
+{
+    char text[32];
+    // Four decimals: about 11 m of latitude, finer than the model's place.
+    const auto written
+            = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    std::string out(text, written.ptr);
+    if (out == "-0.0000")
+        out.erase(0, 1);
+    return out;
+}
+
+} // namespace
+
+std::string PlaceLine(const Place &place)
+{
+    std::string line = place.name;
+    for (const std::string *part : { &place.region, &place.country, &place.zoneId })
+        if (!part->empty() && *part != place.name)
+            line += ", " + *part;
+    return line;
+}
+
+bool BeginsWithLetter(std::string_view utf8)
+{
+    const std::size_t start = utf8.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos)
+        return false;
+    const std::string_view rest = utf8.substr(start);
+    const gunichar first = g_utf8_get_char_validated(rest.data(), gssize(rest.size()));
+    return first != gunichar(-1) && first != gunichar(-2) && g_unichar_isalpha(first);
+}
+
+std::shared_ptr<const Catalogue> Catalogue::Load()
+{
+    auto catalogue = std::make_shared<Catalogue>();
+    const int count = geonames_get_n_cities();
+    catalogue->entries.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        GeonamesCity *city = geonames_get_city(i);
+        if (!city)
+            continue;
+        Entry entry { Place { geonames_city_get_name(city), geonames_city_get_state(city),
+                              geonames_city_get_country(city), geonames_city_get_timezone(city),
+                              geonames_city_get_latitude(city), geonames_city_get_longitude(city),
+                              geonames_city_get_population(city) },
+                      Fold(geonames_city_get_country_code(city)),
+                      {},
+                      {} };
+        const Place &place = entry.place;
+        std::vector<std::string> names { place.name };
+        std::vector<std::string> qualifiers { place.region, place.country };
+        // The getters give the desktop's language; the English names, which
+        // the catalogue also searches, are in the city's record (id, name,
+        // region code, region, country code, country, zone, population,
+        // latitude, longitude).
+        if (g_variant_is_of_type(city, G_VARIANT_TYPE("(sssssssudd)"))) {
+            names.push_back(ChildText(city, 1));
+            qualifiers.push_back(ChildText(city, 3));
+            qualifiers.push_back(ChildText(city, 5));
+        }
+        for (const std::string &name : names) {
+            std::string folded = Fold(name);
+            if (!folded.empty()
+                && std::find(entry.names.begin(), entry.names.end(), folded) == entry.names.end())
+                entry.names.push_back(std::move(folded));
+        }
+        for (const std::string &qualifier : qualifiers)
+            entry.qualifiers += ' ' + Fold(qualifier);
+        geonames_city_free(city);
+        catalogue->entries.push_back(std::move(entry));
+    }
+    std::stable_sort(
+            catalogue->entries.begin(), catalogue->entries.end(),
+            [](const Entry &a, const Entry &b) { return a.place.population > b.place.population; });
+    return catalogue;
+}
+
+std::vector<Place> Catalogue::Find(std::string_view text, std::size_t limit) const
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        std::string folded = Fold(text.substr(start, comma - start));
+        if (!folded.empty() || parts.empty())
+            parts.push_back(std::move(folded));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    std::vector<Place> found;
+    const std::string &name = parts.front();
+    if (name.empty())
+        return found;
+    for (const Entry &entry : entries) {
+        if (found.size() >= limit)
+            break;
+        const bool named = std::any_of(entry.names.begin(), entry.names.end(),
+                                       [&](const std::string &n) { return n.starts_with(name); });
+        const bool narrowed
+                = std::all_of(parts.begin() + 1, parts.end(), [&](const std::string &q) {
+                      return q == entry.countryCode
+                              || entry.qualifiers.find(' ' + q) != std::string::npos;
+                  });
+        if (named && narrowed)
+            found.push_back(entry.place);
+    }
+    return found;
+}
+
+CatalogueLoader::~CatalogueLoader()
+{
+    if (loading.joinable())
+        loading.join();
+}
+
+void CatalogueLoader::Start(std::function<void()> loaded)
+{
+    const std::lock_guard lock(mutex);
+    if (loading.joinable())
+        return;
+    loading = std::thread([this, loaded = std::move(loaded)] {
+        std::shared_ptr<const Catalogue> read = Catalogue::Load();
+        {
+            const std::lock_guard written(mutex);
+            catalogue = std::move(read);
+        }
+        done.notify_all();
+        if (loaded)
+            loaded();
+    });
+}
+
+std::shared_ptr<const Catalogue> CatalogueLoader::Get() const
+{
+    const std::lock_guard lock(mutex);
+    return catalogue;
+}
+
+std::shared_ptr<const Catalogue> CatalogueLoader::Wait() const
+{
+    std::unique_lock lock(mutex);
+    if (!loading.joinable())
+        return catalogue;
+    done.wait(lock, [this] { return catalogue != nullptr; });
+    return catalogue;
+}
+
+PlaceFill FillFor(const Place &place, std::optional<double> dayNumber)
+{
+    PlaceFill fill { Degrees(place.latitude), Degrees(place.longitude), "", false };
+    if (const std::optional<ZoneFill> zone = PlaceZoneFill(place.zoneId, dayNumber)) {
+        fill.tzone = TzoneText(zone->offsetSeconds);
+        fill.zoneOfToday = zone->ofToday;
+    }
+    return fill;
+}
+
+std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
+                             std::string_view lon, std::string_view tzone)
+{
+    std::string said = place.name;
+    for (const std::string *part : { &place.region, &place.country })
+        if (!part->empty() && *part != place.name)
+            said += ", " + *part;
+    said += ": " + std::string(lat) + ' ' + fill.latitude + ", " + std::string(lon) + ' '
+            + fill.longitude;
+    if (!fill.tzone.empty())
+        said += ", " + std::string(tzone) + ' ' + fill.tzone;
+    return said + '.';
+}
+
+} // namespace Places
