@@ -1,0 +1,132 @@
+#include "place_completion.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Rows offered at most; the list shows eight and scrolls.
+constexpr std::size_t kMostPlaces = 20;
+
+} // namespace
+
+PlaceCompletion::PlaceCompletion(QObject *parent, std::initializer_list<QLineEdit *> boxes)
+    : QObject(parent)
+{
+    lists.reserve(boxes.size());
+    for (QLineEdit *box : boxes) {
+        auto *model = new QStringListModel(this);
+        // Attached with setWidget, not QLineEdit::setCompleter: the box's text
+        // changes only when a place is chosen, never while one is highlighted.
+        auto *completer = new QCompleter(model, this);
+        completer->setWidget(box);
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        completer->setMaxVisibleItems(8);
+        completer->popup()->installEventFilter(this);
+        lists.push_back({ box, completer, model, {} });
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        connect(lists[i].box, &QLineEdit::textEdited, this, [this, i] { update(lists[i]); });
+        connect(lists[i].completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+                [this, i](const QModelIndex &index) {
+                    const List &list = lists[i];
+                    if (index.isValid() && std::size_t(index.row()) < list.places.size())
+                        emit chosen(list.places[std::size_t(index.row())]);
+                });
+    }
+}
+
+void PlaceCompletion::update(List &list)
+{
+    QAbstractItemView *popup = list.completer->popup();
+    const std::string text = list.box->text().toStdString();
+    if (!Places::BeginsWithLetter(text)) {
+        popup->hide();
+        return;
+    }
+    // The first letter starts the load; the list follows once it is there.
+    loader.Start([this] {
+        QMetaObject::invokeMethod(this, &PlaceCompletion::catalogueLoaded, Qt::QueuedConnection);
+    });
+    const std::shared_ptr<const Places::Catalogue> catalogue = loader.Get();
+    if (!catalogue)
+        return;
+
+    list.places = catalogue->Find(text, kMostPlaces);
+    QStringList lines;
+    for (const Places::Place &place : list.places)
+        lines << QString::fromStdString(Places::PlaceLine(place));
+    list.model->setStringList(lines);
+    if (lines.isEmpty()) {
+        popup->hide();
+        return;
+    }
+    // As wide as its longest line, from the box's left edge.
+    const int frame = 2 * popup->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, popup);
+    const int width = std::max(list.box->width(),
+                               popup->sizeHintForColumn(0) + frame
+                                       + popup->verticalScrollBar()->sizeHint().width());
+    list.completer->complete(QRect(0, 0, width, list.box->height()));
+    // Nothing highlighted until Down or Up: Enter then still presses Calculate.
+    popup->selectionModel()->clear();
+}
+
+void PlaceCompletion::catalogueLoaded()
+{
+    for (List &list : lists)
+        if (list.box->hasFocus())
+            update(list);
+}
+
+PlaceCompletion::List *PlaceCompletion::listOfPopup(QObject *popup)
+{
+    const auto found = std::find_if(lists.begin(), lists.end(), [popup](const List &l) {
+        return l.completer->popup() == popup;
+    });
+    return found == lists.end() ? nullptr : &*found;
+}
+
+// While the list is open its window takes the keys, and QCompleter hands
+// them to the box directly, past the window: without this, Enter with
+// nothing highlighted would only close the list, and the window's access
+// keys would not match at all.
+bool PlaceCompletion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    List *list = listOfPopup(watched);
+    if (!list)
+        return false;
+    auto *popup = list->completer->popup();
+    const auto *key = static_cast<QKeyEvent *>(event);
+
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && popup->selectionModel()->selectedIndexes().isEmpty()) {
+        popup->hide();
+        // As if the list had not been there: the box, then its window.
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(list->box, &again);
+        return true;
+    }
+    if (key->modifiers() & Qt::AltModifier) {
+        const QKeySequence pressed(key->keyCombination());
+        const auto buttons = list->box->window()->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            if (button->isVisible() && button->isEnabled()
+                && QKeySequence::mnemonic(button->text()) == pressed) {
+                popup->hide();
+                button->animateClick();
+                return true;
+            }
+    }
+    return false;
+}
