@@ -235,6 +235,16 @@ PlaceFill FillFor(const Place &place, std::optional<double> dayNumber)
     return fill;
 }
 
+std::string ListAnnouncement(const std::vector<Place> &places)
+{
+    if (places.empty())
+        return {};
+    if (places.size() == 1)
+        return "1 place, " + PlaceLine(places.front()) + ". Down and Enter choose it.";
+    return std::to_string(places.size()) + " places, the first " + PlaceLine(places.front())
+            + ". Down and Enter choose one.";
+}
+
 std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
                              std::string_view lon, std::string_view tzone)
 {

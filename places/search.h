@@ -110,6 +110,11 @@ struct PlaceFill
 };
 PlaceFill FillFor(const Place &place, std::optional<double> dayNumber);
 
+// What a screen reader hears when the list opens or changes: "3 places, the
+// first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and
+// Enter choose one."; "" for none.
+std::string ListAnnouncement(const std::vector<Place> &places);
+
 // What a screen reader hears once a place is chosen: "Reykjavík, Capital
 // Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.", the captions given.
 std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,

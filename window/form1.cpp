@@ -17,6 +17,10 @@
 
 using Form1Logic::Field;
 
+namespace {
+void announce(QWidget *window, const QString &text, const QString &details);
+} // namespace
+
 Form1::Form1(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
@@ -34,6 +38,8 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     // A place's name in Lat or Lon offers a list; choosing fills the place in.
     placeLists = new PlaceCompletion(this, { txtLat, txtLon });
     connect(placeLists, &PlaceCompletion::chosen, this, &Form1::fillPlace);
+    connect(placeLists, &PlaceCompletion::announced, this,
+            [this](const QString &text) { announce(this, text, {}); });
     for (QLineEdit *place : { txtLat, txtLon })
         connect(place, &QLineEdit::textEdited, this, [this] {
             if (placeZone) {

@@ -36,6 +36,8 @@ PlaceCompletion::PlaceCompletion(QObject *parent, std::initializer_list<QLineEdi
     }
     for (std::size_t i = 0; i < lists.size(); ++i) {
         connect(lists[i].box, &QLineEdit::textEdited, this, [this, i] { update(lists[i]); });
+        connect(lists[i].completer, qOverload<const QModelIndex &>(&QCompleter::highlighted), this,
+                [this](const QModelIndex &index) { emit announced(index.data().toString()); });
         connect(lists[i].completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
                 [this, i](const QModelIndex &index) {
                     const List &list = lists[i];
@@ -78,6 +80,7 @@ void PlaceCompletion::update(List &list)
     list.completer->complete(QRect(0, 0, width, list.box->height()));
     // Nothing highlighted until Down or Up: Enter then still presses Calculate.
     popup->selectionModel()->clear();
+    emit announced(QString::fromStdString(Places::ListAnnouncement(list.places)));
 }
 
 void PlaceCompletion::catalogueLoaded()
@@ -95,38 +98,55 @@ PlaceCompletion::List *PlaceCompletion::listOfPopup(QObject *popup)
     return found == lists.end() ? nullptr : &*found;
 }
 
+namespace {
+
+// The button of the window whose access key ("&Calculate": Alt+C) the key is.
+QAbstractButton *AccessKeyButton(const QWidget *window, const QKeyEvent *key)
+{
+    if (!(key->modifiers() & Qt::AltModifier))
+        return nullptr;
+    const QKeySequence pressed(key->keyCombination());
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        if (button->isVisible() && button->isEnabled()
+            && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
 // While the list is open its window takes the keys, and QCompleter hands
 // them to the box directly, past the window: without this, Enter with
-// nothing highlighted would only close the list, and the window's access
-// keys would not match at all.
+// nothing highlighted would only close the list, and an access key would
+// press its button behind the open list, or, where the window system's
+// shortcut context excludes the window under a popup, not at all.
 bool PlaceCompletion::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     List *list = listOfPopup(watched);
     if (!list)
         return false;
-    auto *popup = list->completer->popup();
+    QAbstractItemView *popup = list->completer->popup();
     const auto *key = static_cast<QKeyEvent *>(event);
 
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+    if (QAbstractButton *button = AccessKeyButton(list->box->window(), key)) {
+        popup->hide();
+        // Closed before the shortcut is looked up, the window's own shortcut
+        // presses the button; a key press that comes here found none.
+        if (event->type() == QEvent::KeyPress)
+            button->animateClick();
+        return event->type() == QEvent::KeyPress;
+    }
+    if (event->type() == QEvent::KeyPress
+        && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         && popup->selectionModel()->selectedIndexes().isEmpty()) {
         popup->hide();
         // As if the list had not been there: the box, then its window.
         QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
         QCoreApplication::sendEvent(list->box, &again);
         return true;
-    }
-    if (key->modifiers() & Qt::AltModifier) {
-        const QKeySequence pressed(key->keyCombination());
-        const auto buttons = list->box->window()->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons)
-            if (button->isVisible() && button->isEnabled()
-                && QKeySequence::mnemonic(button->text()) == pressed) {
-                popup->hide();
-                button->animateClick();
-                return true;
-            }
     }
     return false;
 }

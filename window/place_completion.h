@@ -30,6 +30,9 @@ public:
 
 signals:
     void chosen(const Places::Place &place);
+    // What a screen reader should hear wherever the focus is: the list as
+    // it opens or changes, the place highlighted in it.
+    void announced(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
