@@ -25,12 +25,16 @@ using GText = std::unique_ptr<gchar, GFreeDeleter>;
 // none at either end. "São Paulo" and "sao-paulo" both give "sao paulo".
 std::string Fold(std::string_view utf8)
 {
-    const GText folded(g_utf8_casefold(utf8.data(), gssize(utf8.size())));
-    if (!folded)
-        return {};
-    const GText decomposed(g_utf8_normalize(folded.get(), -1, G_NORMALIZE_NFD));
-    if (!decomposed)
-        return {};
+    // Most names are plain ASCII: those need none of GLib's allocations.
+    GText folded, decomposed;
+    std::string_view text = utf8;
+    if (!std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) {
+        folded.reset(g_utf8_casefold(utf8.data(), gssize(utf8.size())));
+        decomposed.reset(folded ? g_utf8_normalize(folded.get(), -1, G_NORMALIZE_NFD) : nullptr);
+        if (!decomposed)
+            return {};
+        text = decomposed.get();
+    }
     std::string out;
     bool blank = false;
     const auto append = [&](std::string_view piece) {
@@ -39,11 +43,12 @@ std::string Fold(std::string_view utf8)
         blank = false;
         out += piece;
     };
-    for (const gchar *at = decomposed.get(); *at; at = g_utf8_next_char(at)) {
+    for (const char *at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar c = g_utf8_get_char(at);
         if (c < 0x80) {
-            if (g_ascii_isalnum(char(c)))
-                append(std::string_view(at, 1));
+            const char lower = g_ascii_tolower(char(c));
+            if (g_ascii_isalnum(lower))
+                append(std::string_view(&lower, 1));
             else
                 blank = true;
             continue;
