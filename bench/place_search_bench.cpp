@@ -38,20 +38,27 @@ struct Window
 {
     Form1 form;
     QLineEdit *lat = nullptr;
-    QAbstractItemView *list = nullptr;
 
     Window()
     {
         lat = form.findChild<QLineEdit *>(QStringLiteral("txtLat"));
-        for (QCompleter *completer : form.findChildren<QCompleter *>())
-            if (completer->widget() == lat)
-                list = completer->popup();
         form.show();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window did not become active");
         lat->setFocus();
         lat->clear();
+    }
+    // Lat's list: made on the first letter.
+    bool listShown() const
+    {
+        const auto *completer = form.findChild<QCompleter *>();
+        return completer && completer->popup()->isVisible();
+    }
+    void hideList() const
+    {
+        if (const auto *completer = form.findChild<QCompleter *>())
+            completer->popup()->hide();
     }
     // A key as the keyboard sends it: to the open list if there is one.
     static void type(char key) { QTest::keyClick(static_cast<QWidget *>(nullptr), key); }
@@ -80,14 +87,14 @@ void keystroke_to_list(benchmark::State &state)
     Window::type('a');
     if (!window.form.findChild<PlaceCompletion *>()->catalogue().Wait())
         qFatal("no catalogue");
-    if (!QTest::qWaitFor([&] { return window.list->isVisible(); }))
+    if (!QTest::qWaitFor([&] { return window.listShown(); }))
         qFatal("no list of places");
 
     std::vector<double> ms;
     std::size_t name = 0, position = 0;
     for (auto _ : state) {
         if (position == 0) {
-            window.list->hide();
+            window.hideList();
             window.lat->clear();
         }
         const auto start = std::chrono::steady_clock::now();
@@ -131,7 +138,7 @@ void longest_stall(benchmark::State &state)
         QObject::connect(&keys, &QTimer::timeout, [&] {
             if (name[position])
                 Window::type(name[position++]);
-            else if (window->list->isVisible())
+            else if (window->listShown())
                 loop.quit();
         });
         last = clock.nsecsElapsed();

@@ -4,6 +4,8 @@
 
 #include <geonames.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -75,6 +77,58 @@ std::string Fold(std::string_view utf8)
     return out;
 }
 
+// libgeonames, opened on the loading thread when the first letter is typed:
+// linked to the program, it and the GIO it needs would be mapped at every
+// start (about 1 MiB and 2 ms more to open the window). The program's
+// package depends on it; where it is missing there are no places.
+struct Geonames
+{
+    decltype(&geonames_get_n_cities) get_n_cities;
+    decltype(&geonames_get_city) get_city;
+    decltype(&geonames_city_free) city_free;
+    decltype(&geonames_city_get_name) get_name;
+    decltype(&geonames_city_get_state) get_state;
+    decltype(&geonames_city_get_country) get_country;
+    decltype(&geonames_city_get_country_code) get_country_code;
+    decltype(&geonames_city_get_timezone) get_timezone;
+    decltype(&geonames_city_get_latitude) get_latitude;
+    decltype(&geonames_city_get_longitude) get_longitude;
+    decltype(&geonames_city_get_population) get_population;
+
+    // nullptr where the library or one of its functions is missing. Opened
+    // once and never closed: GLib keeps its resources registered.
+    static const Geonames *Open()
+    {
+        static const std::optional<Geonames> opened = []() -> std::optional<Geonames> {
+            void *library = dlopen("libgeonames.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return std::nullopt;
+            Geonames g {};
+            bool complete = true;
+            const auto bind = [&](auto &function, const char *name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                        dlsym(library, name));
+                complete = complete && function;
+            };
+            bind(g.get_n_cities, "geonames_get_n_cities");
+            bind(g.get_city, "geonames_get_city");
+            bind(g.city_free, "geonames_city_free");
+            bind(g.get_name, "geonames_city_get_name");
+            bind(g.get_state, "geonames_city_get_state");
+            bind(g.get_country, "geonames_city_get_country");
+            bind(g.get_country_code, "geonames_city_get_country_code");
+            bind(g.get_timezone, "geonames_city_get_timezone");
+            bind(g.get_latitude, "geonames_city_get_latitude");
+            bind(g.get_longitude, "geonames_city_get_longitude");
+            bind(g.get_population, "geonames_city_get_population");
+            if (!complete)
+                return std::nullopt;
+            return g;
+        }();
+        return opened ? &*opened : nullptr;
+    }
+};
+
 std::string ChildText(GVariant *tuple, gsize index)
 {
     const gchar *text = nullptr;
@@ -118,17 +172,18 @@ bool BeginsWithLetter(std::string_view utf8)
 std::shared_ptr<const Catalogue> Catalogue::Load()
 {
     auto catalogue = std::make_shared<Catalogue>();
-    const int count = geonames_get_n_cities();
+    const Geonames *geonames = Geonames::Open();
+    const int count = geonames ? geonames->get_n_cities() : 0;
     catalogue->entries.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-        GeonamesCity *city = geonames_get_city(i);
+        GeonamesCity *city = geonames->get_city(i);
         if (!city)
             continue;
-        Entry entry { Place { geonames_city_get_name(city), geonames_city_get_state(city),
-                              geonames_city_get_country(city), geonames_city_get_timezone(city),
-                              geonames_city_get_latitude(city), geonames_city_get_longitude(city),
-                              geonames_city_get_population(city) },
-                      Fold(geonames_city_get_country_code(city)),
+        Entry entry { Place { geonames->get_name(city), geonames->get_state(city),
+                              geonames->get_country(city), geonames->get_timezone(city),
+                              geonames->get_latitude(city), geonames->get_longitude(city),
+                              geonames->get_population(city) },
+                      Fold(geonames->get_country_code(city)),
                       {},
                       {} };
         const Place &place = entry.place;
@@ -151,7 +206,7 @@ std::shared_ptr<const Catalogue> Catalogue::Load()
         }
         for (const std::string &qualifier : qualifiers)
             entry.qualifiers += ' ' + Fold(qualifier);
-        geonames_city_free(city);
+        geonames->city_free(city);
         catalogue->entries.push_back(std::move(entry));
     }
     std::stable_sort(

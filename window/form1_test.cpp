@@ -610,7 +610,7 @@ private slots:
         for (const Field field : { Field::txtLat, Field::txtLon }) {
             box(field)->setFocus();
             QTest::keyClicks(box(field), "-12.5e1");
-            QVERIFY(!placeList(field)->isVisible());
+            QVERIFY(!placeList(field));
         }
         const auto *lists = form->findChild<PlaceCompletion *>();
         QVERIFY(lists);

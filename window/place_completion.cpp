@@ -23,38 +23,44 @@ PlaceCompletion::PlaceCompletion(QObject *parent, std::initializer_list<QLineEdi
     : QObject(parent)
 {
     lists.reserve(boxes.size());
-    for (QLineEdit *box : boxes) {
-        auto *model = new QStringListModel(this);
-        // Attached with setWidget, not QLineEdit::setCompleter: the box's text
-        // changes only when a place is chosen, never while one is highlighted.
-        auto *completer = new QCompleter(model, this);
-        completer->setWidget(box);
-        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-        completer->setMaxVisibleItems(8);
-        completer->popup()->installEventFilter(this);
-        lists.push_back({ box, completer, model, {} });
-    }
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        connect(lists[i].box, &QLineEdit::textEdited, this, [this, i] { update(lists[i]); });
-        connect(lists[i].completer, qOverload<const QModelIndex &>(&QCompleter::highlighted), this,
-                [this](const QModelIndex &index) { emit announced(index.data().toString()); });
-        connect(lists[i].completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
-                [this, i](const QModelIndex &index) {
-                    const List &list = lists[i];
-                    if (index.isValid() && std::size_t(index.row()) < list.places.size())
-                        emit chosen(list.places[std::size_t(index.row())]);
-                });
-    }
+    for (QLineEdit *box : boxes)
+        lists.push_back({ box, nullptr, nullptr, {} });
+    for (List &list : lists)
+        connect(list.box, &QLineEdit::textEdited, this, [this, &list] { update(list); });
+}
+
+// The list's widgets are made on the first letter typed into its box, so that
+// the window opens as fast as without them.
+void PlaceCompletion::attach(List &list)
+{
+    list.model = new QStringListModel(this);
+    // Attached with setWidget, not QLineEdit::setCompleter: the box's text
+    // changes only when a place is chosen, never while one is highlighted.
+    list.completer = new QCompleter(list.model, this);
+    list.completer->setWidget(list.box);
+    list.completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    list.completer->setMaxVisibleItems(8);
+    list.completer->popup()->installEventFilter(this);
+    connect(list.completer, qOverload<const QModelIndex &>(&QCompleter::highlighted), this,
+            [this](const QModelIndex &index) { emit announced(index.data().toString()); });
+    connect(list.completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+            [this, &list](const QModelIndex &index) {
+                if (index.isValid() && std::size_t(index.row()) < list.places.size())
+                    emit chosen(list.places[std::size_t(index.row())]);
+            });
 }
 
 void PlaceCompletion::update(List &list)
 {
-    QAbstractItemView *popup = list.completer->popup();
     const std::string text = list.box->text().toStdString();
     if (!Places::BeginsWithLetter(text)) {
-        popup->hide();
+        if (list.completer)
+            list.completer->popup()->hide();
         return;
     }
+    if (!list.completer)
+        attach(list);
+    QAbstractItemView *popup = list.completer->popup();
     // The first letter starts the load; the list follows once it is there.
     loader.Start([this] {
         QMetaObject::invokeMethod(this, &PlaceCompletion::catalogueLoaded, Qt::QueuedConnection);
@@ -86,7 +92,7 @@ void PlaceCompletion::update(List &list)
 void PlaceCompletion::catalogueLoaded()
 {
     for (List &list : lists)
-        if (list.box->hasFocus())
+        if (list.completer && list.box->hasFocus())
             update(list);
 }
 

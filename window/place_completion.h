@@ -41,15 +41,16 @@ private:
     struct List
     {
         QLineEdit *box;
-        QCompleter *completer;
+        QCompleter *completer; // nullptr until the first letter
         QStringListModel *model;
         std::vector<Places::Place> places; // the model's rows
     };
 
+    void attach(List &list);
     void update(List &list);
     void catalogueLoaded();
     List *listOfPopup(QObject *popup);
 
-    std::vector<List> lists;
+    std::vector<List> lists; // never resized: the connections hold its elements
     Places::CatalogueLoader loader;
 };
