@@ -99,7 +99,7 @@ void PlaceCompletion::catalogueLoaded()
 PlaceCompletion::List *PlaceCompletion::listOfPopup(QObject *popup)
 {
     const auto found = std::find_if(lists.begin(), lists.end(), [popup](const List &l) {
-        return l.completer->popup() == popup;
+        return l.completer && l.completer->popup() == popup;
     });
     return found == lists.end() ? nullptr : &*found;
 }
