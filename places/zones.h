@@ -21,12 +21,16 @@ struct CivilDate
 // nullopt where it is not finite or outside the years 1 to 9999.
 std::optional<CivilDate> DateOfDayNumber(double dayNumber);
 
-// Which of its times a zone keeps on a date.
+// Which of its times a zone keeps on a date: whether the zone's data flag
+// the time as summer time, and its shift from the standard time kept next to
+// it (as Python's zoneinfo has it, dst()).
 enum class Season {
-    Only, // the zone keeps one offset all that year
+    Only, // the zone keeps one offset all that (local) year
     Standard, // its standard time, in a year in which it also keeps another
-    Summer, // clocks set forward of standard time
-    Winter, // clocks set back of standard time (tzdata's negative summer time)
+    Summer, // clocks set forward of standard time: "(summer time)"
+    Winter, // clocks set back of standard time (tzdata's negative summer
+            // time: Irish and Namibian winter, Moroccan Ramadan):
+            // "(clocks set back)"
 };
 
 struct ZoneTime
@@ -37,8 +41,15 @@ struct ZoneTime
 
 // The zone's time at 12:00 local time of date, or nullopt where this
 // computer does not know the zone or the date lies before its first recorded
-// change (local mean time) or outside the years 1 to 9999.
+// change (local mean time) or outside the years 1 to 9999. zoneId is an IANA
+// name ("Europe/Berlin", "Etc/GMT-14", "EST") or a POSIX TZ rule
+// ("<+0330>-3:30", "CET-1CEST,M3.5.0,M10.5.0/3").
 std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date);
+
+// "21 June 2000": the day, the month's English name and the year, as the
+// window writes dates whatever the desktop's language; "" for a month
+// outside 1..12.
+std::string DateText(CivilDate date);
 
 // An offset as the TZone box takes it: hours east of UT, "5.5", "-3",
 // "5.75", "0".
@@ -60,8 +71,14 @@ struct ZoneOwner
 
 // The TZone help's line about the owner's zone on the date of the 0:00 UT
 // day number (nullopt: the typed date does not fit), e.g. "On 21 June 2000
-// this computer's time zone, Europe/Berlin, is UT+2 (summer time): TZone 2.";
-// "" where there is nothing true to say.
+// this computer's time zone, Europe/Berlin, is UT+2 (summer time): TZone 2.",
+// "On 15 July 2025 the time zone of Adelaide, Australia/Adelaide, is UT+9:30
+// (standard time): TZone 9.5.". Offsets with minutes read "UT-3:30", those of
+// a mean solar time "UT-0:44:30"; the season's words are Season's. For this
+// computer's zone, "" where the date does not fit or the zone's data do not
+// reach it; for a place, what PlaceZoneFill wrote then: "The typed date does
+// not fit, so TZone was given today's offset: on 24 December 2026 the time
+// zone of ...". "" for a zone this computer does not know.
 std::string ZoneHint(const ZoneOwner &owner, std::optional<double> dayNumber);
 
 // What choosing a place writes into TZone: the offset of its zone on the

@@ -15,8 +15,8 @@ int main()
     std::string zone;
     int year, month, day;
     while (std::cin >> zone >> year >> month >> day) {
-        const double dayNumber = Module1::DaysFromJ2000(
-                std::int16_t(year), std::int16_t(month), std::int16_t(day), 0, 0, 0);
+        const double dayNumber = Module1::DaysFromJ2000(std::int16_t(year), std::int16_t(month),
+                                                        std::int16_t(day), 0, 0, 0);
         const std::optional<Places::ZoneFill> fill = Places::PlaceZoneFill(zone, dayNumber);
         std::cout << Places::ZoneHint({ zone, "" }, dayNumber) << '\t'
                   << (fill ? Places::TzoneText(fill->offsetSeconds) : "-")

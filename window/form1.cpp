@@ -2,6 +2,7 @@
 
 #include "place_completion.h"
 #include "x11_hints.h"
+#include "zones.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -1,7 +1,6 @@
 #include "form1.h"
 #include "place_completion.h"
 #include "x11_hints.h"
-#include "zone_hint.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -383,43 +382,6 @@ private slots:
         const QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
         QCOMPARE(box(Field::txtTzone)->toolTip(), zone.isEmpty() ? help : help + '\n' + zone);
         QCOMPARE(box(Field::txtTzone)->accessibleDescription(), box(Field::txtTzone)->toolTip());
-    }
-
-    void zoneHintSaysWhatTheZoneKnows_data()
-    {
-        QTest::addColumn<QByteArray>("zone");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<int>("month");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("summer time") << QByteArray("Europe/Berlin") << 2000 << 6
-                                     << "On 21 June 2000 this computer's time zone, Europe/Berlin, "
-                                        "is UT+2 (summer time): TZone 2.";
-        QTest::newRow("half an hour west") << QByteArray("America/St_Johns") << 2024 << 1
-                                           << "On 21 January 2024 this computer's time zone, "
-                                              "America/St_Johns, is UT-3:30 (standard time): "
-                                              "TZone -3.5.";
-        QTest::newRow("no summer time") << QByteArray("Asia/Kolkata") << 2024 << 6
-                                        << "On 21 June 2024 this computer's time zone, "
-                                           "Asia/Kolkata, is UT+5:30: TZone 5.5.";
-        QTest::newRow("UTC")
-                << QByteArray("UTC") << 1999 << 4
-                << "On 21 April 1999 this computer's time zone, UTC, is UT+0: TZone 0.";
-        QTest::newRow("before the zone existed") << QByteArray("Europe/Berlin") << 1850 << 6 << "";
-        QTest::newRow("year 0") << QByteArray("UTC") << 0 << 6 << "";
-        QTest::newRow("year 10000") << QByteArray("UTC") << 10000 << 6 << "";
-    }
-    void zoneHintSaysWhatTheZoneKnows()
-    {
-        QFETCH(QByteArray, zone);
-        QFETCH(int, year);
-        QFETCH(int, month);
-        QFETCH(QString, hint);
-        const QTimeZone timeZone(zone);
-        QVERIFY2(timeZone.isValid(), zone.constData());
-        const double dayNumber
-                = Module1::DaysFromJ2000(std::int16_t(year), std::int16_t(month), 21, 0, 0, 0);
-        QCOMPARE(ZoneHint(timeZone, dayNumber), hint);
-        QCOMPARE(ZoneHint(QTimeZone(), dayNumber), QString());
     }
 
     void resultsShowTheirNotes_data()
