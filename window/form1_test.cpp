@@ -520,20 +520,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("keys"); // pressed with the list open
         QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("focus"); // afterwards
         QTest::newRow("Enter, nothing highlighted, presses Calculate")
-                << QStringList { "Return" } << true;
-        QTest::newRow("keypad Enter") << QStringList { "Enter" } << true;
-        QTest::newRow("Alt+C") << QStringList { "Alt+C" } << true;
-        QTest::newRow("Alt+C with a place highlighted") << QStringList { "Down", "Alt+C" } << true;
-        QTest::newRow("Escape closes the list only") << QStringList { "Escape", "Escape" } << false;
+                << QStringList { "Return" } << true << "txtLat";
+        QTest::newRow("keypad Enter") << QStringList { "Enter" } << true << "txtLat";
+        QTest::newRow("Alt+C") << QStringList { "Alt+C" } << true << "txtLat";
+        QTest::newRow("Alt+C with a place highlighted")
+                << QStringList { "Down", "Alt+C" } << true << "txtLat";
+        QTest::newRow("Escape closes the list only")
+                << QStringList { "Escape", "Escape" } << false << "txtLat";
         QTest::newRow("Escape after a highlight")
-                << QStringList { "Down", "Down", "Escape" } << false;
-        QTest::newRow("Tab") << QStringList { "Tab" } << false;
+                << QStringList { "Down", "Down", "Escape" } << false << "txtLat";
+        QTest::newRow("Tab") << QStringList { "Tab" } << false << "txtLon";
     }
     void aPlaceNotChosenChangesNothing()
     {
         QFETCH(QStringList, keys);
         QFETCH(bool, calculated);
+        QFETCH(QString, focus);
         // "Lon" begins London: typed into Lat it still reads as latitude 0.
         QVERIFY(typePlace(Field::txtLat, "Lon"));
         for (const QString &key : keys) {
@@ -542,6 +546,7 @@ private slots:
         }
         QTRY_VERIFY(!placeList(Field::txtLat)->isVisible());
         QVERIFY(form->isVisible());
+        QCOMPARE(FocusName(), focus);
         QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("Lon"));
         QCOMPARE(box(Field::txtLon)->text(), QStringLiteral("0.0715"));
         QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("0"));
