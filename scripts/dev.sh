@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream
-          xvfb xauth at-spi2-core python3-pyatspi dbus procps tzdata groff-base)
+          xvfb xauth at-spi2-core python3-pyatspi dbus procps tzdata groff-base libgeonames-dev)
 
 # shellcheck source=scripts/ensure_packages.sh
 source scripts/ensure_packages.sh

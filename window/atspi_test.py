@@ -111,8 +111,8 @@ def check_names(boxes):
 # what TZone and Alt mean, and this computer's zone (TZ=Europe/Berlin) on the
 # typed date, 21 April 1999.
 MUST_SAY = {
-    CAPTION["txtLat"]: ["degrees", "north positive"],
-    CAPTION["txtLon"]: ["degrees", "east positive"],
+    CAPTION["txtLat"]: ["degrees", "north positive", "place's name"],
+    CAPTION["txtLon"]: ["degrees", "east positive", "place's name"],
     CAPTION["txtTzone"]: ["added to UT", "On 21 April 1999 this computer's time zone, "
                           "Europe/Berlin, is UT+2 (summer time)"],
     CAPTION["txtAlt"]: ["Sun", "-0.833", "-6", "-12", "-18"],
@@ -157,6 +157,53 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
     poll(results, shown, f"results after Calculate with {typed or 'the initial texts'}")
 
 
+def check_place_list(window, boxes):
+    """A place's name typed into Lat opens a list, which a screen reader
+    learns of as it appears (the list, a popup, is no child of the window)
+    and hears announced; Down and Enter choose the first place, which is
+    announced too."""
+    from gi.repository import GLib
+
+    lists = []
+
+    def on_showing(event):
+        if event.source.getRole() == pyatspi.ROLE_LIST and event.detail1:
+            lists.append([item.name for item in event.source])
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    lat = boxes["Lat"]
+    lat.queryEditableText().setTextContents("")
+    lat.queryComponent().grabFocus()
+    poll(lambda: lat.getState().contains(pyatspi.STATE_FOCUSED), bool, "the focus in Lat")
+    pyatspi.Registry.generateKeyboardEvent(0, "Reykjavik", pyatspi.KEY_STRING)
+
+    def notices():
+        return [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
+                and obj.getState().contains(pyatspi.STATE_SHOWING)]
+
+    def listed():
+        GLib.MainContext.default().iteration(False)
+        return lists[-1:], notices()
+
+    poll(listed, lambda value: value[0] and value[0][0][:1] == [
+             "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik"]
+         and value[1] == ["1 place, Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. "
+                          "Down and Enter choose it."],
+         "the list of places under Lat, shown and announced")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    for keysym in (0xFF54, 0xFF0D):  # Down, Return
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        time.sleep(0.2)
+
+    def filled():
+        return {name: text_of(boxes[name]) for name in ("Lat", "Lon", "TZone")}, notices()
+
+    poll(filled, lambda value: value == (
+             {"Lat": "64.1355", "Lon": "-21.8954", "TZone": "0"},
+             ["Reykjavik, Capital Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0."]),
+         "Lat, Lon, TZone and the announcement after choosing Reykjavik")
+
+
 def main():
     app = find_application(int(sys.argv[1]))
     # The program joins the bus before it shows its window.
@@ -183,6 +230,7 @@ def main():
                         {SUNRISE: "00:01", SUNSET: "00:01"},
                         {SUNRISE: polar.format("sunrise"), SUNSET: polar.format("sunset")},
                         f"{SUNRISE} 00:01. {SUNSET} 00:01.")
+        check_place_list(window, boxes)
     press(window, CAPTION["Command2"])
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")

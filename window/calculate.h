@@ -53,9 +53,11 @@ inline constexpr FieldInfo kFields[] = {
       "Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it "
       "from Day, Month and Year; a number typed here is replaced." },
     { Field::txtLat, "txtLat", "Lat", "52.2163", true,
-      "Latitude in degrees, -90 to 90, north positive (south of the equator negative)." },
+      "Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a "
+      "place's name and choose it from the list: that fills in Lat, Lon and TZone." },
     { Field::txtLon, "txtLon", "Lon", "0.0715", true,
-      "Longitude in degrees, -180 to 180, east positive (west of Greenwich negative)." },
+      "Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a "
+      "place's name and choose it from the list: that fills in Lat, Lon and TZone." },
     { Field::txtTzone, "txtTzone", "TZone", "0", true,
       "Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for "
       "UT+5:30." },

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "place_completion.h"
 #include "x11_hints.h"
 #include "zones.h"
 
@@ -17,6 +18,10 @@
 
 using Form1Logic::Field;
 
+namespace {
+void announce(QWidget *window, const QString &text, const QString &details);
+} // namespace
+
 Form1::Form1(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
@@ -31,6 +36,18 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     for (QLineEdit *date : { txtDay, txtMonth, txtYear })
         connect(date, &QLineEdit::textChanged, this, &Form1::showZoneHint);
     showZoneHint();
+    // A place's name in Lat or Lon offers a list; choosing fills the place in.
+    placeLists = new PlaceCompletion(this, { txtLat, txtLon });
+    connect(placeLists, &PlaceCompletion::chosen, this, &Form1::fillPlace);
+    connect(placeLists, &PlaceCompletion::announced, this,
+            [this](const QString &text) { announce(this, text, {}); });
+    for (QLineEdit *place : { txtLat, txtLon })
+        connect(place, &QLineEdit::textEdited, this, [this] {
+            if (placeZone) {
+                placeZone.reset();
+                showZoneHint();
+            }
+        });
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/sunrise-sunset-32.png"));
     icon.addFile(QStringLiteral(":/icons/sunrise-sunset-16.png"));
@@ -131,19 +148,47 @@ void Form1::showResult(Field result, const Form1Logic::Report &report)
     box->setPalette(colours);
 }
 
+// The day number of the typed date, or nullopt where it does not fit
+// (Calculate will say why).
+static std::optional<double> TypedDate(const Form1Logic::Fields &fields)
+{
+    try {
+        return Form1Logic::TypedDayNumber(fields);
+    } catch (const Module1::OverflowError &) {
+        return std::nullopt;
+    }
+}
+
 void Form1::showZoneHint()
 {
     QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
-    std::optional<double> dayNumber;
-    try {
-        dayNumber = Form1Logic::TypedDayNumber(*this);
-    } catch (const Module1::OverflowError &) {
-        // A date that does not fit has no zone offset; Calculate will say why.
-    }
-    const std::string zone = Places::ZoneHint({ Places::SystemZoneId(), "" }, dayNumber);
+    const std::string zone = Places::ZoneHint(
+            placeZone.value_or(Places::ZoneOwner { Places::SystemZoneId(), "" }), TypedDate(*this));
     if (!zone.empty())
         help += u'\n' + QString::fromStdString(zone);
     setHelp(txtTzone, help);
+}
+
+// Lat, Lon and TZone of the chosen place, TZone on the typed date; nothing
+// is computed until Calculate.
+void Form1::fillPlace(const Places::Place &place)
+{
+    const Places::PlaceFill fill = Places::FillFor(place, TypedDate(*this));
+    setText(Field::txtLat, fill.latitude);
+    setText(Field::txtLon, fill.longitude);
+    if (!fill.tzone.empty()) {
+        setText(Field::txtTzone, fill.tzone);
+        placeZone = Places::ZoneOwner { place.zoneId, place.name };
+    } else {
+        placeZone.reset();
+    }
+    showZoneHint();
+    const auto caption = [](Field field) { return Form1Logic::Info(field).caption; };
+    announce(this,
+             QString::fromStdString(Places::FillAnnouncement(place, fill, caption(Field::txtLat),
+                                                             caption(Field::txtLon),
+                                                             caption(Field::txtTzone))),
+             {});
 }
 
 // What the mouse pointer shows and what a screen reader reads are the same.

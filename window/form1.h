@@ -4,11 +4,18 @@
 
 #include "calculate.h"
 #include "ui_form1.h"
+#include "zones.h"
 
 #include <QDialog>
 
 #include <array>
 #include <iterator>
+#include <optional>
+
+class PlaceCompletion;
+namespace Places {
+struct Place;
+}
 
 class Form1 : public QDialog, public Form1Logic::Fields, private Ui::Form1
 {
@@ -30,10 +37,15 @@ private:
 
     void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
     void showZoneHint();
+    void fillPlace(const Places::Place &place);
     static void setHelp(QLineEdit *box, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
 
     // The boxes of Form1Logic::kFields, found by their object names.
     std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};
+    // The lists of places under Lat and Lon, and the zone of the place chosen
+    // from one, which the TZone help then speaks of until Lat or Lon is typed.
+    PlaceCompletion *placeLists = nullptr;
+    std::optional<Places::ZoneOwner> placeZone;
 };

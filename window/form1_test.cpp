@@ -1,8 +1,11 @@
 #include "form1.h"
+#include "place_completion.h"
 #include "x11_hints.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -73,6 +76,29 @@ private:
     QPushButton *exit = nullptr;
 
     QLineEdit *box(Field field) const { return boxes.at(field); }
+    // The list of places under a box (Lat or Lon).
+    QAbstractItemView *placeList(Field field) const
+    {
+        for (QCompleter *completer : form->findChildren<QCompleter *>())
+            if (completer->widget() == box(field))
+                return completer->popup();
+        return nullptr;
+    }
+    // Types a text into Lat or Lon as a user does, and waits for its list.
+    bool typePlace(Field field, const QString &text)
+    {
+        QLineEdit *edit = box(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QAbstractItemView *list = placeList(field);
+        return list && QTest::qWaitFor([list] { return list->isVisible(); });
+    }
+    // A key as the keyboard sends it: to the open list if there is one.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers);
+    }
     void checkDefaultResults() const
     {
         QCOMPARE(box(Field::txtDJ2000)->text(), QStringLiteral("-255.5"));
@@ -449,6 +475,154 @@ private slots:
         noEvent = false;
         QTest::keyClick(calculate, Qt::Key_Space);
         check();
+    }
+
+    void choosingAPlaceFillsLatLonAndTzone_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("click"); // or Down, Enter
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("lon");
+        QTest::addColumn<QString>("tzone");
+        QTest::newRow("Lat, Down and Enter") << int(Field::txtLat) << "Reykjavik" << false << "4"
+                                             << "64.1355"
+                                             << "-21.8954"
+                                             << "0";
+        QTest::newRow("Lon, a click, southern summer")
+                << int(Field::txtLon) << "adelaide" << true << "1"
+                << "-34.9287"
+                << "138.5986"
+                << "10.5";
+        QTest::newRow("Lat, southern winter") << int(Field::txtLat) << "Adelaide" << false << "7"
+                                              << "-34.9287"
+                                              << "138.5986"
+                                              << "9.5";
+    }
+    void choosingAPlaceFillsLatLonAndTzone()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, click);
+        QFETCH(QString, month);
+        QFETCH(QString, lat);
+        QFETCH(QString, lon);
+        QFETCH(QString, tzone);
+        box(Field::txtYear)->setText("2025");
+        box(Field::txtMonth)->setText(month);
+        box(Field::txtDay)->setText("15");
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QVERIFY(typePlace(Field(field), typed));
+        QAbstractItemView *list = placeList(Field(field));
+        if (click) {
+            const QRect first = list->visualRect(list->model()->index(0, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        } else {
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box(Field::txtLat)->text(), lat);
+        QCOMPARE(box(Field::txtLon)->text(), lon);
+        QCOMPARE(box(Field::txtTzone)->text(), tzone);
+        QCOMPARE(box(Field::txtResult)->text(), QString()); // nothing computed yet
+        QCOMPARE(box(Field::txtDJ2000)->text(), QString());
+        // The list is announced as it opens, and then the place with what
+        // was written.
+        QVERIFY(recorder.notices.size() >= 2);
+        QVERIFY(recorder.notices.first().name.contains(" place"));
+        QVERIFY(recorder.notices.last().name.contains(lat + ", "));
+        QVERIFY(recorder.notices.last().name.contains(tzone + '.'));
+
+        // The TZone help speaks of the place's zone, on the date as it is typed.
+        const QString zone = QString::fromStdString(Form1Logic::Info(Field::txtTzone).help
+                                                    + std::string("\n"));
+        const auto zoneLine
+                = [this, &zone] { return box(Field::txtTzone)->toolTip().mid(zone.size()); };
+        QVERIFY2(zoneLine().startsWith("On 15 "), qPrintable(zoneLine()));
+        QVERIFY2(zoneLine().contains("the time zone of "), qPrintable(zoneLine()));
+        QVERIFY2(zoneLine().endsWith("TZone " + tzone + '.'), qPrintable(zoneLine()));
+        box(Field::txtDay)->setText("16");
+        QVERIFY2(zoneLine().startsWith("On 16 "), qPrintable(zoneLine()));
+        QCOMPARE(box(Field::txtTzone)->text(), tzone);
+
+        // Typing Lat or Lon by hand gives the help back to this computer's zone.
+        QTest::keyClick(box(Field::txtLon), Qt::Key_Backspace);
+        QVERIFY2(!zoneLine().contains("the time zone of "), qPrintable(zoneLine()));
+
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->text().isEmpty());
+    }
+
+    // Where no place is chosen, the window works as it does without the list.
+    void aPlaceNotChosenChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("keys"); // pressed with the list open
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("focus"); // afterwards
+        QTest::newRow("Enter, nothing highlighted, presses Calculate")
+                << QStringList { "Return" } << true << "txtLat";
+        QTest::newRow("keypad Enter") << QStringList { "Enter" } << true << "txtLat";
+        QTest::newRow("Alt+C") << QStringList { "Alt+C" } << true << "txtLat";
+        QTest::newRow("Alt+C with a place highlighted")
+                << QStringList { "Down", "Alt+C" } << true << "txtLat";
+        QTest::newRow("Escape closes the list only")
+                << QStringList { "Escape", "Escape" } << false << "txtLat";
+        QTest::newRow("Escape after a highlight")
+                << QStringList { "Down", "Down", "Escape" } << false << "txtLat";
+        QTest::newRow("Tab") << QStringList { "Tab" } << false << "txtLon";
+    }
+    void aPlaceNotChosenChangesNothing()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, calculated);
+        QFETCH(QString, focus);
+        // "Lon" begins London: typed into Lat it still reads as latitude 0.
+        QVERIFY(typePlace(Field::txtLat, "Lon"));
+        for (const QString &key : keys) {
+            const QKeySequence sequence(key);
+            press(sequence[0].key(), sequence[0].keyboardModifiers());
+        }
+        QTRY_VERIFY(!placeList(Field::txtLat)->isVisible());
+        QVERIFY(form->isVisible());
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("Lon"));
+        QCOMPARE(box(Field::txtLon)->text(), QStringLiteral("0.0715"));
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("0"));
+        if (!calculated) {
+            QCOMPARE(box(Field::txtResult)->text(), QString());
+            return;
+        }
+        QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty());
+        const QString sunrise = box(Field::txtResult)->text();
+        const QString sunset = box(Field::txtResult1)->text();
+        box(Field::txtLat)->setText("0");
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QCOMPARE(box(Field::txtResult)->text(), sunrise);
+        QCOMPARE(box(Field::txtResult1)->text(), sunset);
+    }
+
+    void altEEndsTheProgramWithTheListOpen()
+    {
+        QVERIFY(typePlace(Field::txtLon, "Reyk"));
+        QTimer::singleShot(0, form.get(), [] { press(Qt::Key_E, Qt::AltModifier); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // if it did not end
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void numbersLoadNoPlaces()
+    {
+        // Nothing is read before the first letter; a number opens no list.
+        for (const Field field : { Field::txtLat, Field::txtLon }) {
+            box(field)->setFocus();
+            QTest::keyClicks(box(field), "-12.5e1");
+            QVERIFY(!placeList(field));
+        }
+        const auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        QVERIFY(!lists->catalogue().Wait()); // no load was started
     }
 
     void escapeDoesNotClose()
