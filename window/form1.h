@@ -23,6 +23,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Command1_Click();
@@ -30,10 +31,12 @@ private:
 
     void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
     void showZoneHint();
-    static void setHelp(QLineEdit *box, const QString &help);
+    static void setHelp(QWidget *control, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
 
     // The boxes of Form1Logic::kFields, found by their object names.
     std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};
+    // The control the focus came to by Tab, until that key is released.
+    QWidget *tabbedInto = nullptr;
 };
