@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QTimeZone>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -200,31 +201,29 @@ void Form1::setHelp(QWidget *control, const QString &help)
 }
 
 // A control reached by Tab or Shift+Tab shows its tooltip, so that its help
-// and notes need no mouse. It is shown when the Tab key is released, since
-// Qt hides a tooltip at any key, and goes at the next key.
+// and notes need no mouse, until the next key other than a modifier. It is
+// shown once the focus events are through, since Qt hides a tooltip at any
+// change of focus.
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = qobject_cast<QWidget *>(watched);
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        tabbedInto = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ? control
-                                                                                      : nullptr;
+        if (control && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            QTimer::singleShot(0, control, [control] {
+                if (control->hasFocus())
+                    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())),
+                                       control->toolTip(), control);
+            });
         break;
     }
-    case QEvent::KeyRelease: {
+    case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (control && control == tabbedInto && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-            QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())),
-                               control->toolTip(), control);
-            tabbedInto = nullptr;
-        }
+        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+            QToolTip::hideText();
         break;
     }
-    case QEvent::KeyPress:
-    case QEvent::FocusOut:
-        tabbedInto = nullptr;
-        break;
     default:
         break;
     }

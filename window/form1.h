@@ -37,6 +37,4 @@ private:
 
     // The boxes of Form1Logic::kFields, found by their object names.
     std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};
-    // The control the focus came to by Tab, until that key is released.
-    QWidget *tabbedInto = nullptr;
 };
