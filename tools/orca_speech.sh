@@ -48,9 +48,30 @@ wait_until 30 "speech-dispatcher to open its socket" socket_exists
 log=$tmp/orca.log
 script --quiet --flush --return --command \
     "/usr/bin/orca --user-prefs '$tmp/orca' --debug-file /dev/tty" "$log" >/dev/null 2>&1 &
-started+=($!)
+orca_terminal=$!
+started+=("$orca_terminal")
+# Orca will not start while a process of this user named orca exists, a
+# zombie included. So Orca is ended first, while script(1) is there to reap
+# it: an orphan's zombie, left to process 1, can outlast this run.
+end_orca() {
+    local pid
+    for pid in $(ps -o pid= --ppid "$orca_terminal" 2>/dev/null); do
+        stop "$pid"
+    done
+    wait "$orca_terminal" 2>/dev/null || true
+}
+trap 'end_orca; cleanup' EXIT
 orca_ready() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null; }
-wait_until 60 "Orca to start speaking" orca_ready
+for ((i = 0; i < 600; i++)); do
+    orca_ready && break
+    sleep 0.1
+done
+if ! orca_ready; then
+    echo "FAIL: Orca did not start speaking within 60 s (another Orca of this user running?);" \
+        "the end of its log:" >&2
+    tail -n 30 "$log" | tr -d '\r' >&2
+    exit 1
+fi
 
 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 app=$!
