@@ -131,6 +131,22 @@ def check_descriptions(boxes):
                 fail(f"the description of {name!r} does not say {words!r}: {description!r}")
 
 
+def check_attribute_runs(boxes):
+    """The text of every box is one attribute run from its start to its end.
+
+    A screen reader reads a box's value by joining the runs; a run of no
+    length loses characters ("2" for "21").
+    """
+    for name, box in boxes.items():
+        text = box.queryText()
+        length = text.characterCount
+        for include_defaults in (True, False):
+            _, start, end = text.getAttributeRun(0, include_defaults)
+            if (start, end) != (0, length):
+                fail(f"box {name!r} ({text_of(box)!r}): attribute run at offset 0 is "
+                     f"({start}, {end}), expected (0, {length}); defaults {include_defaults}")
+
+
 def check_calculate(window, boxes, typed, expected, notes, announced):
     """Types through EditableText, presses Calculate, reads back through Text.
 
@@ -219,17 +235,21 @@ def main():
 
     check_names(boxes)
     check_descriptions(boxes)
+    check_attribute_runs(boxes)
     if all(name in boxes for name in INPUTS + [SUNRISE, SUNSET]):
         check_calculate(window, boxes, {},
                         {CAPTION["txtDJ2000"]: "-255.5", SUNRISE: "04:07", SUNSET: "19:50"}, {},
                         f"{SUNRISE} 04:07. {SUNSET} 19:50.")
         polar = "The Sun stays above -0.833\u00b0 all day: no {}. The time shown is the Sun's lowest point."
+        # "none" before the time: who stops listening early has heard no sunrise.
+        said = "{}: none, the Sun stays above -0.833\u00b0 all day; its lowest point at 00:01."
         check_calculate(window, boxes,
                         {CAPTION["txtYear"]: "2000", CAPTION["txtMonth"]: "6",
                          CAPTION["txtLat"]: "70", CAPTION["txtAlt"]: "-0.833"},
                         {SUNRISE: "00:01", SUNSET: "00:01"},
                         {SUNRISE: polar.format("sunrise"), SUNSET: polar.format("sunset")},
-                        f"{SUNRISE} 00:01. {SUNSET} 00:01.")
+                        f"{said.format('Sunrise')} {said.format('Sunset')}")
+        check_attribute_runs(boxes)
         check_place_list(window, boxes)
     press(window, CAPTION["Command2"])
     if failures:

@@ -2,7 +2,6 @@
 
 #include "conversions.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -205,25 +204,43 @@ std::string ResultHelp(const Report &report, Field result)
 Announcement ResultsAnnouncement(const Report &report, const Fields &fields)
 {
     Announcement said;
-    for (const Field result : { Field::txtResult, Field::txtResult1 })
-        said.text += std::string(said.text.empty() ? "" : " ") + Info(result).caption + ' '
-                + fields.text(result) + '.';
-
-    std::vector<std::string> lines;
-    const std::string notes = EventNote(report.sunrise, true) + '\n'
-            + EventNote(report.sunset, false) + '\n' + DayLengthNote(report);
-    std::size_t start = 0;
-    while (start <= notes.size()) {
-        const std::size_t end = std::min(notes.find('\n', start), notes.size());
-        const std::string line = notes.substr(start, end - start);
-        if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) {
-            // Spoken one after the other, so each ends as a sentence.
-            said.details += (lines.empty() ? "" : " ") + line + (line.ends_with('.') ? "" : ".");
-            lines.push_back(line);
+    for (const Field result : { Field::txtResult, Field::txtResult1 }) {
+        const bool sunrise = result == Field::txtResult;
+        const EventReport &event = sunrise ? report.sunrise : report.sunset;
+        const std::string shown = fields.text(result);
+        std::string spoken;
+        switch (event.kind) {
+        case Module1::SunEventKind::Crossing:
+            spoken = std::string(Info(result).caption) + ' ' + shown;
+            break;
+        case Module1::SunEventKind::AlwaysAbove:
+        case Module1::SunEventKind::AlwaysBelow: {
+            const bool above = event.kind == Module1::SunEventKind::AlwaysAbove;
+            spoken = std::string(sunrise ? "Sunrise" : "Sunset") + ": none, the Sun stays "
+                    + (above ? "above " : "below ") + ShortNumber(event.altitude)
+                    + "\u00B0 all day; " + (above ? "its lowest point" : "local noon") + " at "
+                    + shown;
+            break;
         }
-        start = end + 1;
+        }
+        const std::string otherDay = OtherDayNote(event.localHours);
+        if (!otherDay.empty())
+            spoken += ", " + otherDay;
+        said.text += (said.text.empty() ? "" : " ") + spoken + '.';
     }
+    const std::string dayLength = DayLengthNote(report);
+    if (!dayLength.empty())
+        said.details = dayLength + '.';
     return said;
+}
+
+std::string OverflowMessage(const Module1::OverflowError &error, const Fields &fields)
+{
+    std::string message = error.what();
+    if (!fields.text(Field::txtResult).empty() || !fields.text(Field::txtResult1).empty())
+        message += "\nThe sunrise and sunset shown are from the previous Calculate, not from "
+                   "these texts.";
+    return message;
 }
 
 } // namespace Form1Logic

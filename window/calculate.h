@@ -137,14 +137,21 @@ std::string DayLengthNote(const Report &report);
 // txtResult1) after Calculate: its EventNote, the day length, its help.
 std::string ResultHelp(const Report &report, Field result);
 
-// What a screen reader is told after Calculate, wherever the focus is: the
-// results by their captions ("Sunrise is at approximately 04:07. Sunset is
-// at approximately 19:50."), and apart the notes and the day length, each
-// line once (the help of the boxes is not repeated).
+// What a screen reader is told after Calculate, wherever the focus is: each
+// result with its own notes ("Sunrise is at approximately -1:52, 22:08 on
+// the previous day."), where the Sun does not cross the altitude first that
+// there is no such event ("Sunrise: none, the Sun stays above -0.833° all
+// day; its lowest point at 00:01."), so that who stops listening early has
+// heard no false time; and apart the day length (the help of the boxes is
+// not repeated).
 struct Announcement
 {
     std::string text, details;
 };
 Announcement ResultsAnnouncement(const Report &report, const Fields &fields);
+
+// The message for a Calculate ended by an overflow: what did not fit and, where
+// the result boxes show anything, that it is from the previous Calculate.
+std::string OverflowMessage(const Module1::OverflowError &error, const Fields &fields);
 
 } // namespace Form1Logic

@@ -427,21 +427,78 @@ TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
                       + std::string(Info(Field::txtResult1).help));
 }
 
-TEST(ResultsAnnouncement, TellsTheResultsThenEachNoteOnce)
+struct AnnouncementCase
 {
-    FakeFields ordinary;
-    Announcement said = ResultsAnnouncement(Calculate(ordinary), ordinary);
-    EXPECT_EQ(said.text, "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.");
-    EXPECT_EQ(said.details, "Day length 15 h 43 min at -6.85\u00B0.");
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *text, *details;
+};
 
-    // The same other-day line under both times is said once.
-    FakeFields midnightSun(With(kMidsummerAt70, Field::txtTzone, "-1"));
-    said = ResultsAnnouncement(Calculate(midnightSun), midnightSun);
-    EXPECT_EQ(said.text, "Sunrise is at approximately -0:58. Sunset is at approximately -0:58.");
-    EXPECT_EQ(said.details,
-              "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown is the Sun's "
-              "lowest point. 23:01 on the previous day. The Sun stays above -0.833\u00B0 all day: "
-              "no sunset. The time shown is the Sun's lowest point.");
+void PrintTo(const AnnouncementCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ResultsAnnouncementTest : public testing::TestWithParam<AnnouncementCase>
+{
+};
+
+// Each event is said with its own notes; where it is no real event, "none"
+// and why come before the time.
+TEST_P(ResultsAnnouncementTest, SaysEachEventWithItsNotes)
+{
+    FakeFields fields(GetParam().typed);
+    const Announcement said = ResultsAnnouncement(Calculate(fields), fields);
+    EXPECT_EQ(said.text, GetParam().text);
+    EXPECT_EQ(said.details, GetParam().details);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, ResultsAnnouncementTest,
+        testing::Values(
+                AnnouncementCase {
+                        "ordinary day",
+                        {},
+                        "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
+                        "Day length 15 h 43 min at -6.85\u00B0." },
+                AnnouncementCase { "sunset on the next day",
+                                   { { Field::txtYear, "2000" },
+                                     { Field::txtMonth, "6" },
+                                     { Field::txtAlt, "-0.833" },
+                                     { Field::txtLon, "-20" },
+                                     { Field::txtTzone, "3" } },
+                                   "Sunrise is at approximately 07:58. Sunset is at approximately "
+                                   "24:45, 00:45 on the next day.",
+                                   "Day length 16 h 46 min at -0.833\u00B0." },
+                AnnouncementCase { "midnight sun", kMidsummerAt70,
+                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                                   "lowest point at 00:01. Sunset: none, the Sun stays above "
+                                   "-0.833\u00B0 all day; its lowest point at 00:01.",
+                                   "" },
+                AnnouncementCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
+                                   "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
+                                   "local noon at 11:57. Sunset: none, the Sun stays below "
+                                   "-0.833\u00B0 all day; local noon at 11:57.",
+                                   "" },
+                AnnouncementCase { "midnight sun on the next day",
+                                   With(kMidsummerAt70, Field::txtTzone, "24"),
+                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                                   "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
+                                   "the Sun stays above -0.833\u00B0 all day; its lowest point at "
+                                   "24:01, 00:01 on the next day.",
+                                   "" }),
+        CaseName<AnnouncementCase>);
+
+TEST(OverflowMessage, SaysWhenTheResultsShownAreOld)
+{
+    const OverflowError error("Year \"40000\" is outside -32768 to 32767.");
+    EXPECT_EQ(OverflowMessage(error, FakeFields()), error.what()); // nothing shown yet
+    FakeFields calculated;
+    Calculate(calculated);
+    EXPECT_EQ(OverflowMessage(error, calculated),
+              std::string(error.what())
+                      + "\nThe sunrise and sunset shown are from the previous Calculate, not "
+                        "from these texts.");
 }
 
 // What the help of Day, Month and Year says, tried.

@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "box_accessible.h"
+#include "contrast.h"
 #include "place_completion.h"
 #include "x11_hints.h"
 #include "zones.h"
@@ -12,6 +14,8 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +24,21 @@ using Form1Logic::Field;
 
 namespace {
 void announce(QWidget *window, const QString &text, const QString &details);
+
+// The buttons' help names their keys: a screen reader speaks a button's
+// description as it gets the focus.
+const char *const kCalculateHelp
+        = "Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in "
+          "any box, or Alt+C.";
+const char *const kExitHelp = "Ends the program. Key: Alt+E.";
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : QDialog(parent)
 {
+    // Before the first box exists: its accessible interface is made once.
+    static const bool boxesAccessible = (QAccessible::installFactory(BoxAccessibleFactory), true);
+    Q_UNUSED(boxesAccessible);
     setupUi(this);
     for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
         QLineEdit *found = findChild<QLineEdit *>(QLatin1String(info.objectName));
@@ -31,7 +46,12 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
             qFatal("Form1: form1.ui has no box named %s", info.objectName);
         boxes[static_cast<int>(info.field)] = found;
         setHelp(found, QString::fromUtf8(info.help));
+        found->installEventFilter(this);
     }
+    setHelp(Command1, QString::fromUtf8(kCalculateHelp));
+    setHelp(Command2, QString::fromUtf8(kExitHelp));
+    for (QWidget *button : { Command1, Command2 })
+        button->installEventFilter(this);
     // The TZone help tells the computer's own offset on the date being typed.
     for (QLineEdit *date : { txtDay, txtMonth, txtYear })
         connect(date, &QLineEdit::textChanged, this, &Form1::showZoneHint);
@@ -120,11 +140,34 @@ void Form1::Command1_Click()
         const Form1Logic::Announcement said = Form1Logic::ResultsAnnouncement(report, *this);
         announce(this, QString::fromStdString(said.text), QString::fromStdString(said.details));
     } catch (const Module1::OverflowError &error) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.what()));
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromStdString(Form1Logic::OverflowMessage(error, *this)));
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
     }
+}
+
+// The text colour of a time that is no real event: the palette's text colour
+// moved toward the box's background as far as it keeps the 4.5:1 contrast of
+// WCAG AA with it, so that it reads as grey, and stays legible, in a light
+// palette and a dark one alike.
+static QColor SetApartColour(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::Text).toRgb();
+    const QColor base = palette.color(QPalette::Base).toRgb();
+    const auto mix
+            = [](int from, int to, int percent) { return from + (to - from) * percent / 100; };
+    QColor chosen = text;
+    for (int percent = 1; percent < 100; ++percent) {
+        const QColor grey(mix(text.red(), base.red(), percent),
+                          mix(text.green(), base.green(), percent),
+                          mix(text.blue(), base.blue(), percent));
+        if (ContrastRatio(grey, base) < 4.5)
+            break;
+        chosen = grey;
+    }
+    return chosen;
 }
 
 // A time that is no real sunrise or sunset is set apart in grey italics; the
@@ -143,8 +186,7 @@ void Form1::showResult(Field result, const Form1Logic::Report &report)
     box->setFont(font);
     QPalette colours = box->palette();
     colours.setColor(QPalette::Text,
-                     noEvent ? palette().color(QPalette::PlaceholderText)
-                             : palette().color(QPalette::Text));
+                     noEvent ? SetApartColour(palette()) : palette().color(QPalette::Text));
     box->setPalette(colours);
 }
 
@@ -191,11 +233,43 @@ void Form1::fillPlace(const Places::Place &place)
              {});
 }
 
-// What the mouse pointer shows and what a screen reader reads are the same.
-void Form1::setHelp(QLineEdit *box, const QString &help)
+// What the mouse pointer shows, what Shift+F1 (What's This) shows and what a
+// screen reader reads are the same.
+void Form1::setHelp(QWidget *control, const QString &help)
 {
-    box->setToolTip(help);
-    box->setAccessibleDescription(help);
+    control->setToolTip(help);
+    control->setWhatsThis(help);
+    control->setAccessibleDescription(help);
+}
+
+// A control reached by Tab or Shift+Tab shows its tooltip, so that its help
+// and notes need no mouse, until the next key other than a modifier. It is
+// shown once the focus events are through, since Qt hides a tooltip at any
+// change of focus.
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (control && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            QTimer::singleShot(0, control, [control] {
+                if (control->hasFocus())
+                    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())),
+                                       control->toolTip(), control);
+            });
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+            QToolTip::hideText();
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Form1::Command2_Click()

@@ -30,6 +30,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Command1_Click();
@@ -38,7 +39,7 @@ private:
     void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
     void showZoneHint();
     void fillPlace(const Places::Place &place);
-    static void setHelp(QLineEdit *box, const QString &help);
+    static void setHelp(QWidget *control, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
 

@@ -1,3 +1,4 @@
+#include "contrast.h"
 #include "form1.h"
 #include "place_completion.h"
 #include "x11_hints.h"
@@ -10,8 +11,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -104,6 +107,14 @@ private:
         QCOMPARE(box(Field::txtDJ2000)->text(), QStringLiteral("-255.5"));
         QCOMPARE(box(Field::txtResult)->text(), QStringLiteral("04:07"));
         QCOMPARE(box(Field::txtResult1)->text(), QStringLiteral("19:50"));
+    }
+    // 21 June 2000 at 70° N, sunrise and sunset at -0.833°: the midnight sun.
+    void typeMidsummerAt70() const
+    {
+        box(Field::txtYear)->setText("2000");
+        box(Field::txtMonth)->setText("6");
+        box(Field::txtLat)->setText("70");
+        box(Field::txtAlt)->setText("-0.833");
     }
 
 private slots:
@@ -373,7 +384,9 @@ private slots:
         watcher.stop();
         QVERIFY2(messageBox, "no message box opened");
         QCOMPARE(title, QStringLiteral("Sunrise/Sunset"));
-        QVERIFY(!message.isEmpty()); // its wording is the command's
+        // Results are shown, so it says they are old; the wording is the command's.
+        QVERIFY2(message.contains(QStringLiteral("from the previous Calculate")),
+                 qPrintable(message));
         QVERIFY(form->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), form.get()); // access keys work again
         QCOMPARE(box(Field::txtDJ2000)->text(), QString());
@@ -392,6 +405,120 @@ private slots:
             QCOMPARE(edit->accessibleDescription(), edit->toolTip());
             QVERIFY2(edit->toolTip().startsWith(QString::fromUtf8(info.help)), info.objectName);
         }
+    }
+
+    void buttonsNameTheirKeys_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Calculate") << "Command1" << QStringList { "Enter", "Alt+C" };
+        QTest::newRow("Exit") << "Command2" << QStringList { "Alt+E" };
+    }
+    void buttonsNameTheirKeys()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, keys);
+        auto *pushButton = form->findChild<QPushButton *>(button);
+        QVERIFY2(pushButton, qPrintable(button));
+        // What a screen reader speaks as the button gets the focus.
+        const QString description
+                = QAccessible::queryAccessibleInterface(pushButton)->text(QAccessible::Description);
+        for (const QString &key : keys)
+            QVERIFY2(description.contains(key), qPrintable(description));
+        QCOMPARE(pushButton->toolTip(), description);
+        QCOMPARE(pushButton->whatsThis(), description);
+    }
+
+    // Every help text and note by keyboard alone: the tooltip of each control
+    // that Tab reaches, gone at the next key, and What's This (Shift+F1).
+    void keyboardReachesEveryHelpAndNote()
+    {
+        typeMidsummerAt70();
+        QTest::keyClick(calculate, Qt::Key_Space); // midnight sun: the results have notes
+        QVERIFY(box(Field::txtResult)->toolTip().contains(QStringLiteral("no sunrise")));
+
+        QList<QWidget *> reached;
+        for (;;) {
+            // Each key goes to whatever has the focus then.
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+            QWidget *control = QApplication::focusWidget();
+            if (control == calculate)
+                break;
+            reached << control;
+            QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(control->objectName()));
+            QCOMPARE(QToolTip::text(), control->toolTip());
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Shift); // a modifier alone
+            QVERIFY2(QToolTip::isVisible(), qPrintable(control->objectName()));
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_End);
+            QTRY_VERIFY2(!QToolTip::isVisible(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(reached.size(), qsizetype(std::size(kFields) + 1)); // the boxes and Exit
+
+        // Focus given otherwise (a click, the program) shows nothing.
+        box(Field::txtDay)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), box(Field::txtDay));
+        QCoreApplication::processEvents(); // where a tooltip would be shown
+        QVERIFY(!QToolTip::isVisible());
+
+        for (QWidget *control : reached) {
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
+            QWidget *whatsThis = QApplication::activePopupWidget();
+            QVERIFY2(whatsThis, qPrintable(control->objectName()));
+            QCOMPARE(control->whatsThis(), control->toolTip());
+            QTest::keyClick(whatsThis, Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(QApplication::focusWidget(), control);
+        }
+    }
+
+    void contrastRatioIsWcags_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("the same") << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
+        QTest::newRow("AA grey on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("order does not count") << QColor(Qt::white) << QColor(0, 0, 0xff) << 8.59;
+    }
+    void contrastRatioIsWcags()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(ContrastRatio(a, b) - ratio) < 0.005,
+                 qPrintable(QString::number(ContrastRatio(a, b))));
+    }
+
+    void timeThatIsNoEventStaysLegible_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light (the style's own)") << QApplication::style()->standardPalette();
+        // Breeze Dark's view colours.
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+        dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+        dark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+        dark.setColor(QPalette::PlaceholderText, QColor(0xef, 0xf0, 0xf1, 0x80));
+        QTest::newRow("dark") << dark;
+    }
+    void timeThatIsNoEventStaysLegible()
+    {
+        QFETCH(QPalette, palette);
+        form->setPalette(palette);
+        typeMidsummerAt70();
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QLineEdit *result = box(Field::txtResult);
+        const QColor text = result->palette().color(QPalette::Text);
+        const QColor base = result->palette().color(QPalette::Base);
+        const double ratio = ContrastRatio(text, base);
+        qInfo("%s on %s: %.2f:1 (the palette's text %.2f:1)", qPrintable(text.name()),
+              qPrintable(base.name()), ratio, ContrastRatio(palette.color(QPalette::Text), base));
+        QVERIFY(result->font().italic());
+        QVERIFY(text != palette.color(QPalette::Text)); // set apart
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
     void timeZoneHelpFollowsTheTypedDate_data()

@@ -1,0 +1,174 @@
+#include "box_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+namespace {
+
+// QLineEdit::cursorRect() is protected; a pointer to it, taken through a
+// class that makes it public, calls it on any line edit.
+struct CursorRectAccess : QLineEdit
+{
+    using QLineEdit::cursorRect;
+};
+
+class BoxAccessible : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface
+{
+public:
+    explicit BoxAccessible(QLineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+
+    // QAccessibleInterface
+    QString text(QAccessible::Text t) const override
+    {
+        QString str = t == QAccessible::Value ? box()->displayText() : QString();
+        if (str.isEmpty())
+            str = QAccessibleWidget::text(t);
+        if (str.isEmpty() && t == QAccessible::Description)
+            str = box()->placeholderText();
+        return str;
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = box()->isReadOnly();
+        state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface; offsets count UTF-16 units of the text shown.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        // One run of no attributes over the whole text, wherever it is asked.
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return QString();
+        return box()->displayText().mid(startOffset, endOffset - startOffset);
+    }
+    // Offset -2 is the cursor's position (AT-SPI's convention).
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset,
+                                                          boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset,
+                                                         boundaryType, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset,
+                                                      boundaryType, startOffset, endOffset);
+    }
+    int characterCount() const override { return int(box()->displayText().size()); }
+    // In screen coordinates. Measured from the cursor, which the box keeps in
+    // view, so that a scrolled text is placed right too.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = box()->displayText();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = (box()->*&CursorRectAccess::cursorRect)();
+        const int cursorX = cursor.center().x();
+        const int x = cursorX + metrics.horizontalAdvance(shown.left(offset))
+                - metrics.horizontalAdvance(shown.left(box()->cursorPosition()));
+        const QRect character(x, cursor.top(), metrics.horizontalAdvance(shown.mid(offset, 1)),
+                              cursor.height());
+        return character.translated(box()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        box()->setText(box()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *object)
+{
+    // Asked once per class of the object's hierarchy, most derived first.
+    if (className == QLatin1String("QLineEdit"))
+        if (auto *box = qobject_cast<QLineEdit *>(object))
+            return new BoxAccessible(box);
+    return nullptr;
+}
