@@ -150,13 +150,24 @@ std::string Degrees(double value)
 
 } // namespace
 
-std::string PlaceLine(const Place &place)
+namespace {
+
+// "Reykjavík, Capital Region, Iceland": the name and those of the parts that
+// are neither "" nor the name again.
+std::string NameAnd(const Place &place, std::initializer_list<const std::string *> parts)
 {
     std::string line = place.name;
-    for (const std::string *part : { &place.region, &place.country, &place.zoneId })
+    for (const std::string *part : parts)
         if (!part->empty() && *part != place.name)
             line += ", " + *part;
     return line;
+}
+
+} // namespace
+
+std::string PlaceLine(const Place &place)
+{
+    return NameAnd(place, { &place.region, &place.country, &place.zoneId });
 }
 
 bool BeginsWithLetter(std::string_view utf8)
@@ -217,6 +228,7 @@ std::shared_ptr<const Catalogue> Catalogue::Load()
 
 std::vector<Place> Catalogue::Find(std::string_view text, std::size_t limit) const
 {
+    // The name, then each qualifier after a comma.
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
@@ -231,15 +243,19 @@ std::vector<Place> Catalogue::Find(std::string_view text, std::size_t limit) con
     const std::string &name = parts.front();
     if (name.empty())
         return found;
+    // Each qualifier as it begins a word of Entry::qualifiers.
+    std::vector<std::string> wordStarts;
+    for (auto part = parts.begin() + 1; part != parts.end(); ++part)
+        wordStarts.push_back(' ' + *part);
     for (const Entry &entry : entries) {
         if (found.size() >= limit)
             break;
         const bool named = std::any_of(entry.names.begin(), entry.names.end(),
                                        [&](const std::string &n) { return n.starts_with(name); });
         const bool narrowed
-                = std::all_of(parts.begin() + 1, parts.end(), [&](const std::string &q) {
-                      return q == entry.countryCode
-                              || entry.qualifiers.find(' ' + q) != std::string::npos;
+                = std::all_of(wordStarts.begin(), wordStarts.end(), [&](const std::string &q) {
+                      return q.compare(1, std::string::npos, entry.countryCode) == 0
+                              || entry.qualifiers.find(q) != std::string::npos;
                   });
         if (named && narrowed)
             found.push_back(entry.place);
@@ -308,10 +324,7 @@ std::string ListAnnouncement(const std::vector<Place> &places)
 std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
                              std::string_view lon, std::string_view tzone)
 {
-    std::string said = place.name;
-    for (const std::string *part : { &place.region, &place.country })
-        if (!part->empty() && *part != place.name)
-            said += ", " + *part;
+    std::string said = NameAnd(place, { &place.region, &place.country });
     said += ": " + std::string(lat) + ' ' + fill.latitude + ", " + std::string(lon) + ' '
             + fill.longitude;
     if (!fill.tzone.empty())

@@ -138,7 +138,7 @@ std::string DayLengthNote(const Report &report);
 std::string ResultHelp(const Report &report, Field result);
 
 // What a screen reader is told after Calculate, wherever the focus is: each
-// result with its own notes ("Sunrise is at approximately -1:52, 22:08 on
+// result with its own notes ("Sunrise is at approximately -1:52, 22:07 on
 // the previous day."), where the Sun does not cross the altitude first that
 // there is no such event ("Sunrise: none, the Sun stays above -0.833° all
 // day; its lowest point at 00:01."), so that who stops listening early has
