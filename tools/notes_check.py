@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks the result texts, the notes and the day length from outside.
 
-Runs the program's Calculate command (through window/notes_probe, built with
+Runs the program's Calculate command (through calculator/notes_probe, built with
 the tests) on random field texts and compares what it writes and says with a
 model of its own, written here from the model's formulas: the day number, the
 iteration of sunrise and sunset (with the program's way out of a cycle across
@@ -9,7 +9,7 @@ iteration of sunrise and sunset (with the program's way out of a cycle across
 an exact fraction, and the day that ends with the sunset shown. Prints the
 faults (at most 20) and their count; exits 1 if there is any.
 
-    /usr/bin/python3 tools/notes_check.py --probe build/test/window/notes_probe \
+    /usr/bin/python3 tools/notes_check.py --probe build/test/calculator/notes_probe \
         [--inputs 100000] [--seed 1]
     /usr/bin/python3 tools/notes_check.py --days   # the day lengths of the examples
 """
