@@ -4,12 +4,15 @@
 #include "messages.h"
 #include "place_lines.h"
 #include "result_notes.h"
+#include "writing.h"
 #include "zone_help.h"
 
 #include "case_name.h"
 #include "module1.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -50,6 +53,90 @@ public:
     std::string text(Field field) const override { return texts.at(field); }
     void setText(Field field, const std::string &text) override { texts[field] = text; }
 };
+
+// Whether every line of text is at most kLineWidth characters, or a single
+// word; the failing line where not.
+testing::AssertionResult LinesFit(const QString &text)
+{
+    for (const QString &line : text.split(u'\n'))
+        if (line.size() > kLineWidth && line.contains(u' '))
+            return testing::AssertionFailure() << "too long: " << S(line);
+    return testing::AssertionSuccess();
+}
+
+struct WrapCase
+{
+    const char *what;
+    const char *text;
+    int width;
+    const char *wrapped;
+};
+
+void PrintTo(const WrapCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class WrappedTest : public testing::TestWithParam<WrapCase>
+{
+};
+
+TEST_P(WrappedTest, BreaksAtBlanksNearTheWidth)
+{
+    const WrapCase &c = GetParam();
+    const QString wrapped = Wrapped(QString::fromUtf8(c.text), c.width);
+    EXPECT_EQ(S(wrapped), c.wrapped);
+    EXPECT_EQ(Wrapped(wrapped, c.width), wrapped); // once is enough
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, WrappedTest,
+        testing::Values(WrapCase { "short", "Ends the program.", 60, "Ends the program." },
+                        WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
+                        WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
+                        WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
+                        WrapCase { "a long word alone", "ab abcdefghij cd", 5,
+                                   "ab\nabcdefghij\ncd" },
+                        WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
+                        WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
+                        WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
+                        WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
+                                   "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
+                        WrapCase { "empty", "", 60, "" }),
+        CaseName<WrapCase>);
+
+// Every help the window shows as a tooltip, wrapped, with nothing lost.
+TEST(Wrapped, EveryTooltipFits)
+{
+    std::vector<QString> tooltips { CalculateHelp(), ExitHelp() };
+    for (const FieldInfo &info : kFields)
+        tooltips.push_back(FieldHelp(info.field));
+    for (const std::map<Field, std::string> &typed :
+         std::vector<std::map<Field, std::string>> { {},
+                                                     { { Field::txtTzone, "-6" } },
+                                                     { { Field::txtYear, "2000" },
+                                                       { Field::txtMonth, "6" },
+                                                       { Field::txtLat, "70" },
+                                                       { Field::txtTzone, "1e10" } },
+                                                     { { Field::txtYear, "2000" },
+                                                       { Field::txtMonth, "12" },
+                                                       { Field::txtLat, "80" } } }) {
+        FakeFields fields(typed);
+        const Report report = Calculate(fields);
+        tooltips.push_back(ResultHelp(report, Field::txtResult));
+        tooltips.push_back(ResultHelp(report, Field::txtResult1));
+    }
+    tooltips.push_back(TzoneHelp({ "America/Argentina/Buenos_Aires", "" }, -255.5));
+    tooltips.push_back(TzoneHelp({ "Asia/Kolkata", "Kolkata" }, std::nullopt));
+    for (const QString &help : tooltips) {
+        const QString tooltip = Wrapped(help);
+        EXPECT_TRUE(LinesFit(tooltip));
+        // nothing lost: the same words and lines apart from the breaks
+        EXPECT_EQ(S(QString(tooltip).replace(u'\n', u' ')), S(QString(help).replace(u'\n', u' ')));
+    }
+    EXPECT_TRUE(LinesFit(Wrapped(QString(100, u'x') + " a b")));
+    EXPECT_FALSE(LinesFit(QString(30, u'x') + ' ' + QString(30, u'y')));
+}
 
 TEST(FieldHelp, EveryControlHasItsOwn)
 {

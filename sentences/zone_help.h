@@ -28,9 +28,9 @@ QString OffsetText(int seconds);
 // date other than the typed one (the facts never say so).
 QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneOnDate &facts);
 
-// The TZone box's whole help: its FieldHelp, then the ZoneLine of the
-// owner's zone on the date of the 0:00 UT day number (nullopt: the typed date
-// does not fit) where there is one.
+// The TZone box's whole help: its FieldHelp, then the ZoneLine of
+// the owner's zone on the date of the 0:00 UT day number (nullopt: the typed
+// date does not fit) where there is one.
 QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber);
 
 } // namespace Sentences
