@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdint>
 #include <map>
@@ -750,6 +752,61 @@ TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
     EXPECT_EQ(S(ListAnnouncement(std::vector<Places::Place>(12, other))),
               "12 places, the first Reykholt, Iceland, Atlantic/Reykjavik. Down and Enter choose "
               "one.");
+}
+
+// A translation of a few sentences, as a .qm file would give them.
+class SomeGerman : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int n) const override
+    {
+        const std::string key = std::string(context) + '|' + source;
+        if (key == "Dates|%1 June %2")
+            return QStringLiteral("%1. Juni %2");
+        if (key == "Form1|Year")
+            return QStringLiteral("Jahr");
+        if (key == "Messages|%1 %2 is outside -32768 to 32767.")
+            return QStringLiteral("%1 %2 liegt au\u00DFerhalb von -32768 bis 32767.");
+        if (key == "ResultNotes|%1, %n days later")
+            return n == 1 ? QStringLiteral("%1, %n Tag sp\u00E4ter")
+                          : QStringLiteral("%1, %n Tage sp\u00E4ter");
+        if (key == "PlaceList|%n places, the first %1. Down and Enter choose one.")
+            return QStringLiteral("%n Orte, zuerst %1. Pfeil ab und Eingabe w\u00E4hlen einen.");
+        return {};
+    }
+};
+
+// A translation reaches each kind of sentence without a change of code: by
+// its context, with its arguments, a count in its plural form; what it does
+// not translate stays English.
+TEST(Translation, ChangesNoCode)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    SomeGerman german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+
+    EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21. Juni 2000");
+    EXPECT_EQ(S(DateText({ 2000, 7, 21 })), "21 July 2000");
+    const FieldOverflowError error(OverflowError(OverflowError::Step::Int16), Field::txtYear,
+                                   "40000");
+    EXPECT_EQ(S(OverflowMessage(error, FakeFields())),
+              "Jahr \"40000\" liegt au\u00DFerhalb von -32768 bis 32767.");
+    const EventReport later { 0, 48.5, Module1::SunEventKind::Crossing, -0.833 };
+    EXPECT_EQ(S(EventNote(later, true)), "00:30, 2 Tage sp\u00E4ter");
+    const EventReport muchLater { 0, 1e11, Module1::SunEventKind::Crossing, -0.833 };
+    EXPECT_EQ(S(EventNote(muchLater, true)), "16:00, 4166666666 Tage sp\u00E4ter");
+    const Places::Place place { "Ulm", "", "Germany", "Europe/Berlin", 48.4, 10, 1 };
+    EXPECT_EQ(
+            S(ListAnnouncement({ place, place, place })),
+            "3 Orte, zuerst Ulm, Germany, Europe/Berlin. Pfeil ab und Eingabe w\u00E4hlen einen.");
+    EXPECT_EQ(S(ExitHelp()), "Ends the program. Key: Alt+E.");
+
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
 }
 
 } // namespace
