@@ -9,7 +9,8 @@
 //   the facts as %1, %2... arguments, filled by one multi-argument arg() call
 //   (a typed text that holds "%2" is then not filled in again);
 // - a count that is said goes through %n, translate(context, "%n places...",
-//   nullptr, n), so that a language gives each plural form;
+//   nullptr, n), so that a language gives each plural form (a text passed
+//   on to be translated elsewhere is marked QT_TRANSLATE_N_NOOP);
 // - never glued from fragments: each variant (sunrise or sunset, above or
 //   below, a season) is a sentence of its own, in a table of
 //   QT_TRANSLATE_NOOP texts where there are many;
@@ -20,6 +21,9 @@
 // - a help or note is one line per sentence (or pair of sentences), as a
 //   screen reader or a tool reads it; what a tooltip shows of it is Wrapped
 //   (lines of at most kLineWidth characters).
+// A new sentence goes into its topic's file (a new topic: a new file, listed
+// in CMakeLists.txt), with rows in sentences_test.cpp; `cmake --build BUILD
+// --target sentences_ts` then brings translations/sunrise-sunset.ts up to date.
 #pragma once
 
 #include "calculate.h"
