@@ -30,13 +30,13 @@ public:
     void setText(Field field, const std::string &text) override { texts[field] = text; }
 };
 
-std::string Clock(const std::optional<Form1Logic::LocalClock> &clock)
+std::string Clock(const std::optional<Form1Logic::LocalTime> &clock)
 {
     if (!clock)
         return "-";
     return std::to_string(clock->date.year) + '-' + std::to_string(clock->date.month) + '-'
-            + std::to_string(clock->date.day) + ' ' + Form1Logic::TwoDigits(clock->minute / 60)
-            + ':' + Form1Logic::TwoDigits(clock->minute % 60);
+            + std::to_string(clock->date.day) + ' ' + Form1Logic::TwoDigits(clock->hour) + ':'
+            + Form1Logic::TwoDigits(clock->minute);
 }
 
 std::string Event(const std::optional<Form1Logic::DayEvent> &event)
