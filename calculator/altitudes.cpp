@@ -116,9 +116,8 @@ std::optional<double> HeightOf(std::string_view folded)
     if (!(unit == "m" || (named && unit.empty())))
         return std::nullopt;
     // from_chars takes "1200." and ".5" but not a lone "."; digits were seen.
-    std::string number(folded.substr(0, end));
-    if (number.front() == '.')
-        number.insert(0, "0");
+    const std::string number
+            = std::string(folded.front() == '.' ? "0" : "") + std::string(folded.substr(0, end));
     double metres = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), metres);
     if (ec != std::errc() || !(metres >= 0 && metres <= kMaxHeightMetres))
