@@ -97,12 +97,14 @@ DayEvent EventOf(const EventInputs &at, double dayNumber, std::int16_t index, do
 // 0..24 h and the event's time moves by less than a day from date to date.
 TypedDay TypedDayOf(const EventInputs &at, std::int16_t index, const EventReport &shown)
 {
-    if (!shown.shownAt)
-        return { TypedDayKind::Unplaced, {} };
+    TypedDay typed { TypedDayKind::Shown, DateOfDayNumber(at.dayNumber), {} };
+    if (!shown.shownAt) {
+        typed.kind = TypedDayKind::Unplaced;
+        return typed;
+    }
     const double k = LocalDayOffset(shown.localHours);
     if (k == 0)
-        return { TypedDayKind::Shown, {} };
-    TypedDay typed;
+        return typed;
     for (const double j : { -k - 1, -k, -k + 1 }) {
         const DayEvent event = EventOf(at, at.dayNumber + j, index, at.altitude);
         if (j + LocalDayOffset(event.localHours) == 0)
@@ -141,7 +143,7 @@ std::vector<ReadAsZero> FieldsReadAsZero(const Fields &fields)
             continue;
         const bool empty = std::all_of(text.begin(), text.end(),
                                        [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
-        zero.push_back({ info.field, empty });
+        zero.push_back({ info.field, text, empty });
     }
     return zero;
 }

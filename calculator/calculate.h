@@ -118,6 +118,7 @@ enum class TypedDayKind {
 struct TypedDay
 {
     TypedDayKind kind = TypedDayKind::Shown;
+    CivilDate date = {}; // the typed date (DateOfDayNumber of its 0:00 UT day number)
     std::vector<DayEvent> events; // of any SunEventKind: a polar day's time is one too
 };
 
@@ -151,6 +152,7 @@ inline constexpr int kPolarSearchDays = 366;
 struct ReadAsZero
 {
     Field field;
+    std::string text; // as it was read
     bool empty; // nothing but blanks
 };
 
