@@ -3,13 +3,13 @@
 #include "box_accessible.h"
 #include "contrast.h"
 #include "place_completion.h"
+#include "window_icon.h"
 #include "x11_hints.h"
 #include "zones.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
@@ -68,10 +68,7 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
                 showZoneHint();
             }
         });
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/sunrise-sunset-32.png"));
-    icon.addFile(QStringLiteral(":/icons/sunrise-sunset-16.png"));
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon());
     // A fixed frame with a caption and no window menu or buttons. An ordinary
     // top-level window, not Qt::Dialog: mutter shows a dialog in the task bar
     // whatever it asks.
