@@ -22,9 +22,11 @@ QRgb colourOf(char pixel)
 template<int N> QImage fromRows(const char *const (&rows)[N])
 {
     QImage image(N, N, QImage::Format_ARGB32);
-    for (int y = 0; y < N; ++y)
+    for (int y = 0; y < N; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < N; ++x)
-            image.setPixel(x, y, colourOf(rows[y][x]));
+            line[x] = colourOf(rows[y][x]);
+    }
     return image;
 }
 } // namespace
