@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream
-          xvfb xauth at-spi2-core python3-pyatspi dbus procps tzdata groff-base libgeonames-dev)
+          xvfb xauth at-spi2-core python3 python3-pyatspi dbus procps tzdata groff-base
+          libglib2.0-dev libgeonames-dev libgeonames-common xz-utils)
 
 # shellcheck source=scripts/ensure_packages.sh
 source scripts/ensure_packages.sh
@@ -37,32 +38,39 @@ ensure_build_deps() {
         build-dep -y -qq --no-install-recommends ./
 }
 
-# package_build DIR: the source and binary packages in DIR, built as Debian builds them: by
-# dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they are in
-# the work tree) in DIR/sunrise-sunset, which writes the .dsc, .tar.xz, .debs, .buildinfo and
-# .changes into DIR; its log is DIR/build.log.
+# package_build DIR [VAR=VALUE...]: the source and binary packages in DIR, built as Debian builds
+# them: by dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they
+# are in the work tree) in DIR/sunrise-sunset, which writes the .dsc, .tar.xz, .debs, .buildinfo
+# and .changes into DIR; its log is DIR/build.log. The variables are set for dpkg-buildpackage.
 package_build() {
     local dir=$1 file files=()
+    shift
     rm -rf "$dir" && mkdir -p "$dir/sunrise-sunset"
     while IFS= read -r -d '' file; do
         if [ -e "$file" ] || [ -L "$file" ]; then files+=("$file"); fi
     done < <(git ls-files -z --cached --others --exclude-standard)
     printf '%s\0' "${files[@]}" | tar -c --null -T - | tar -x -C "$dir/sunrise-sunset"
     if ! (cd "$dir/sunrise-sunset" &&
-        dpkg-buildpackage -us -uc -j"${CMAKE_BUILD_PARALLEL_LEVEL:-auto}") >"$dir/build.log" 2>&1; then
+        env "$@" dpkg-buildpackage -us -uc -j"${CMAKE_BUILD_PARALLEL_LEVEL:-auto}") \
+        >"$dir/build.log" 2>&1; then
         tail -n 40 "$dir/build.log" >&2
         echo "dpkg-buildpackage failed in $dir: see $dir/build.log" >&2
         return 1
     fi
 }
 
-# The packages in build/package, built again at another path to show that they come out the same,
-# and checked: lintian, the AppStream catalogue, the hardening of the program, and the window as a
-# user meets it.
+# The packages in build/package, built again at another path and in another language to show
+# that they come out the same, and checked: lintian, the AppStream catalogue, the hardening of the
+# program, and the window as a user meets it.
 package_check() {
     local out=build/package
     package_build "$out"
-    package_build "$out/again"
+    # The second build in German with French messages, as a builder's desktop may have it: the
+    # build and its tests must not depend on the language. The locale is made in build/, so that
+    # the system's locales stay as they are.
+    mkdir -p build/locales
+    localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8
+    package_build "$out/again" LOCPATH="$PWD/build/locales" LANG=de_DE.UTF-8 LANGUAGE=fr_CH:fr
     local deb again
     for deb in "$out"/*.deb; do
         again=$out/again/${deb##*/}
@@ -72,12 +80,16 @@ package_check() {
             return 1
         fi
     done
-    echo "reproducible: the .debs built in $out/sunrise-sunset and in $out/again/sunrise-sunset are the same"
+    echo "reproducible: the .debs built in $out/sunrise-sunset and, in German with French" \
+        "messages, in $out/again/sunrise-sunset are the same"
 
     local changes=("$out"/sunrise-sunset_*.changes) debs=("$out"/sunrise-sunset_*.deb)
-    # Any tag, info and pedantic ones included, fails: those left are overridden with their reason.
-    lintian --pedantic -I -E --fail-on error,warning,info,pedantic "${changes[0]}"
-    echo "lintian --pedantic -I -E: ${changes[0]} and its source and binary packages are clean"
+    # Any tag, info, pedantic and experimental ones included, fails: those left are overridden
+    # with their reason.
+    lintian --pedantic --info --display-experimental \
+        --fail-on error,warning,info,pedantic,experimental "${changes[0]}"
+    echo "lintian --pedantic --info --display-experimental: ${changes[0]} and its source and" \
+        "binary packages are clean"
 
     local root=$out/root
     mkdir -p "$root" && dpkg-deb -x "${debs[0]}" "$root"

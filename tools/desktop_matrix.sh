@@ -3,12 +3,15 @@
 # in its own Xvfb, and writes one Markdown row per desktop: the window type and transient-for
 # leader, _NET_WM_STATE and _NET_WM_ALLOWED_ACTIONS after mapping, whether xfce4-panel's task
 # list shows it, whether the window manager lets the user resize it, Alt+C right after the
-# overflow message, and the exit code of Alt+E. A screenshot of each desktop is kept beside
-# the table; look at them for the buttons drawn.
+# overflow message, the list of places under Lat (typed, then Down and Enter) and the tooltip
+# that Tab shows, and the exit code of Alt+E. Screenshots of each desktop, with the list open
+# and with the tooltip shown, are kept beside the table; look at them for the buttons drawn.
 #
 # Run by hand (not by CI), as root or with sudo at hand for the packages:
 #   tools/desktop_matrix.sh                      # every desktop: docs/desktops/README.md
 #   APP=path/to/sunrise-sunset OUT=dir tools/desktop_matrix.sh mutter weston
+# DISPLAYS="82 83" gives the Xvfb of each row one of these display numbers instead of one Xvfb
+# finds itself (Xwayland of weston, mutter and kwin still chooses its own).
 set -uo pipefail
 cd "${ROOT:-$(dirname "$0")/..}"
 
@@ -65,7 +68,18 @@ until_ok() {
 
 # A new Xvfb; its display (":N") in $XVFB.
 start_xvfb() {
-    local file=$ROW/displayfd
+    local file=$ROW/displayfd n
+    if [ -n "${DISPLAYS:-}" ]; then
+        for n in $DISPLAYS; do
+            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+            n=
+        done
+        [ -n "$n" ] || return 1
+        spawn "$ROW/xvfb.log" Xvfb ":$n" -screen 0 1024x600x24 -nolisten tcp
+        until_ok 20 test -S "/tmp/.X11-unix/X$n" || return 1
+        XVFB=:$n
+        return 0
+    fi
     : >"$file"
     spawn "$ROW/xvfb.log" sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$0"' \
         "$file"
@@ -227,6 +241,8 @@ prop() { # prop ATOM: the value of the property of $WIN, or "-" when unset
         sed -e 's/^[^=:]*[=:] //' -e 's/^window id # //' -e 's/_NET_WM_STATE_//g' -e 's/_NET_WM_ACTION_//g' \
             -e 's/_NET_WM_WINDOW_TYPE_//g' -e '/not found/s/.*/-/' -e '/no such atom/s/.*/-/'
 }
+# The program's visible X windows: the main window, and the list or a tooltip when one is shown.
+app_windows() { DISPLAY=$APP_DISPLAY xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
 geometry() { DISPLAY=$APP_DISPLAY xdotool getwindowgeometry "$WIN" 2>/dev/null | tail -1 | awk '{print $2}'; }
 alive() { running "$APP_PID"; }
 
@@ -266,15 +282,16 @@ run_row() {
     ROW=$WORK/$name
     mkdir -p "$ROW"
     local type=- transient=- state=- actions=- listed="no panel" resize=- overflow=- results=- exitcode=-
+    local places=- tooltip=-
     local platform=- note=
     WIN=
     if ! start_xvfb || ! start_session; then
-        ROWS+=("| $name | | Xvfb or D-Bus did not start | | | | | | | | | |")
+        ROWS+=("| $name | | Xvfb or D-Bus did not start | | | | | | | | | | | |")
         stop_all
         return
     fi
     if ! start_desktop "$name"; then
-        ROWS+=("| $name | | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | | | | | | | | | |")
+        ROWS+=("| $name | | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | | | | | | | | | | | |")
         stop_all
         return
     fi
@@ -346,6 +363,39 @@ run_row() {
             overflow="see [message]($name-message.png)"
             results="see [after]($name-after.png)"
         fi
+        # The list of places: back to Lat (from the sunset box where the results were read,
+        # else from Year), a name typed, the list's screenshot; Down and Enter choose the first
+        # place. Then Tab onto Lon, whose tooltip Tab shows: its screenshot.
+        if [ -n "$WIN" ]; then
+            keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+        else
+            keys Tab Tab ctrl+a
+        fi
+        typed Cambridge
+        sleep 1.5
+        local open=
+        [ -n "$WIN" ] && open=$(app_windows)
+        shot "$name-places.png"
+        keys Down Return
+        local lat=
+        if [ -n "$WIN" ]; then
+            keys ctrl+a ctrl+c
+            lat=$(clipboard)
+            places="list $([ "$open" -ge 2 ] && echo shown || echo "NOT shown"), Lat ${lat:-?}"
+            places+=" ([list]($name-places.png))"
+        else
+            places="see [list]($name-places.png)"
+        fi
+        keys Tab
+        sleep 1
+        if [ -n "$WIN" ]; then
+            tooltip="$([ "$(app_windows)" -ge 2 ] && echo shown || echo "NOT shown")"
+            tooltip+=" ([tooltip]($name-tooltip.png))"
+        else
+            tooltip="see [tooltip]($name-tooltip.png)"
+        fi
+        shot "$name-tooltip.png"
+        keys Escape
     fi
 
     if [ -n "$WIN" ] && alive; then
@@ -393,7 +443,7 @@ run_row() {
         fi
     fi
     [ -n "${KEEP_LOGS:-}" ] && mkdir -p "$KEEP_LOGS/$name" && cp "$ROW"/*.log "$KEEP_LOGS/$name/"
-    ROWS+=("| $name | (look at the shot) | $platform | $type | $transient | $state | $actions | $listed | $resize | $overflow, then ${results} | $exitcode | [shot]($name.png) |")
+    ROWS+=("| $name | (look at the shot) | $platform | $type | $transient | $state | $actions | $listed | $resize | $overflow, then ${results} | $places | $tooltip | $exitcode | [shot]($name.png) |")
     stop_all
 }
 
@@ -422,8 +472,8 @@ done
     echo "Each row runs in its own Xvfb (1024x600); Wayland compositors are nested in it."
     echo "\"program runs on\" is the platform Qt took: xcb on the X server, or wayland."
     echo
-    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | Alt+E exit code | screenshot |"
-    echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | \"Cambridge\" in Lat, Down, Enter | Tab onto Lon: tooltip | Alt+E exit code | screenshot |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     printf '%s\n' "${ROWS[@]}"
     echo
     echo "Packages:"

@@ -6,7 +6,9 @@ black, on a transparent background.
 
 - The window's own icon, 32x32 and 16x16: 4-bit indexed-colour PNGs whose
   palette is the standard 16-colour one, with magenta, which the sun does not
-  use, marked transparent (window/icons/).
+  use, marked transparent (window/icons/, installed in the theme), and the
+  same pixels as character rows in window/icons/window_icon_rows.h, which
+  the program compiles in so that it loads no image reader at start-up.
 - The desktop theme's larger sizes, 48 to 256 pixels: the same shapes and
   colours with smoothed edges, as RGBA PNGs, and a scalable SVG (data/icons/).
 
@@ -232,13 +234,29 @@ def png(rows):
             + chunk(b"IEND", b""))
 
 
+def rows_header(icons):
+    """The window's icons as C++ string arrays, one string a row."""
+    text = ("// Written by tools/make_icons.py: the window's icon, one string a row of\n"
+            "// pixels: '.' black, 'o' yellow, 'w' white, ' ' transparent.\n"
+            "#pragma once\n")
+    for n, rows in icons:
+        text += f"\ninline constexpr const char *kSunRows{n}[{n}] = {{\n"
+        text += "".join(f'    "{row}",\n' for row in rows)
+        text += "};\n"
+    return text
+
+
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
     out = root / "window" / "icons"
-    for n, rows in ((32, draw(32)), (16, SUN_16)):
+    icons = ((32, draw(32)), (16, SUN_16))
+    for n, rows in icons:
         path = out / f"sunrise-sunset-{n}.png"
         path.write_bytes(png(rows))
         print(path)
+    path = out / "window_icon_rows.h"
+    path.write_text(rows_header(icons))
+    print(path)
     out = root / "data" / "icons"
     out.mkdir(parents=True, exist_ok=True)
     for n in THEME_SIZES:

@@ -8,6 +8,7 @@
 #include "place_lines.h"
 #include "result_notes.h"
 #include "writing.h"
+#include "window_icon.h"
 #include "x11_hints.h"
 #include "zone_help.h"
 #include "zones.h"
@@ -15,7 +16,6 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
@@ -67,10 +67,7 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
                 showZoneHint();
             }
         });
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/sunrise-sunset-32.png"));
-    icon.addFile(QStringLiteral(":/icons/sunrise-sunset-16.png"));
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon());
     // A fixed frame with a caption and no window menu or buttons. An ordinary
     // top-level window, not Qt::Dialog: mutter shows a dialog in the task bar
     // whatever it asks.
