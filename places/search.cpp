@@ -136,18 +136,6 @@ std::string ChildText(GVariant *tuple, gsize index)
     return text ? text : "";
 }
 
-std::string Degrees(double value)
-{
-    char text[32];
-    // Four decimals: about 11 m of latitude, finer than the model's place.
-    const auto written
-            = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
-    std::string out(text, written.ptr);
-    if (out == "-0.0000")
-        out.erase(0, 1);
-    return out;
-}
-
 } // namespace
 
 namespace {
@@ -301,16 +289,6 @@ std::shared_ptr<const Catalogue> CatalogueLoader::Wait() const
     return catalogue;
 }
 
-PlaceFill FillFor(const Place &place, std::optional<double> dayNumber)
-{
-    PlaceFill fill { Degrees(place.latitude), Degrees(place.longitude), "", false };
-    if (const std::optional<ZoneFill> zone = PlaceZoneFill(place.zoneId, dayNumber)) {
-        fill.tzone = TzoneText(zone->offsetSeconds);
-        fill.zoneOfToday = zone->ofToday;
-    }
-    return fill;
-}
-
 std::string ListAnnouncement(const std::vector<Place> &places)
 {
     if (places.empty())
@@ -327,8 +305,8 @@ std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::str
     std::string said = NameAnd(place, { &place.region, &place.country });
     said += ": " + std::string(lat) + ' ' + fill.latitude + ", " + std::string(lon) + ' '
             + fill.longitude;
-    if (!fill.tzone.empty())
-        said += ", " + std::string(tzone) + ' ' + fill.tzone;
+    if (!fill.zone.tzone.empty())
+        said += ", " + std::string(tzone) + ' ' + fill.zone.tzone;
     return said + '.';
 }
 

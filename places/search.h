@@ -3,6 +3,8 @@
 // Plain C++ types only, so the window and the tests use it without a display.
 #pragma once
 
+#include "fill.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -97,18 +99,6 @@ private:
     std::shared_ptr<const Catalogue> catalogue;
     std::thread loading;
 };
-
-// What choosing a place writes into Lat, Lon and TZone: the coordinates with
-// four decimals ("64.1355", "-21.8954"), and the offset of the place's zone
-// on the date of the 0:00 UT day number, or of today where that date does not
-// fit (nullopt) or lies outside the zone's data. tzone is "" where this
-// computer does not know the zone.
-struct PlaceFill
-{
-    std::string latitude, longitude, tzone;
-    bool zoneOfToday;
-};
-PlaceFill FillFor(const Place &place, std::optional<double> dayNumber);
 
 // What a screen reader hears when the list opens or changes: "3 places, the
 // first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and

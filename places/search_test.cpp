@@ -106,63 +106,12 @@ TEST(PlaceText, BeginsWithLetter)
         EXPECT_FALSE(Places::BeginsWithLetter(number)) << number;
 }
 
-struct FillCase
-{
-    const char *what;
-    const char *typed; // the place, its first match
-    int year, month, day;
-    bool dateFits;
-    const char *tzone;
-    bool zoneOfToday;
-};
-
-class FillTest : public testing::TestWithParam<FillCase>
-{
-};
-
-// The TZone a place gets is its zone's offset at local noon of the date,
-// summer time included.
-TEST_P(FillTest, WritesCoordinatesAndTheZoneOnTheDate)
-{
-    const FillCase &c = GetParam();
-    const std::shared_ptr<const Catalogue> catalogue = CatalogueIn("C.UTF-8");
-    ASSERT_TRUE(catalogue);
-    const std::vector<Place> found = catalogue->Find(c.typed, 1);
-    ASSERT_EQ(found.size(), 1u);
-    const std::optional<double> dayNumber = c.dateFits
-            ? std::optional(Module1::DaysFromJ2000(std::int16_t(c.year), std::int16_t(c.month),
-                                                   std::int16_t(c.day), 0, 0, 0))
-            : std::nullopt;
-    const Places::PlaceFill fill = Places::FillFor(found.front(), dayNumber);
-    EXPECT_EQ(fill.tzone, c.tzone);
-    EXPECT_EQ(fill.zoneOfToday, c.zoneOfToday);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-        Places, FillTest,
-        testing::Values(
-                FillCase { "half hour", "Kolkata", 2025, 6, 15, true, "5.5", false },
-                FillCase { "southern summer", "Adelaide", 2025, 1, 15, true, "10.5", false },
-                FillCase { "southern winter", "Adelaide", 2025, 7, 15, true, "9.5", false },
-                FillCase { "quarter hour", "Kathmandu", 2025, 3, 1, true, "5.75", false },
-                FillCase { "no more summer time", "Sao Paulo", 2025, 12, 15, true, "-3", false },
-                FillCase { "negative summer time, winter", "Dublin", 2025, 1, 15, true, "0",
-                           false },
-                FillCase { "negative summer time, summer", "Dublin", 2025, 7, 15, true, "1",
-                           false },
-                FillCase { "before 1970", "Adelaide", 1965, 1, 15, true, "9.5", false },
-                FillCase { "summer before 1970", "Dublin", 1960, 7, 15, true, "1", false },
-                FillCase { "before the zone's data: today", "Kathmandu", 1850, 6, 1, true, "5.75",
-                           true },
-                FillCase { "a date that does not fit: today", "Kolkata", 0, 0, 0, false, "5.5",
-                           true }),
-        CaseName<FillCase>);
-
 TEST(PlaceFill, CoordinatesWithFourDecimals)
 {
     const Place reykjavik { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",
                             64.13548,    -21.89541,        118918 };
-    const Places::PlaceFill fill = Places::FillFor(reykjavik, std::nullopt);
+    const Places::PlaceFill fill = Places::FillFor(reykjavik.latitude, reykjavik.longitude,
+                                                   reykjavik.zoneId, std::nullopt);
     EXPECT_EQ(fill.latitude, "64.1355");
     EXPECT_EQ(fill.longitude, "-21.8954");
     EXPECT_EQ(Places::PlaceLine(reykjavik),

@@ -4,7 +4,7 @@
 
 #include "calculate.h"
 #include "ui_form1.h"
-#include "zones.h"
+#include "fill.h"
 
 #include <QDialog>
 
