@@ -58,19 +58,12 @@ struct PlaceFill
 PlaceFill FillFor(double latitude, double longitude, const std::string &zoneId,
                   std::optional<double> dayNumber);
 
-} // namespace Places
-
-namespace Places {
-
 // Whose zone the TZone help speaks of.
 struct ZoneOwner
 {
     std::string zoneId; // as for LoadZone
     std::string placeName; // "" for this computer's own zone
+    std::optional<double> longitude {}; // the place's, degrees east
 };
-
-// The TZone help's line on the owner's zone on the date of the day number
-// (nullopt: the typed date does not fit); "" for nothing to say.
-std::string ZoneHint(const ZoneOwner &owner, std::optional<double> dayNumber);
 
 } // namespace Places

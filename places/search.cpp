@@ -138,26 +138,6 @@ std::string ChildText(GVariant *tuple, gsize index)
 
 } // namespace
 
-namespace {
-
-// "Reykjavík, Capital Region, Iceland": the name and those of the parts that
-// are neither "" nor the name again.
-std::string NameAnd(const Place &place, std::initializer_list<const std::string *> parts)
-{
-    std::string line = place.name;
-    for (const std::string *part : parts)
-        if (!part->empty() && *part != place.name)
-            line += ", " + *part;
-    return line;
-}
-
-} // namespace
-
-std::string PlaceLine(const Place &place)
-{
-    return NameAnd(place, { &place.region, &place.country, &place.zoneId });
-}
-
 bool BeginsWithLetter(std::string_view utf8)
 {
     const std::size_t start = utf8.find_first_not_of(" \t\r\n");
@@ -287,27 +267,6 @@ std::shared_ptr<const Catalogue> CatalogueLoader::Wait() const
         return catalogue;
     done.wait(lock, [this] { return catalogue != nullptr; });
     return catalogue;
-}
-
-std::string ListAnnouncement(const std::vector<Place> &places)
-{
-    if (places.empty())
-        return {};
-    if (places.size() == 1)
-        return "1 place, " + PlaceLine(places.front()) + ". Down and Enter choose it.";
-    return std::to_string(places.size()) + " places, the first " + PlaceLine(places.front())
-            + ". Down and Enter choose one.";
-}
-
-std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
-                             std::string_view lon, std::string_view tzone)
-{
-    std::string said = NameAnd(place, { &place.region, &place.country });
-    said += ": " + std::string(lat) + ' ' + fill.latitude + ", " + std::string(lon) + ' '
-            + fill.longitude;
-    if (!fill.zone.tzone.empty())
-        said += ", " + std::string(tzone) + ' ' + fill.zone.tzone;
-    return said + '.';
 }
 
 } // namespace Places

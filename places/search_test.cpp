@@ -106,18 +106,4 @@ TEST(PlaceText, BeginsWithLetter)
         EXPECT_FALSE(Places::BeginsWithLetter(number)) << number;
 }
 
-TEST(PlaceFill, CoordinatesWithFourDecimals)
-{
-    const Place reykjavik { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",
-                            64.13548,    -21.89541,        118918 };
-    const Places::PlaceFill fill = Places::FillFor(reykjavik.latitude, reykjavik.longitude,
-                                                   reykjavik.zoneId, std::nullopt);
-    EXPECT_EQ(fill.latitude, "64.1355");
-    EXPECT_EQ(fill.longitude, "-21.8954");
-    EXPECT_EQ(Places::PlaceLine(reykjavik),
-              "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik");
-    EXPECT_EQ(Places::FillAnnouncement(reykjavik, fill, "Lat", "Lon", "TZone"),
-              "Reykjavik, Capital Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.");
-}
-
 } // namespace

@@ -131,8 +131,8 @@ Instant RuleAtLocal(const ZoneRule &rule, std::int64_t local, std::int64_t year)
         start += shift;
     else
         end -= shift;
-    const bool summer = start < end ? start <= local && local < end
-                                    : !(end <= local && local < start);
+    const bool summer
+            = start < end ? start <= local && local < end : !(end <= local && local < start);
     return summer ? Instant { rule.summer, shift } : Instant { rule.standard, 0 };
 }
 
@@ -448,9 +448,8 @@ std::optional<Header> ReadHeader(std::string_view bytes, std::size_t at)
     Header header { bytes[at + 4], 0, 0, 0, 0, 0, 0 };
     if (header.version != '\0' && (header.version < '2' || header.version > '4'))
         return std::nullopt;
-    std::uint64_t *const counts[]
-            = { &header.isUt, &header.isStd, &header.leaps, &header.times, &header.types,
-                &header.chars };
+    std::uint64_t *const counts[] = { &header.isUt,  &header.isStd, &header.leaps,
+                                      &header.times, &header.types, &header.chars };
     for (std::size_t i = 0; i < 6; ++i)
         *counts[i] = Unsigned32(bytes, at + 20 + 4 * i);
     if (header.types == 0 || header.types > 256 || (header.isUt != 0 && header.isUt != header.types)
@@ -505,7 +504,8 @@ ZoneFault ReadFile(const std::string &path, std::string &bytes)
 // leading "/".
 bool IsZoneName(std::string_view id)
 {
-    if (id.empty() || id.front() == '/' || id.size() > 255 || id.find("..") != std::string_view::npos)
+    if (id.empty() || id.front() == '/' || id.size() > 255
+        || id.find("..") != std::string_view::npos)
         return false;
     return std::all_of(id.begin(), id.end(), [](char ch) {
         return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')
@@ -642,8 +642,8 @@ std::shared_ptr<const Zone> ZoneOfFile(std::string_view bytes)
     zone->shifts = SummerShifts(zone->types, zone->offsets, summer);
     const auto standard = std::find(summer.begin(), summer.end(), false);
     zone->before = standard != summer.end() ? int(standard - summer.begin())
-            : changeCount != 0                ? zone->types.front()
-                                              : 0;
+            : changeCount != 0              ? zone->types.front()
+                                            : 0;
     if (timeSize == 8) {
         // "\n", a TZ rule for the times after the last change ("" for none), "\n".
         const std::size_t footer = data + std::size_t(block);
@@ -711,7 +711,8 @@ std::string SystemZoneId()
     const std::string folder = ZoneFolder() + '/';
     const auto nameOf = [&](const std::string &path) {
         for (const std::string &prefix : { folder, std::string("/usr/share/zoneinfo/") })
-            if (path.compare(0, prefix.size(), prefix) == 0 && IsZoneName(path.substr(prefix.size())))
+            if (path.compare(0, prefix.size(), prefix) == 0
+                && IsZoneName(path.substr(prefix.size())))
                 return path.substr(prefix.size());
         return path;
     };
@@ -746,7 +747,8 @@ std::string TzoneText(double hours)
     if (!std::isfinite(hours) || std::abs(hours) > 1e15)
         return {};
     char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, hours, std::chars_format::fixed, 4);
+    const auto written
+            = std::to_chars(text, text + sizeof text, hours, std::chars_format::fixed, 4);
     std::string out(text, written.ptr);
     while (out.back() == '0')
         out.pop_back();

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                             kDate, 3600, kStandard, "1" },
                 FactsCase { "Berlin 1949 summer", "Europe/Berlin", CivilDate { 1949, 7, 1 }, 0,
                             kDate, 7200, kSummer, "2" },
-                FactsCase { "Berlin 1950 no summer time", "Europe/Berlin",
-                            CivilDate { 1950, 7, 1 }, 0, kDate, 3600, kOnly, "1" },
+                FactsCase { "Berlin 1950 no summer time", "Europe/Berlin", CivilDate { 1950, 7, 1 },
+                            0, kDate, 3600, kOnly, "1" },
                 // Irish standard time is summer's; the clocks go back for winter.
                 FactsCase { "Dublin January", "Europe/Dublin", CivilDate { 2025, 1, 15 }, 0, kDate,
                             0, kWinter, "0" },
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                 // The seconds of a mean solar time kept as a zone's time: four decimals.
                 FactsCase { "Monrovia 1960", "Africa/Monrovia", CivilDate { 1960, 1, 1 }, 0, kDate,
                             -2670, kOnly, "-0.7417" },
-                FactsCase { "POSIX east", "<+0330>-3:30", CivilDate { 2020, 5, 5 }, 0, kDate,
-                            12600, kOnly, "3.5" },
+                FactsCase { "POSIX east", "<+0330>-3:30", CivilDate { 2020, 5, 5 }, 0, kDate, 12600,
+                            kOnly, "3.5" },
                 FactsCase { "POSIX west", "<-03>3", CivilDate { 2020, 5, 5 }, 0, kDate, -10800,
                             kOnly, "-3" },
                 FactsCase { "POSIX negative summer", "IST-1GMT0,M10.5.0,M3.5.0/1",
@@ -249,8 +249,8 @@ struct Tzif
         header({ 0, 0, 0, 0, 1, 1 });
         put(0, 4);
         out += std::string(2, '\0') + '\0';
-        header(counts.value_or(std::array<std::uint32_t, 6> {
-                0, 0, 0, std::uint32_t(times.size()), std::uint32_t(records.size()), 1 }));
+        header(counts.value_or(std::array<std::uint32_t, 6> { 0, 0, 0, std::uint32_t(times.size()),
+                                                              std::uint32_t(records.size()), 1 }));
         for (const std::int64_t t : times)
             put(std::uint64_t(t), 8);
         for (const unsigned char type : types)
@@ -333,12 +333,14 @@ INSTANTIATE_TEST_SUITE_P(
                 FileCase { "one time, a footer", Tzif {}, true },
                 FileCase { "summer time both ways", WithChanges({ 0, 1000 }, { 1, 0 }), true },
                 // Counts that would wrap as signed 32-bit numbers or as sizes.
-                FileCase { "change count 2^32-1", WithCounts({ 0, 0, 0, 0xffffffff, 1, 1 }), false },
+                FileCase { "change count 2^32-1", WithCounts({ 0, 0, 0, 0xffffffff, 1, 1 }),
+                           false },
                 FileCase { "type count 2^32-1", WithCounts({ 0, 0, 0, 0, 0xffffffff, 1 }), false },
                 FileCase { "char count 2^31", WithCounts({ 0, 0, 0, 0, 1, 0x80000000 }), false },
                 FileCase { "leap count 2^30", WithCounts({ 0, 0, 0x40000000, 0, 1, 1 }), false },
                 FileCase { "no type", WithCounts({ 0, 0, 0, 0, 0, 1 }), false },
-                FileCase { "flag counts unlike the types", WithCounts({ 2, 0, 0, 0, 1, 1 }), false },
+                FileCase { "flag counts unlike the types", WithCounts({ 2, 0, 0, 0, 1, 1 }),
+                           false },
                 FileCase { "type index past the types", WithChanges({ 0 }, { 2 }), false },
                 FileCase { "times out of order", WithChanges({ 1000, 0 }, { 1, 0 }), false },
                 FileCase { "time past 2^59", WithChanges({ 0, std::int64_t(1) << 60 }, { 1, 0 }),
@@ -397,15 +399,31 @@ TEST(ZoneRule, IsReadWholeOrNotAtAll)
 {
     for (const char *rule :
          { "<+0330>-3:30", "<-03>3", "EST5EDT", "CET-1CEST,M3.5.0,M10.5.0/3", "UTC0",
-           "IST-1GMT0,M10.5.0,M3.5.0/1", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", "AAA3BBB,J60/25,300/167",
-           "AAA-24:59:59BBB-24,0,365", "AAA+3BBB+2:30,M1.1.6,M12.5.0" })
+           "IST-1GMT0,M10.5.0,M3.5.0/1", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
+           "AAA3BBB,J60/25,300/167", "AAA-24:59:59BBB-24,0,365", "AAA+3BBB+2:30,M1.1.6,M12.5.0" })
         EXPECT_TRUE(Places::ZoneOfRule(rule)) << rule;
-    for (const char *rule :
-         { "", "CET", "AB3", "<AB>3", "<+03", "CET25", "CET-1:60", "CET-1 ", "CET-1CEST,M3.5.0",
-           "XXX-1YYY,M13.5.0,M10.5.0", "XXX-1YYY,M0.5.0,M10.5.0", "XXX-1YYY,M-1.5.0,M10.5.0",
-           "XXX-1YYY,M3.6.0,M10.5.0", "XXX-1YYY,M3.0.0,M10.5.0", "XXX-1YYY,M3.5.7,M10.5.0",
-           "XXX-1YYY,M3.5.0/168,M10.5.0", "XXX-1YYY,J0,J365", "XXX-1YYY,J1,J366", "XXX-1YYY,0,366",
-           "XXX-1YYY,M3.5.0,M10.5.0,", "XXX-1YYY25,M3.5.0,M10.5.0", "CET-1CEST,M3.5.0,M10.5.0/3x" })
+    for (const char *rule : { "",
+                              "CET",
+                              "AB3",
+                              "<AB>3",
+                              "<+03",
+                              "CET25",
+                              "CET-1:60",
+                              "CET-1 ",
+                              "CET-1CEST,M3.5.0",
+                              "XXX-1YYY,M13.5.0,M10.5.0",
+                              "XXX-1YYY,M0.5.0,M10.5.0",
+                              "XXX-1YYY,M-1.5.0,M10.5.0",
+                              "XXX-1YYY,M3.6.0,M10.5.0",
+                              "XXX-1YYY,M3.0.0,M10.5.0",
+                              "XXX-1YYY,M3.5.7,M10.5.0",
+                              "XXX-1YYY,M3.5.0/168,M10.5.0",
+                              "XXX-1YYY,J0,J365",
+                              "XXX-1YYY,J1,J366",
+                              "XXX-1YYY,0,366",
+                              "XXX-1YYY,M3.5.0,M10.5.0,",
+                              "XXX-1YYY25,M3.5.0,M10.5.0",
+                              "CET-1CEST,M3.5.0,M10.5.0/3x" })
         EXPECT_FALSE(Places::ZoneOfRule(rule)) << rule;
 }
 
@@ -434,15 +452,16 @@ TEST(SystemZone, IsWhatTzNames)
 TEST(TzoneText, HasAtMostFourDecimals)
 {
     const std::pair<int, const char *> seconds[] = {
-        { 0, "0" },         { 7200, "2" },      { -18000, "-5" },  { 19800, "5.5" },
-        { 20700, "5.75" },  { -12600, "-3.5" }, { 49500, "13.75" }, { 50400, "14" },
-        { -2670, "-0.7417" }, { 561, "0.1558" }, { -1, "-0.0003" },
+        { 0, "0" },           { 7200, "2" },      { -18000, "-5" },   { 19800, "5.5" },
+        { 20700, "5.75" },    { -12600, "-3.5" }, { 49500, "13.75" }, { 50400, "14" },
+        { -2670, "-0.7417" }, { 561, "0.1558" },  { -1, "-0.0003" },
     };
     for (const auto &[value, text] : seconds)
         EXPECT_EQ(Places::TzoneText(value), text) << value;
     const std::pair<double, const char *> hours[] = {
-        { 13.4 / 15, "0.8933" }, { -179.99999 / 15, "-12" }, { -0.00001, "0" },
-        { std::numeric_limits<double>::quiet_NaN(), "" }, { 1e300, "" },
+        { 13.4 / 15, "0.8933" }, { -179.99999 / 15, "-12" },
+        { -0.00001, "0" },       { std::numeric_limits<double>::quiet_NaN(), "" },
+        { 1e300, "" },
     };
     for (const auto &[value, text] : hours)
         EXPECT_EQ(Places::TzoneText(value), text) << value;
@@ -479,8 +498,8 @@ TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
     EXPECT_TRUE(same(Places::DateOfDayNumber(171.5), { 2000, 6, 21 }));
     const double typed = Module1::DaysFromJ2000(2024, 2, 29, 0, 0, 0);
     EXPECT_TRUE(same(Places::DateOfDayNumber(typed), { 2024, 2, 29 }));
-    for (const CivilDate edge : { CivilDate { -32768, 1, 1 }, CivilDate { 1, 1, 1 },
-                                  CivilDate { 32767, 12, 31 } })
+    for (const CivilDate edge :
+         { CivilDate { -32768, 1, 1 }, CivilDate { 1, 1, 1 }, CivilDate { 32767, 12, 31 } })
         EXPECT_TRUE(same(Places::DateOfDayNumber(DayNumberOf(edge)), edge)) << edge.year;
     for (const double outside :
          { DayNumberOf({ -32769, 12, 31 }), DayNumberOf({ 32768, 1, 1 }), 1e300, -1e300,
@@ -490,8 +509,8 @@ TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
 
 TEST(PlaceFill, CoordinatesWithFourDecimals)
 {
-    const Places::PlaceFill fill
-            = Places::FillFor(64.13548, -21.89541, "Atlantic/Reykjavik", DayNumberOf({ 2025, 1, 1 }));
+    const Places::PlaceFill fill = Places::FillFor(64.13548, -21.89541, "Atlantic/Reykjavik",
+                                                   DayNumberOf({ 2025, 1, 1 }));
     EXPECT_EQ(fill.latitude, "64.1355");
     EXPECT_EQ(fill.longitude, "-21.8954");
     EXPECT_EQ(fill.zone.tzone, "0");

@@ -1,9 +1,9 @@
 // Prints the zone facts, for tools/zone_check.py: reads lines
 // "ZONE YEAR MONTH DAY LONGITUDE" from standard input (MONTH 0, or a date the
-// window cannot take: a typed date that does not fit) and writes for each, tab-separated, what choosing a
-// place at that longitude in that zone writes into TZone for the date: the
-// kind (date, before, today, not-understood, missing), the offset in seconds
-// east of UT, the season (only, standard, summer, winter), the TZone text
+// window cannot take: a typed date that does not fit) and writes for each, tab-separated, what
+// choosing a place at that longitude in that zone writes into TZone for the date: the kind (date,
+// before, today, not-understood, missing), the offset in seconds east of UT, the season (only,
+// standard, summer, winter), the TZone text
 // ("-" for none) and the year the zone's records begin (0 for none).
 #include "fill.h"
 

@@ -1,6 +1,8 @@
 #include "contrast.h"
+#include "control_help.h"
 #include "form1.h"
 #include "place_completion.h"
+#include "result_notes.h"
 #include "x11_hints.h"
 
 #include <QAbstractItemView>
@@ -319,10 +321,10 @@ private slots:
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QTRY_COMPARE(notices.size(), press + 1);
             // What the command says of the texts now in the window.
-            const Form1Logic::Announcement said
-                    = Form1Logic::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
-            QCOMPARE(notices.last().name, QString::fromStdString(said.text));
-            QCOMPARE(notices.last().description, QString::fromStdString(said.details));
+            const Sentences::Announcement said
+                    = Sentences::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
+            QCOMPARE(notices.last().name, said.text);
+            QCOMPARE(notices.last().description, said.details);
             QCOMPARE(FocusName(), focus);
         }
     }
@@ -402,7 +404,7 @@ private slots:
             const QLineEdit *edit = box(info.field);
             QVERIFY2(!edit->toolTip().isEmpty(), info.objectName);
             QCOMPARE(edit->accessibleDescription(), edit->toolTip());
-            QVERIFY2(edit->toolTip().startsWith(QString::fromUtf8(info.help)), info.objectName);
+            QVERIFY2(edit->toolTip().startsWith(Sentences::FieldHelp(info.field)), info.objectName);
         }
     }
 
@@ -546,7 +548,7 @@ private slots:
         monthBox->setFocus();
         monthBox->selectAll();
         QTest::keyClicks(monthBox, month);
-        const QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
+        const QString help = Sentences::FieldHelp(Field::txtTzone);
         QCOMPARE(box(Field::txtTzone)->toolTip(), zone.isEmpty() ? help : help + '\n' + zone);
         QCOMPARE(box(Field::txtTzone)->accessibleDescription(), box(Field::txtTzone)->toolTip());
     }
@@ -575,7 +577,7 @@ private slots:
             Form1Logic::Report report = Form1Logic::Calculate(*form);
             for (const Field field : { Field::txtResult, Field::txtResult1 }) {
                 const QLineEdit *result = box(field);
-                const QString help = QString::fromStdString(Form1Logic::ResultHelp(report, field));
+                const QString help = Sentences::ResultHelp(report, field);
                 QCOMPARE(result->toolTip(), help);
                 QCOMPARE(result->accessibleDescription(), help);
                 QCOMPARE(result->font().italic(), noEvent);
@@ -663,8 +665,7 @@ private slots:
         QVERIFY(recorder.notices.last().name.contains(tzone + '.'));
 
         // The TZone help speaks of the place's zone, on the date as it is typed.
-        const QString zone = QString::fromStdString(Form1Logic::Info(Field::txtTzone).help
-                                                    + std::string("\n"));
+        const QString zone = Sentences::FieldHelp(Field::txtTzone) + u'\n';
         const auto zoneLine
                 = [this, &zone] { return box(Field::txtTzone)->toolTip().mid(zone.size()); };
         QVERIFY2(zoneLine().startsWith("On 15 "), qPrintable(zoneLine()));

@@ -1,5 +1,7 @@
 #include "place_completion.h"
 
+#include "place_lines.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -72,7 +74,7 @@ void PlaceCompletion::update(List &list)
     list.places = catalogue->Find(text, kMostPlaces);
     QStringList lines;
     for (const Places::Place &place : list.places)
-        lines << QString::fromStdString(Places::PlaceLine(place));
+        lines << Sentences::PlaceLine(place);
     list.model->setStringList(lines);
     if (lines.isEmpty()) {
         popup->hide();
@@ -86,7 +88,7 @@ void PlaceCompletion::update(List &list)
     list.completer->complete(QRect(0, 0, width, list.box->height()));
     // Nothing highlighted until Down or Up: Enter then still presses Calculate.
     popup->selectionModel()->clear();
-    emit announced(QString::fromStdString(Places::ListAnnouncement(list.places)));
+    emit announced(Sentences::ListAnnouncement(list.places));
 }
 
 void PlaceCompletion::catalogueLoaded()
