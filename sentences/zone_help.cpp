@@ -182,10 +182,13 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
         const auto fault = static_cast<std::size_t>(facts.fault);
         if (fault == 0 || fault >= std::size(kFaults[0]))
             return {};
+        const QString line
+                = QCoreApplication::translate("ZoneHelp", kFaults[computer ? 0 : 1][fault]);
+        // A rule names no file: its sentences have no place for one.
         const QString file = QString::fromStdString(facts.file);
         if (computer)
-            return QCoreApplication::translate("ZoneHelp", kFaults[0][fault]).arg(zone, file);
-        return QCoreApplication::translate("ZoneHelp", kFaults[1][fault]).arg(place, zone, file);
+            return facts.file.empty() ? line.arg(zone) : line.arg(zone, file);
+        return facts.file.empty() ? line.arg(place, zone) : line.arg(place, zone, file);
     }
     }
     return {};
