@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the seeds of the zone fuzz targets into places/fuzz-corpus/.
 
-zone-files: a few small zone files of this computer's tzdata, and crafted
-ones (counts that would wrap, offsets beyond 26 h, a truncated file, a footer
+zone-files: a few small zone files of this computer's tzdata (with no run
+of 512 bytes without a newline, which lintian takes for a long line of
+text), and crafted ones (counts that would wrap, offsets beyond 26 h, a truncated file, a footer
 with month 13); zone-rules: zone names and POSIX TZ rules, good and bad.
 
     tools/zone_fuzz_corpus.py
@@ -13,8 +14,8 @@ import shutil
 import struct
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "places", "fuzz-corpus")
-REAL = ["Etc/UTC", "Asia/Kolkata", "Europe/Berlin", "America/Sao_Paulo", "Australia/Adelaide",
-        "Europe/Dublin"]
+REAL = ["Etc/UTC", "Asia/Kolkata", "Europe/Kyiv", "Asia/Nicosia", "Europe/Moscow",
+        "America/Montevideo"]
 RULES = ["Europe/Berlin", "Europe", "Etc", "EST5EDT", "UTC", "Nowhere/Atlantis", "<+0330>-3:30",
          "<-03>3", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0",
          "IST-1GMT0,M10.5.0,M3.5.0/1", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
