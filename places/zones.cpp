@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -477,27 +479,18 @@ ZoneFault ReadFile(const std::string &path, std::string &bytes)
         fault = ZoneFault::Malformed;
     else if (status.st_size < 0 || std::uint64_t(status.st_size) > kMaxFileSize)
         fault = ZoneFault::TooLarge;
-    if (fault == ZoneFault::None) {
-        bytes.resize(kMaxFileSize + 1);
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                fault = ZoneFault::Unreadable;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += std::size_t(n);
-        }
-        bytes.resize(got);
-        if (got > kMaxFileSize)
-            fault = ZoneFault::TooLarge; // it grew while being read
+    if (fault != ZoneFault::None) {
+        close(fd);
+        return fault;
     }
-    close(fd);
-    return fault;
+    // Read through the C++ library, which owns and closes the descriptor.
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in);
+    bytes.resize(kMaxFileSize + 1);
+    const std::streamsize got = file.sgetn(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(got > 0 ? std::size_t(got) : 0);
+    if (bytes.size() > kMaxFileSize)
+        return ZoneFault::TooLarge; // it grew while being read
+    return ZoneFault::None;
 }
 
 // A name under the zone folder: letters, digits, "/_-+.", no "..", no
@@ -720,10 +713,9 @@ std::string SystemZoneId()
         std::string id = tz[0] == ':' ? tz + 1 : tz;
         return id.empty() ? "UTC" : nameOf(id);
     }
-    char target[4096];
-    const ssize_t length = readlink("/etc/localtime", target, sizeof target);
-    if (length > 0 && std::size_t(length) < sizeof target) {
-        const std::string path(target, std::size_t(length));
+    std::error_code error;
+    const std::string path = std::filesystem::read_symlink("/etc/localtime", error).string();
+    if (!error) {
         const std::size_t at = path.rfind("zoneinfo/");
         if (at != std::string::npos && IsZoneName(path.substr(at + 9)))
             return path.substr(at + 9);
