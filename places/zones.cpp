@@ -490,7 +490,8 @@ ZoneFault ReadFile(const std::string &path, std::string &bytes)
     bytes.resize(got > 0 ? std::size_t(got) : 0);
     if (bytes.size() > kMaxFileSize)
         return ZoneFault::TooLarge; // it grew while being read
-    return ZoneFault::None;
+    // Fewer bytes than the file holds: a read error (or it shrank meanwhile).
+    return bytes.size() < std::uint64_t(status.st_size) ? ZoneFault::Unreadable : ZoneFault::None;
 }
 
 // A name under the zone folder: letters, digits, "/_-+.", no "..", no
