@@ -94,5 +94,4 @@ private:
     std::thread loading;
 };
 
-
 } // namespace Places

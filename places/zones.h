@@ -4,6 +4,8 @@
 // reader; rules are read and evaluated by its own POSIX TZ parser. Every
 // input gets an answer: a zone that cannot be had is a fault, never an
 // exception or a hang. Facts and numbers only; the sentences are elsewhere.
+// Qt's QTimeZone is not used anywhere: Qt 6.4's loops in year 1, on rules
+// with month 13, and crashes on crafted zone files.
 #pragma once
 
 #include <cstdint>
