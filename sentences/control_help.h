@@ -1,5 +1,6 @@
 // The help of the window's controls: each box's and each button's tooltip,
-// What's This text and accessible description. Context "FieldHelp".
+// What's This text (both Wrapped) and accessible description. Context
+// "FieldHelp".
 #pragma once
 
 #include "calculate.h"

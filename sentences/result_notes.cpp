@@ -24,6 +24,7 @@ QString Counted(const char *context, const char *text, double count)
 {
     if (count < std::numeric_limits<int>::max())
         return QCoreApplication::translate(context, text, nullptr, int(count));
+    // Plural rules look at the last digits.
     const int stand = 1000000 + int(std::fmod(count, 1000000));
     return QCoreApplication::translate(context, text, nullptr, stand)
             .replace(QString::number(stand), ShortNumber(count));
@@ -43,8 +44,12 @@ QString OtherDayNote(double hours)
     if (clock->days == -1)
         return QCoreApplication::translate("ResultNotes", "%1 on the previous day").arg(time);
     if (clock->days > 0)
-        return Counted("ResultNotes", "%1, %n days later", clock->days).arg(time);
-    return Counted("ResultNotes", "%1, %n days earlier", -clock->days).arg(time);
+        return Counted("ResultNotes", QT_TRANSLATE_N_NOOP("ResultNotes", "%1, %n days later"),
+                       clock->days)
+                .arg(time);
+    return Counted("ResultNotes", QT_TRANSLATE_N_NOOP("ResultNotes", "%1, %n days earlier"),
+                   -clock->days)
+            .arg(time);
 }
 
 QString Degrees(double altitude)

@@ -4,12 +4,17 @@
 #include "messages.h"
 #include "place_lines.h"
 #include "result_notes.h"
+#include "writing.h"
 #include "zone_help.h"
 
 #include "case_name.h"
 #include "module1.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
 
 #include <cstdint>
 #include <map>
@@ -51,6 +56,90 @@ public:
     std::string text(Field field) const override { return texts.at(field); }
     void setText(Field field, const std::string &text) override { texts[field] = text; }
 };
+
+// Whether every line of text is at most kLineWidth characters, or a single
+// word; the failing line where not.
+testing::AssertionResult LinesFit(const QString &text)
+{
+    for (const QString &line : text.split(u'\n'))
+        if (line.size() > kLineWidth && line.contains(u' '))
+            return testing::AssertionFailure() << "too long: " << S(line);
+    return testing::AssertionSuccess();
+}
+
+struct WrapCase
+{
+    const char *what;
+    const char *text;
+    int width;
+    const char *wrapped;
+};
+
+void PrintTo(const WrapCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class WrappedTest : public testing::TestWithParam<WrapCase>
+{
+};
+
+TEST_P(WrappedTest, BreaksAtBlanksNearTheWidth)
+{
+    const WrapCase &c = GetParam();
+    const QString wrapped = Wrapped(QString::fromUtf8(c.text), c.width);
+    EXPECT_EQ(S(wrapped), c.wrapped);
+    EXPECT_EQ(Wrapped(wrapped, c.width), wrapped); // once is enough
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, WrappedTest,
+        testing::Values(WrapCase { "short", "Ends the program.", 60, "Ends the program." },
+                        WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
+                        WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
+                        WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
+                        WrapCase { "a long word alone", "ab abcdefghij cd", 5,
+                                   "ab\nabcdefghij\ncd" },
+                        WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
+                        WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
+                        WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
+                        WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
+                                   "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
+                        WrapCase { "empty", "", 60, "" }),
+        CaseName<WrapCase>);
+
+// Every help the window shows as a tooltip, wrapped, with nothing lost.
+TEST(Wrapped, EveryTooltipFits)
+{
+    std::vector<QString> tooltips { CalculateHelp(), ExitHelp() };
+    for (const FieldInfo &info : kFields)
+        tooltips.push_back(FieldHelp(info.field));
+    for (const std::map<Field, std::string> &typed :
+         std::vector<std::map<Field, std::string>> { {},
+                                                     { { Field::txtTzone, "-6" } },
+                                                     { { Field::txtYear, "2000" },
+                                                       { Field::txtMonth, "6" },
+                                                       { Field::txtLat, "70" },
+                                                       { Field::txtTzone, "1e10" } },
+                                                     { { Field::txtYear, "2000" },
+                                                       { Field::txtMonth, "12" },
+                                                       { Field::txtLat, "80" } } }) {
+        FakeFields fields(typed);
+        const Report report = Calculate(fields);
+        tooltips.push_back(ResultHelp(report, Field::txtResult));
+        tooltips.push_back(ResultHelp(report, Field::txtResult1));
+    }
+    tooltips.push_back(TzoneHelp({ "America/Argentina/Buenos_Aires", "" }, -255.5));
+    tooltips.push_back(TzoneHelp({ "Asia/Kolkata", "Kolkata" }, std::nullopt));
+    for (const QString &help : tooltips) {
+        const QString tooltip = Wrapped(help);
+        EXPECT_TRUE(LinesFit(tooltip));
+        // nothing lost: the same words and lines apart from the breaks
+        EXPECT_EQ(S(QString(tooltip).replace(u'\n', u' ')), S(QString(help).replace(u'\n', u' ')));
+    }
+    EXPECT_TRUE(LinesFit(Wrapped(QString(100, u'x') + " a b")));
+    EXPECT_FALSE(LinesFit(QString(30, u'x') + ' ' + QString(30, u'y')));
+}
 
 TEST(FieldHelp, EveryControlHasItsOwn)
 {
@@ -716,6 +805,61 @@ TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
     EXPECT_EQ(S(ListAnnouncement(std::vector<Places::Place>(12, other))),
               "12 places, the first Reykholt, Iceland, Atlantic/Reykjavik. Down and Enter choose "
               "one.");
+}
+
+// A translation of a few sentences, as a .qm file would give them.
+class SomeGerman : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int n) const override
+    {
+        const std::string key = std::string(context) + '|' + source;
+        if (key == "Dates|%1 June %2")
+            return QStringLiteral("%1. Juni %2");
+        if (key == "Form1|Year")
+            return QStringLiteral("Jahr");
+        if (key == "Messages|%1 %2 is outside -32768 to 32767.")
+            return QStringLiteral("%1 %2 liegt au\u00DFerhalb von -32768 bis 32767.");
+        if (key == "ResultNotes|%1, %n days later")
+            return n == 1 ? QStringLiteral("%1, %n Tag sp\u00E4ter")
+                          : QStringLiteral("%1, %n Tage sp\u00E4ter");
+        if (key == "PlaceList|%n places, the first %1. Down and Enter choose one.")
+            return QStringLiteral("%n Orte, zuerst %1. Pfeil ab und Eingabe w\u00E4hlen einen.");
+        return {};
+    }
+};
+
+// A translation reaches each kind of sentence without a change of code: by
+// its context, with its arguments, a count in its plural form; what it does
+// not translate stays English.
+TEST(Translation, ChangesNoCode)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    SomeGerman german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+
+    EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21. Juni 2000");
+    EXPECT_EQ(S(DateText({ 2000, 7, 21 })), "21 July 2000");
+    const FieldOverflowError error(OverflowError(OverflowError::Step::Int16), Field::txtYear,
+                                   "40000");
+    EXPECT_EQ(S(OverflowMessage(error, FakeFields())),
+              "Jahr \"40000\" liegt au\u00DFerhalb von -32768 bis 32767.");
+    const EventReport later { 0, 48.5, Module1::SunEventKind::Crossing, -0.833 };
+    EXPECT_EQ(S(EventNote(later, true)), "00:30, 2 Tage sp\u00E4ter");
+    const EventReport muchLater { 0, 1e11, Module1::SunEventKind::Crossing, -0.833 };
+    EXPECT_EQ(S(EventNote(muchLater, true)), "16:00, 4166666666 Tage sp\u00E4ter");
+    const Places::Place place { "Ulm", "", "Germany", "Europe/Berlin", 48.4, 10, 1 };
+    EXPECT_EQ(
+            S(ListAnnouncement({ place, place, place })),
+            "3 Orte, zuerst Ulm, Germany, Europe/Berlin. Pfeil ab und Eingabe w\u00E4hlen einen.");
+    EXPECT_EQ(S(ExitHelp()), "Ends the program. Key: Alt+E.");
+
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
 }
 
 } // namespace

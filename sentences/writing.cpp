@@ -1,6 +1,7 @@
 #include "writing.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <array>
 #include <charconv>
@@ -26,6 +27,29 @@ QString JoinLines(std::initializer_list<QString> lines)
         if (!line.isEmpty())
             joined += (joined.isEmpty() ? QString() : QStringLiteral("\n")) + line;
     return joined;
+}
+
+QString Wrapped(const QString &text, int width)
+{
+    QString wrapped;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            wrapped += u'\n';
+        qsizetype lineLength = 0;
+        for (const QString &word : lines[i].split(u' ', Qt::SkipEmptyParts)) {
+            if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+                wrapped += u'\n';
+                lineLength = 0;
+            } else if (lineLength > 0) {
+                wrapped += u' ';
+                ++lineLength;
+            }
+            wrapped += word;
+            lineLength += word.size();
+        }
+    }
+    return wrapped;
 }
 
 } // namespace Sentences

@@ -30,9 +30,9 @@ QString OffsetText(int seconds);
 // why).
 QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts);
 
-// The TZone box's whole help: its FieldHelp, then the ZoneLine of the
-// owner's zone on the date of the 0:00 UT day number (nullopt: the typed date
-// does not fit) where there is one.
+// The TZone box's whole help: its FieldHelp, then the ZoneLine of
+// the owner's zone on the date of the 0:00 UT day number (nullopt: the typed
+// date does not fit) where there is one.
 QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber);
 
 } // namespace Sentences

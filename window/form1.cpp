@@ -7,6 +7,7 @@
 #include "place_completion.h"
 #include "place_lines.h"
 #include "result_notes.h"
+#include "writing.h"
 #include "x11_hints.h"
 #include "zone_help.h"
 #include "zones.h"
@@ -224,11 +225,12 @@ void Form1::fillPlace(const Places::Place &place)
 }
 
 // What the mouse pointer shows, what Shift+F1 (What's This) shows and what a
-// screen reader reads are the same.
+// screen reader reads are the same, shown in lines of a readable width.
 void Form1::setHelp(QWidget *control, const QString &help)
 {
-    control->setToolTip(help);
-    control->setWhatsThis(help);
+    const QString shown = Sentences::Wrapped(help);
+    control->setToolTip(shown);
+    control->setWhatsThis(shown);
     control->setAccessibleDescription(help);
 }
 

@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "place_completion.h"
 #include "result_notes.h"
+#include "writing.h"
 #include "x11_hints.h"
 
 #include <QAbstractItemView>
@@ -403,8 +404,9 @@ private slots:
         for (const Form1Logic::FieldInfo &info : kFields) {
             const QLineEdit *edit = box(info.field);
             QVERIFY2(!edit->toolTip().isEmpty(), info.objectName);
-            QCOMPARE(edit->accessibleDescription(), edit->toolTip());
-            QVERIFY2(edit->toolTip().startsWith(Sentences::FieldHelp(info.field)), info.objectName);
+            QCOMPARE(edit->toolTip(), Sentences::Wrapped(edit->accessibleDescription()));
+            QVERIFY2(edit->accessibleDescription().startsWith(Sentences::FieldHelp(info.field)),
+                     info.objectName);
         }
     }
 
@@ -426,8 +428,8 @@ private slots:
                 = QAccessible::queryAccessibleInterface(pushButton)->text(QAccessible::Description);
         for (const QString &key : keys)
             QVERIFY2(description.contains(key), qPrintable(description));
-        QCOMPARE(pushButton->toolTip(), description);
-        QCOMPARE(pushButton->whatsThis(), description);
+        QCOMPARE(pushButton->toolTip(), Sentences::Wrapped(description));
+        QCOMPARE(pushButton->whatsThis(), Sentences::Wrapped(description));
     }
 
     // Every help text and note by keyboard alone: the tooltip of each control
@@ -549,8 +551,10 @@ private slots:
         monthBox->selectAll();
         QTest::keyClicks(monthBox, month);
         const QString help = Sentences::FieldHelp(Field::txtTzone);
-        QCOMPARE(box(Field::txtTzone)->toolTip(), zone.isEmpty() ? help : help + '\n' + zone);
-        QCOMPARE(box(Field::txtTzone)->accessibleDescription(), box(Field::txtTzone)->toolTip());
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(),
+                 zone.isEmpty() ? help : help + '\n' + zone);
+        QCOMPARE(box(Field::txtTzone)->toolTip(),
+                 Sentences::Wrapped(box(Field::txtTzone)->accessibleDescription()));
     }
 
     void resultsShowTheirNotes_data()
@@ -578,7 +582,7 @@ private slots:
             for (const Field field : { Field::txtResult, Field::txtResult1 }) {
                 const QLineEdit *result = box(field);
                 const QString help = Sentences::ResultHelp(report, field);
-                QCOMPARE(result->toolTip(), help);
+                QCOMPARE(result->toolTip(), Sentences::Wrapped(help));
                 QCOMPARE(result->accessibleDescription(), help);
                 QCOMPARE(result->font().italic(), noEvent);
                 QCOMPARE(result->palette().color(QPalette::Text)
@@ -666,8 +670,9 @@ private slots:
 
         // The TZone help speaks of the place's zone, on the date as it is typed.
         const QString zone = Sentences::FieldHelp(Field::txtTzone) + u'\n';
-        const auto zoneLine
-                = [this, &zone] { return box(Field::txtTzone)->toolTip().mid(zone.size()); };
+        const auto zoneLine = [this, &zone] {
+            return box(Field::txtTzone)->accessibleDescription().mid(zone.size());
+        };
         QVERIFY2(zoneLine().startsWith("On 15 "), qPrintable(zoneLine()));
         QVERIFY2(zoneLine().contains("the time zone of "), qPrintable(zoneLine()));
         QVERIFY2(zoneLine().endsWith("TZone " + tzone + '.'), qPrintable(zoneLine()));
