@@ -1,15 +1,22 @@
-// Time zones by their IANA names: a zone's offset from UT on a date, and what
-// the TZone help tells of it. Plain C++ types only, so the window and
-// the tests use it without a display; the zone data is this computer's
-// tzdata.
+// Time zones by their IANA names or POSIX TZ rules: a zone's offset from UT
+// on a date, with the standard library only. Zone files are this computer's
+// tzdata (TZif, RFC 8536, versions 1 to 4), read by the program's own bounded
+// reader; rules are read and evaluated by its own POSIX TZ parser. Every
+// input gets an answer: a zone that cannot be had is a fault, never an
+// exception or a hang. Facts and numbers only; the sentences are elsewhere.
+// Qt's QTimeZone is not used anywhere: Qt 6.4's loops in year 1, on rules
+// with month 13, and crashes on crafted zone files.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Places {
 
-// A Gregorian calendar date.
+// A proleptic Gregorian calendar date (year 0 is 1 BC).
 struct CivilDate
 {
     int year;
@@ -17,8 +24,13 @@ struct CivilDate
     int day; // 1..31
 };
 
+// Days from 1 January 1970 to the date, and back; exact for any int year.
+std::int64_t DaysFromCivil(CivilDate date);
+CivilDate CivilFromDays(std::int64_t days);
+
 // The date of the 0:00 UT day number (days from J2000.0, ending in .5), or
-// nullopt where it is not finite or outside the years 1 to 9999.
+// nullopt where it is not finite or its year lies outside -32768..32767
+// (the years the window's Year box takes).
 std::optional<CivilDate> DateOfDayNumber(double dayNumber);
 
 // Which of its times a zone keeps on a date: whether the zone's data flag
@@ -27,10 +39,9 @@ std::optional<CivilDate> DateOfDayNumber(double dayNumber);
 enum class Season {
     Only, // the zone keeps one offset all that (local) year
     Standard, // its standard time, in a year in which it also keeps another
-    Summer, // clocks set forward of standard time: "(summer time)"
+    Summer, // clocks set forward of standard time
     Winter, // clocks set back of standard time (tzdata's negative summer
-            // time: Irish and Namibian winter, Moroccan Ramadan):
-            // "(clocks set back)"
+            // time: Irish and Namibian winter, Moroccan Ramadan)
 };
 
 struct ZoneTime
@@ -39,64 +50,65 @@ struct ZoneTime
     Season season;
 };
 
-// The zone's time at 12:00 local time of date, or nullopt where this
-// computer does not know the zone or the date lies before its first recorded
-// change (local mean time) or outside the years 1 to 9999. zoneId is an IANA
-// name ("Europe/Berlin", "Etc/GMT-14", "EST") or a POSIX TZ rule
-// ("<+0330>-3:30", "CET-1CEST,M3.5.0,M10.5.0/3").
+// Why a zone could not be had.
+enum class ZoneFault {
+    None,
+    BadRule, // neither a zone's name nor a POSIX TZ rule this program reads
+    Folder, // the name is a folder of the zone database, not a zone
+    Missing, // no such file
+    Unreadable, // the file could not be opened or read (permissions, I/O)
+    TooLarge, // over 256 KiB, which no zone file is
+    Malformed, // not a zone file this program reads (header, counts,
+               // offsets beyond 26 h, unordered times, footer rule)
+};
+
+class Zone; // a zone as read: its recorded changes and its rule after them
+
+// A zone by its id, read once per run (the window asks on every date edit).
+// zoneId is an IANA name ("Europe/Berlin", "Etc/GMT-14", looked up under
+// TZDIR or /usr/share/zoneinfo), a path ("/etc/localtime", with or without a
+// leading ":"), or a POSIX TZ rule ("<+0330>-3:30",
+// "CET-1CEST,M3.5.0,M10.5.0/3"). A name whose file is missing is read as a
+// rule where it is one ("EST5EDT"). file is the file read or meant ("" for a
+// rule); zone is null exactly where fault is not None.
+struct LoadedZone
+{
+    std::shared_ptr<const Zone> zone;
+    std::string file;
+    ZoneFault fault;
+};
+LoadedZone LoadZone(const std::string &zoneId);
+
+// The same without the cache, from a zone file's bytes or a rule's text
+// (for the tests and the fuzz targets); null where they are not one.
+std::shared_ptr<const Zone> ZoneOfFile(std::string_view bytes);
+std::shared_ptr<const Zone> ZoneOfRule(std::string_view rule);
+
+// The year of the zone's first recorded change, before which its clocks
+// kept local mean time; nullopt for a zone with no such change (a rule, UTC).
+std::optional<int> RecordsBegin(const Zone &zone);
+
+// The zone's time at 12:00 local time of date, for any int year, or nullopt
+// where the date lies before the zone's first recorded change. Past the last
+// recorded change the zone's rule holds (or its last time, without one).
+std::optional<ZoneTime> TimeOn(const Zone &zone, CivilDate date);
+
+// TimeOn for the zone of zoneId (LoadZone); nullopt also where it cannot be
+// had.
 std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date);
 
-// An offset as the TZone box takes it: hours east of UT, "5.5", "-3",
-// "5.75", "0".
-std::string TzoneText(int offsetSeconds);
-
-// This computer's own zone: its IANA name, the TZ text it was given, or ""
-// where it has none.
+// This computer's own zone: TZ where set (without its ":"; a path under the
+// zone folder as the zone's name), else the name /etc/localtime links to, or
+// "/etc/localtime" itself; "UTC" where there is neither (then UT is kept).
 std::string SystemZoneId();
 
-// Today's date in this computer's zone.
+// Today's date in this computer's zone (UT where that cannot be had).
 CivilDate Today();
 
-// Whose zone the TZone help speaks of.
-struct ZoneOwner
-{
-    std::string zoneId; // as for ZoneTimeOn
-    std::string placeName; // "" for this computer's own zone
-};
-
-// Which date the TZone help speaks of.
-enum class HelpDate {
-    Typed, // the typed date
-    TodayDateDoesNotFit, // today's: the typed date does not fit (no day number)
-    TodayOutsideYears, // today's: the typed date lies outside the years 1 to 9999
-    TodayBeforeZoneData, // today's: the typed date lies before the zone's first recorded change
-};
-
-struct ZoneOnDate
-{
-    CivilDate date; // the typed date, or today's
-    ZoneTime time; // the zone's time on that date
-    HelpDate dateUsed;
-};
-
-// What the TZone help tells of the owner's zone on the date of the 0:00 UT
-// day number (nullopt: the typed date does not fit): its time on that date.
-// For a place whose zone has no time on that date, its time today, which is
-// what PlaceZoneFill wrote, and why. nullopt where there is nothing to tell:
-// for this computer's zone, a date that does not fit or that the zone's data
-// do not reach (Calculate says why a date does not fit); a zone this
-// computer does not know.
-std::optional<ZoneOnDate> ZoneOnTypedDate(const ZoneOwner &owner, std::optional<double> dayNumber);
-
-// What choosing a place writes into TZone: the offset of its zone on the
-// date of dayNumber, or, where that date does not fit (nullopt) or lies
-// outside the zone's data, on today's date (ofToday true). nullopt where the
-// zone is unknown.
-struct ZoneFill
-{
-    int offsetSeconds;
-    bool ofToday;
-};
-std::optional<ZoneFill> PlaceZoneFill(const std::string &zoneId, std::optional<double> dayNumber);
+// An offset as the TZone box takes it: hours east of UT with at most four
+// decimals, no trailing zeros: "5.5", "-3", "5.75", "0", "-0.7417".
+std::string TzoneText(int offsetSeconds);
+// The same for hours (a mean solar time, longitude / 15); "" where not finite.
+std::string TzoneText(double hours);
 
 } // namespace Places

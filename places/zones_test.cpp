@@ -1,3 +1,4 @@
+#include "fill.h"
 #include "zones.h"
 
 #include "case_name.h"
@@ -8,280 +9,484 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Places::CivilDate;
 using Places::Season;
+using Places::ZoneFactKind;
+using Places::ZoneFault;
 
-double DayNumberOf(int year, int month, int day)
+double DayNumberOf(CivilDate date)
 {
-    return Module1::DaysFromJ2000(std::int16_t(year), std::int16_t(month), std::int16_t(day), 0, 0,
-                                  0);
+    return double(Places::DaysFromCivil(date)) - 10957.5;
 }
 
-struct LineCase
+// Sets an environment variable for one scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *variable, const char *value) : name(variable)
+    {
+        if (const char *old = std::getenv(name))
+            saved = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char *name;
+    std::optional<std::string> saved;
+};
+
+struct FactsCase
 {
     const char *what;
     const char *zone;
-    CivilDate date;
-    std::optional<int> offsetSeconds; // nullopt: nothing to tell
+    std::optional<CivilDate> date; // nullopt: the typed date does not fit
+    double longitude;
+    ZoneFactKind kind;
+    int offset; // seconds east of UT (OnTheDate, TodayNoDate)
     Season season;
+    const char *tzone;
 };
 
-class ComputerZoneLine : public testing::TestWithParam<LineCase>
+class ZoneFacts : public testing::TestWithParam<FactsCase>
 {
 };
 
-TEST_P(ComputerZoneLine, IsTheOffsetAndSeasonAtLocalNoon)
+TEST_P(ZoneFacts, AreTheOffsetAtLocalNoonOrWhyNot)
 {
-    const LineCase &c = GetParam();
-    const std::optional<Places::ZoneOnDate> facts = Places::ZoneOnTypedDate(
-            { c.zone, "" }, DayNumberOf(c.date.year, c.date.month, c.date.day));
-    ASSERT_EQ(facts.has_value(), c.offsetSeconds.has_value());
-    if (facts) {
-        EXPECT_EQ(facts->time.offsetSeconds, *c.offsetSeconds);
-        EXPECT_EQ(facts->time.season, c.season);
-        EXPECT_EQ(facts->dateUsed, Places::HelpDate::Typed);
-        EXPECT_EQ(facts->date.year, c.date.year);
-        EXPECT_EQ(facts->date.month, c.date.month);
-        EXPECT_EQ(facts->date.day, c.date.day);
+    const FactsCase &c = GetParam();
+    const std::optional<double> dayNumber
+            = c.date ? std::optional(DayNumberOf(*c.date)) : std::nullopt;
+    const Places::ZoneFacts facts = Places::ZoneFactsOn(c.zone, dayNumber, c.longitude);
+    EXPECT_EQ(facts.kind, c.kind);
+    EXPECT_EQ(facts.tzone, c.tzone);
+    if (c.kind == ZoneFactKind::OnTheDate || c.kind == ZoneFactKind::TodayNoDate) {
+        EXPECT_EQ(facts.time.offsetSeconds, c.offset);
+        EXPECT_EQ(facts.time.season, c.season);
     }
 }
 
-// Offsets and seasons as Python's zoneinfo has them (tools/zone_check.py
-// holds every zone of this computer against it).
-INSTANTIATE_TEST_SUITE_P(
-        Zones, ComputerZoneLine,
-        testing::Values(
-                LineCase {
-                        "Berlin summer", "Europe/Berlin", { 2000, 6, 21 }, 7200, Season::Summer },
-                LineCase { "Berlin winter",
-                           "Europe/Berlin",
-                           { 1999, 12, 21 },
-                           3600,
-                           Season::Standard },
-                // Irish standard time is summer's; the clocks go back for winter.
-                LineCase { "Dublin January", "Europe/Dublin", { 2024, 1, 21 }, 0, Season::Winter },
-                LineCase {
-                        "Dublin July", "Europe/Dublin", { 2024, 7, 21 }, 3600, Season::Standard },
-                LineCase { "Casablanca in Ramadan",
-                           "Africa/Casablanca",
-                           { 2024, 3, 21 },
-                           0,
-                           Season::Winter },
-                LineCase { "Casablanca after Ramadan",
-                           "Africa/Casablanca",
-                           { 2024, 7, 21 },
-                           3600,
-                           Season::Standard },
-                LineCase { "Windhoek winter 2000",
-                           "Africa/Windhoek",
-                           { 2000, 6, 21 },
-                           3600,
-                           Season::Winter },
-                LineCase { "Windhoek after 2017",
-                           "Africa/Windhoek",
-                           { 2020, 6, 21 },
-                           7200,
-                           Season::Only },
-                // Summer time from 1 September to 31 December only.
-                LineCase { "Accra 1950 January",
-                           "Africa/Accra",
-                           { 1950, 1, 15 },
-                           0,
-                           Season::Standard },
-                LineCase { "Accra 1950 October",
-                           "Africa/Accra",
-                           { 1950, 10, 15 },
-                           1800,
-                           Season::Summer },
-                // Summer time at an offset Qt takes for standard time.
-                LineCase { "Monaco all winter 1942",
-                           "Europe/Monaco",
-                           { 1942, 12, 21 },
-                           3600,
-                           Season::Summer },
-                LineCase { "Buenos Aires 1999",
-                           "America/Argentina/Buenos_Aires",
-                           { 1999, 12, 15 },
-                           -10800,
-                           Season::Summer },
-                LineCase { "Etc UTC", "Etc/UTC", { 1999, 4, 21 }, 0, Season::Only },
-                LineCase { "Qt's own UTC", "UTC", { 1999, 4, 21 }, 0, Season::Only },
-                LineCase { "Etc GMT-14", "Etc/GMT-14", { 2024, 1, 1 }, 50400, Season::Only },
-                LineCase { "EST", "EST", { 1900, 1, 1 }, -18000, Season::Only },
-                LineCase { "HST", "HST", { 2024, 6, 21 }, -36000, Season::Only },
-                LineCase { "POSIX east", "<+0330>-3:30", { 2020, 5, 5 }, 12600, Season::Only },
-                LineCase { "POSIX west", "<-03>3", { 2020, 5, 5 }, -10800, Season::Only },
-                LineCase { "POSIX negative summer",
-                           "IST-1GMT0,M10.5.0,M3.5.0/1",
-                           { 2024, 1, 21 },
-                           0,
-                           Season::Winter },
-                LineCase { "Kolkata", "Asia/Kolkata", { 2024, 6, 21 }, 19800, Season::Only },
-                LineCase { "Kathmandu", "Asia/Kathmandu", { 2025, 1, 1 }, 20700, Season::Only },
-                LineCase {
-                        "St Johns", "America/St_Johns", { 2024, 1, 21 }, -12600, Season::Standard },
-                LineCase { "seconds of mean time",
-                           "Africa/Monrovia",
-                           { 1960, 1, 1 },
-                           -2670,
-                           Season::Only },
-                LineCase { "year 9999", "Europe/Berlin", { 9999, 12, 31 }, 3600, Season::Standard },
-                // Local mean time until 1 April 1893.
-                LineCase { "before the first change",
-                           "Europe/Berlin",
-                           { 1893, 3, 31 },
-                           std::nullopt,
-                           Season::Only },
-                LineCase { "on the first change",
-                           "Europe/Berlin",
-                           { 1893, 4, 2 },
-                           3600,
-                           Season::Only },
-                LineCase { "year 0", "Etc/UTC", { 0, 6, 1 }, std::nullopt, Season::Only },
-                LineCase { "year 10000", "Etc/UTC", { 10000, 6, 1 }, std::nullopt, Season::Only },
-                LineCase { "no zone", "", { 2000, 6, 21 }, std::nullopt, Season::Only },
-                LineCase { "unknown zone",
-                           "Nowhere/Atlantis",
-                           { 2000, 6, 21 },
-                           std::nullopt,
-                           Season::Only }),
-        CaseName<LineCase>);
+constexpr auto kDate = ZoneFactKind::OnTheDate;
+constexpr auto kOnly = Season::Only, kStandard = Season::Standard, kSummer = Season::Summer,
+               kWinter = Season::Winter;
 
-// What TZ may hold: a zone's name, a POSIX rule with bracketed names, the
-// path of a zone's file; unset, this computer's /etc/localtime.
-TEST(SystemZoneId, IsWhatTzNames)
+// Offsets and seasons as Python's zoneinfo has them (tools/zone_check.py
+// holds every zone of this computer against it); the longitude matters only
+// before the zone's records.
+INSTANTIATE_TEST_SUITE_P(
+        Zones, ZoneFacts,
+        testing::Values(
+                FactsCase { "Berlin summer", "Europe/Berlin", CivilDate { 2000, 6, 21 }, 13.4,
+                            kDate, 7200, kSummer, "2" },
+                FactsCase { "Berlin winter", "Europe/Berlin", CivilDate { 1999, 12, 21 }, 13.4,
+                            kDate, 3600, kStandard, "1" },
+                FactsCase { "Berlin 1949 summer", "Europe/Berlin", CivilDate { 1949, 7, 1 }, 0,
+                            kDate, 7200, kSummer, "2" },
+                FactsCase { "Berlin 1950 no summer time", "Europe/Berlin", CivilDate { 1950, 7, 1 },
+                            0, kDate, 3600, kOnly, "1" },
+                // Irish standard time is summer's; the clocks go back for winter.
+                FactsCase { "Dublin January", "Europe/Dublin", CivilDate { 2025, 1, 15 }, 0, kDate,
+                            0, kWinter, "0" },
+                FactsCase { "Dublin July", "Europe/Dublin", CivilDate { 2025, 7, 15 }, 0, kDate,
+                            3600, kStandard, "1" },
+                FactsCase { "Dublin summer before 1970", "Europe/Dublin", CivilDate { 1960, 7, 15 },
+                            0, kDate, 3600, kSummer, "1" },
+                FactsCase { "Casablanca in Ramadan", "Africa/Casablanca", CivilDate { 2024, 3, 21 },
+                            0, kDate, 0, kWinter, "0" },
+                FactsCase { "Casablanca after Ramadan", "Africa/Casablanca",
+                            CivilDate { 2024, 7, 21 }, 0, kDate, 3600, kStandard, "1" },
+                FactsCase { "Windhoek winter 2000", "Africa/Windhoek", CivilDate { 2000, 6, 21 }, 0,
+                            kDate, 3600, kWinter, "1" },
+                FactsCase { "Windhoek after 2017", "Africa/Windhoek", CivilDate { 2020, 6, 21 }, 0,
+                            kDate, 7200, kOnly, "2" },
+                // Summer time from 1 September to 31 December only.
+                FactsCase { "Accra 1950 January", "Africa/Accra", CivilDate { 1950, 1, 15 }, 0,
+                            kDate, 0, kStandard, "0" },
+                FactsCase { "Accra 1950 October", "Africa/Accra", CivilDate { 1950, 10, 15 }, 0,
+                            kDate, 1800, kSummer, "0.5" },
+                // Summer time kept all winter, and at the old standard offset.
+                FactsCase { "Monaco all winter 1942", "Europe/Monaco", CivilDate { 1942, 12, 21 },
+                            0, kDate, 3600, kSummer, "1" },
+                FactsCase { "Buenos Aires 1999", "America/Argentina/Buenos_Aires",
+                            CivilDate { 1999, 12, 15 }, 0, kDate, -10800, kSummer, "-3" },
+                FactsCase { "Adelaide January", "Australia/Adelaide", CivilDate { 2025, 1, 15 }, 0,
+                            kDate, 37800, kSummer, "10.5" },
+                FactsCase { "Adelaide July", "Australia/Adelaide", CivilDate { 2025, 7, 15 }, 0,
+                            kDate, 34200, kStandard, "9.5" },
+                FactsCase { "Adelaide before 1970", "Australia/Adelaide", CivilDate { 1965, 1, 15 },
+                            0, kDate, 34200, kOnly, "9.5" },
+                FactsCase { "Sao Paulo no more summer time", "America/Sao_Paulo",
+                            CivilDate { 2025, 12, 15 }, 0, kDate, -10800, kOnly, "-3" },
+                FactsCase { "New York 1950", "America/New_York", CivilDate { 1950, 7, 1 }, 0, kDate,
+                            -14400, kSummer, "-4" },
+                FactsCase { "Kolkata", "Asia/Kolkata", CivilDate { 2025, 7, 15 }, 0, kDate, 19800,
+                            kOnly, "5.5" },
+                FactsCase { "Kathmandu", "Asia/Kathmandu", CivilDate { 2025, 7, 15 }, 0, kDate,
+                            20700, kOnly, "5.75" },
+                FactsCase { "Chatham", "Pacific/Chatham", CivilDate { 2025, 1, 15 }, 0, kDate,
+                            49500, kSummer, "13.75" },
+                FactsCase { "St Johns", "America/St_Johns", CivilDate { 2024, 1, 21 }, 0, kDate,
+                            -12600, kStandard, "-3.5" },
+                FactsCase { "Etc UTC", "Etc/UTC", CivilDate { 1999, 4, 21 }, 0, kDate, 0, kOnly,
+                            "0" },
+                FactsCase { "UTC", "UTC", CivilDate { 1999, 4, 21 }, 0, kDate, 0, kOnly, "0" },
+                FactsCase { "Etc GMT-14", "Etc/GMT-14", CivilDate { 2024, 1, 1 }, 0, kDate, 50400,
+                            kOnly, "14" },
+                FactsCase { "HST", "HST", CivilDate { 2024, 6, 21 }, 0, kDate, -36000, kOnly,
+                            "-10" },
+                // The seconds of a mean solar time kept as a zone's time: four decimals.
+                FactsCase { "Monrovia 1960", "Africa/Monrovia", CivilDate { 1960, 1, 1 }, 0, kDate,
+                            -2670, kOnly, "-0.7417" },
+                FactsCase { "POSIX east", "<+0330>-3:30", CivilDate { 2020, 5, 5 }, 0, kDate, 12600,
+                            kOnly, "3.5" },
+                FactsCase { "POSIX west", "<-03>3", CivilDate { 2020, 5, 5 }, 0, kDate, -10800,
+                            kOnly, "-3" },
+                FactsCase { "POSIX negative summer", "IST-1GMT0,M10.5.0,M3.5.0/1",
+                            CivilDate { 2024, 1, 21 }, 0, kDate, 0, kWinter, "0" },
+                FactsCase { "POSIX by path with colon", ":Europe/Berlin", CivilDate { 2000, 6, 21 },
+                            0, kDate, 7200, kSummer, "2" },
+                // Any year the window takes: the rule past the records, before
+                // them the place's mean time.
+                FactsCase { "year 9999", "Europe/Berlin", CivilDate { 9999, 12, 31 }, 0, kDate,
+                            3600, kStandard, "1" },
+                FactsCase { "year 32767", "Europe/Berlin", CivilDate { 32767, 7, 1 }, 0, kDate,
+                            7200, kSummer, "2" },
+                FactsCase { "rule in year 1, January", "CET-1CEST,M3.5.0,M10.5.0/3",
+                            CivilDate { 1, 1, 1 }, 0, kDate, 3600, kStandard, "1" },
+                FactsCase { "rule in year 1, July", "CET-1CEST,M3.5.0,M10.5.0/3",
+                            CivilDate { 1, 7, 1 }, 0, kDate, 7200, kSummer, "2" },
+                FactsCase { "rule in year 2", "EST5EDT,M3.2.0,M11.1.0", CivilDate { 2, 1, 1 }, 0,
+                            kDate, -18000, kStandard, "-5" },
+                FactsCase { "rule in year -32768", "EST5EDT,M3.2.0,M11.1.0",
+                            CivilDate { -32768, 7, 1 }, 0, kDate, -14400, kSummer, "-4" },
+                FactsCase { "on the first change", "Europe/Berlin", CivilDate { 1893, 4, 2 }, 0,
+                            kDate, 3600, kOnly, "1" },
+                FactsCase { "before the first change", "Europe/Berlin", CivilDate { 1893, 3, 31 },
+                            13.4, ZoneFactKind::BeforeRecords, 0, kOnly, "0.8933" },
+                FactsCase { "Sydney 1850", "Australia/Sydney", CivilDate { 1850, 6, 15 }, 151.2093,
+                            ZoneFactKind::BeforeRecords, 0, kOnly, "10.0806" },
+                FactsCase { "New York 1850", "America/New_York", CivilDate { 1850, 6, 15 }, -74.006,
+                            ZoneFactKind::BeforeRecords, 0, kOnly, "-4.9337" },
+                FactsCase { "year 1 in a zone file", "Europe/Berlin", CivilDate { 1, 1, 1 }, 13.4,
+                            ZoneFactKind::BeforeRecords, 0, kOnly, "0.8933" },
+                FactsCase { "a date that does not fit", "Asia/Kolkata", std::nullopt, 88.36,
+                            ZoneFactKind::TodayNoDate, 19800, kOnly, "5.5" },
+                // What no zone is: a folder, a rule with month 13, no such file.
+                FactsCase { "folder", "Europe", CivilDate { 2000, 6, 21 }, 0,
+                            ZoneFactKind::NotUnderstood, 0, kOnly, "" },
+                FactsCase { "month 13", "XXX-1YYY,M13.5.0,M10.5.0", CivilDate { 2000, 6, 21 }, 0,
+                            ZoneFactKind::NotUnderstood, 0, kOnly, "" },
+                FactsCase { "no such zone", "Nowhere/Atlantis", CivilDate { 2000, 6, 21 }, 0,
+                            ZoneFactKind::DataMissing, 0, kOnly, "" },
+                FactsCase { "no zone", "", CivilDate { 2000, 6, 21 }, 0,
+                            ZoneFactKind::NotUnderstood, 0, kOnly, "" }),
+        CaseName<FactsCase>);
+
+TEST(ZoneFacts, SayWhichFileCouldNotBeReadAndWhy)
 {
-    const char *const saved = std::getenv("TZ");
-    const std::string before = saved ? saved : "";
+    const Places::ZoneFacts folder = Places::ZoneFactsOn("Europe", DayNumberOf({ 2000, 1, 1 }), 0);
+    EXPECT_EQ(folder.fault, ZoneFault::Folder);
+    EXPECT_EQ(folder.file, "/usr/share/zoneinfo/Europe");
+    const Places::ZoneFacts rule = Places::ZoneFactsOn("CET-1CEST,M3.5.0,M10.5.0/168", {}, 0);
+    EXPECT_EQ(rule.fault, ZoneFault::BadRule);
+    EXPECT_EQ(rule.file, "");
+
+    // Without the zone data, a place's zone says so; this computer's rule still holds.
+    const ScopedEnv noData("TZDIR", "/nonexistent/zoneinfo");
+    const Places::ZoneFacts london
+            = Places::ZoneFactsOn("Europe/London", DayNumberOf({ 2025, 7, 1 }), -0.1278);
+    EXPECT_EQ(london.kind, ZoneFactKind::DataMissing);
+    EXPECT_EQ(london.fault, ZoneFault::Missing);
+    EXPECT_EQ(london.file, "/nonexistent/zoneinfo/Europe/London");
+    EXPECT_EQ(london.tzone, "");
+    EXPECT_EQ(Places::ZoneFactsOn("UTC", DayNumberOf({ 2025, 7, 1 }), 0).tzone, "0");
+    EXPECT_EQ(Places::ZoneFactsOn("EST5EDT", DayNumberOf({ 2025, 7, 1 }), 0).tzone, "-4");
+}
+
+// The bytes of a TZif file of version 2 or 3: an empty 32-bit block, then
+// the 64-bit data and the footer.
+struct Tzif
+{
+    char version = '2';
+    std::vector<std::int64_t> times;
+    std::vector<unsigned char> types;
+    std::vector<std::pair<std::int64_t, int>> records { { 3600, 0 } }; // offset, summer flag
+    std::string footer = "CET-1";
+    // Header counts where they are to lie: isut, isstd, leap, time, type, char.
+    std::optional<std::array<std::uint32_t, 6>> counts;
+
+    std::string Bytes() const
+    {
+        std::string out;
+        const auto put = [&out](std::uint64_t value, int size) {
+            for (int i = size - 1; i >= 0; --i)
+                out += char(value >> (8 * i) & 0xff);
+        };
+        const auto header = [&](std::array<std::uint32_t, 6> c) {
+            out += "TZif";
+            out += version;
+            out += std::string(15, '\0');
+            for (const std::uint32_t n : c)
+                put(n, 4);
+        };
+        header({ 0, 0, 0, 0, 1, 1 });
+        put(0, 4);
+        out += std::string(2, '\0') + '\0';
+        header(counts.value_or(std::array<std::uint32_t, 6> { 0, 0, 0, std::uint32_t(times.size()),
+                                                              std::uint32_t(records.size()), 1 }));
+        for (const std::int64_t t : times)
+            put(std::uint64_t(t), 8);
+        for (const unsigned char type : types)
+            out += char(type);
+        for (const auto &[offset, summer] : records) {
+            put(std::uint64_t(offset), 4);
+            out += char(summer);
+            out += '\0';
+        }
+        out += '\0';
+        return out + '\n' + footer + '\n';
+    }
+};
+
+std::string FileBytes(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+struct FileCase
+{
+    const char *what;
+    Tzif file;
+    bool read;
+};
+
+class ZoneFile : public testing::TestWithParam<FileCase>
+{
+};
+
+// Each file is read, or refused, within its bytes (the sanitizers watch).
+TEST_P(ZoneFile, IsReadOnlyWhenItHoldsAZone)
+{
+    const FileCase &c = GetParam();
+    const std::shared_ptr<const Places::Zone> zone = Places::ZoneOfFile(c.file.Bytes());
+    EXPECT_EQ(zone != nullptr, c.read);
+    if (zone) {
+        for (const int year : { -32768, 1, 1970, 2025, 32767 })
+            EXPECT_TRUE(Places::TimeOn(*zone, { year, 7, 1 }) || year < 1970) << year;
+    }
+}
+
+Tzif WithCounts(std::array<std::uint32_t, 6> counts)
+{
+    Tzif file;
+    file.counts = counts;
+    return file;
+}
+
+Tzif WithRecords(std::vector<std::pair<std::int64_t, int>> records)
+{
+    Tzif file;
+    file.records = std::move(records);
+    file.times = { 0, 1000 };
+    file.types = { 1, 0 };
+    return file;
+}
+
+Tzif WithChanges(std::vector<std::int64_t> times, std::vector<unsigned char> types)
+{
+    Tzif file;
+    file.records = { { 3600, 0 }, { 7200, 1 } };
+    file.times = std::move(times);
+    file.types = std::move(types);
+    return file;
+}
+
+Tzif WithFooter(std::string footer, char version = '2')
+{
+    Tzif file;
+    file.footer = std::move(footer);
+    file.version = version;
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Crafted, ZoneFile,
+        testing::Values(
+                FileCase { "one time, a footer", Tzif {}, true },
+                FileCase { "summer time both ways", WithChanges({ 0, 1000 }, { 1, 0 }), true },
+                // Counts that would wrap as signed 32-bit numbers or as sizes.
+                FileCase { "change count 2^32-1", WithCounts({ 0, 0, 0, 0xffffffff, 1, 1 }),
+                           false },
+                FileCase { "type count 2^32-1", WithCounts({ 0, 0, 0, 0, 0xffffffff, 1 }), false },
+                FileCase { "char count 2^31", WithCounts({ 0, 0, 0, 0, 1, 0x80000000 }), false },
+                FileCase { "leap count 2^30", WithCounts({ 0, 0, 0x40000000, 0, 1, 1 }), false },
+                FileCase { "no type", WithCounts({ 0, 0, 0, 0, 0, 1 }), false },
+                FileCase { "flag counts unlike the types", WithCounts({ 2, 0, 0, 0, 1, 1 }),
+                           false },
+                FileCase { "type index past the types", WithChanges({ 0 }, { 2 }), false },
+                FileCase { "times out of order", WithChanges({ 1000, 0 }, { 1, 0 }), false },
+                FileCase { "time past 2^59", WithChanges({ 0, std::int64_t(1) << 60 }, { 1, 0 }),
+                           false },
+                // Offsets beyond 26 h; a summer shift that would overflow.
+                FileCase { "offset 26 h", WithRecords({ { 93600, 0 }, { -93600, 1 } }), true },
+                FileCase { "offset over 26 h", WithRecords({ { 93601, 0 }, { 0, 1 } }), false },
+                FileCase { "summer shift overflow",
+                           WithRecords({ { -2147483648LL, 0 }, { 2147483647, 1 } }), false },
+                FileCase { "summer flag 2", WithRecords({ { 0, 0 }, { 3600, 2 } }), false },
+                FileCase { "footer month 13", WithFooter("XXX-1YYY,M13.5.0,M10.5.0"), false },
+                FileCase { "footer year-1 rule", WithFooter("CET-1CEST,M3.5.0,M10.5.0/3"), true },
+                FileCase { "footer time -1 in version 2", WithFooter("EST5EDT,M3.2.0/-1,M11.1.0"),
+                           false },
+                FileCase { "footer time -1 in version 3",
+                           WithFooter("EST5EDT,M3.2.0/-1,M11.1.0", '3'), true },
+                FileCase { "text after the footer", WithFooter("CET-1\nx"), true },
+                FileCase { "version 5", WithFooter("CET-1", '5'), false }),
+        CaseName<FileCase>);
+
+TEST(ZoneFile, TruncatedAnywhereIsRefused)
+{
+    const std::string berlin = FileBytes("/usr/share/zoneinfo/Europe/Berlin");
+    ASSERT_GT(berlin.size(), 1000u);
+    ASSERT_TRUE(Places::ZoneOfFile(berlin));
+    for (std::size_t size = 0; size < berlin.size(); ++size)
+        EXPECT_FALSE(Places::ZoneOfFile(std::string_view(berlin).substr(0, size))) << size;
+    std::string footless = Tzif {}.Bytes();
+    footless.pop_back(); // the footer's closing newline
+    EXPECT_FALSE(Places::ZoneOfFile(footless));
+}
+
+TEST(ZoneFile, IsReadWithinItsBoundsFromTheDisk)
+{
+    const std::string folder = testing::TempDir();
+    const std::string large = folder + "zones_test_large", junk = folder + "zones_test_junk";
+    std::ofstream(large, std::ios::binary) << Tzif {}.Bytes() << std::string(300 * 1024, '\0');
+    std::ofstream(junk, std::ios::binary) << "TZif2 but nothing more";
+    const std::pair<std::string, ZoneFault> cases[] = {
+        { large, ZoneFault::TooLarge },          { junk, ZoneFault::Malformed },
+        { "/dev/zero", ZoneFault::Malformed },   { "/usr/share/zoneinfo/Etc", ZoneFault::Folder },
+        { folder + "none", ZoneFault::Missing }, { "/usr/share/zoneinfo/Etc/UTC", ZoneFault::None },
+    };
+    for (const auto &[path, fault] : cases) {
+        const Places::LoadedZone loaded = Places::LoadZone(path);
+        EXPECT_EQ(loaded.fault, fault) << path;
+        EXPECT_EQ(loaded.zone != nullptr, fault == ZoneFault::None) << path;
+        EXPECT_EQ(loaded.file, path);
+    }
+    std::remove(large.c_str());
+    std::remove(junk.c_str());
+}
+
+// POSIX TZ rules: std offset [dst [offset] [,start[/time],end[/time]]].
+TEST(ZoneRule, IsReadWholeOrNotAtAll)
+{
+    for (const char *rule :
+         { "<+0330>-3:30", "<-03>3", "EST5EDT", "CET-1CEST,M3.5.0,M10.5.0/3", "UTC0",
+           "IST-1GMT0,M10.5.0,M3.5.0/1", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
+           "AAA3BBB,J60/25,300/167", "AAA-24:59:59BBB-24,0,365", "AAA+3BBB+2:30,M1.1.6,M12.5.0" })
+        EXPECT_TRUE(Places::ZoneOfRule(rule)) << rule;
+    for (const char *rule : { "",
+                              "CET",
+                              "AB3",
+                              "<AB>3",
+                              "<+03",
+                              "CET25",
+                              "CET-1:60",
+                              "CET-1 ",
+                              "CET-1CEST,M3.5.0",
+                              "XXX-1YYY,M13.5.0,M10.5.0",
+                              "XXX-1YYY,M0.5.0,M10.5.0",
+                              "XXX-1YYY,M-1.5.0,M10.5.0",
+                              "XXX-1YYY,M3.6.0,M10.5.0",
+                              "XXX-1YYY,M3.0.0,M10.5.0",
+                              "XXX-1YYY,M3.5.7,M10.5.0",
+                              "XXX-1YYY,M3.5.0/168,M10.5.0",
+                              "XXX-1YYY,J0,J365",
+                              "XXX-1YYY,J1,J366",
+                              "XXX-1YYY,0,366",
+                              "XXX-1YYY,M3.5.0,M10.5.0,",
+                              "XXX-1YYY25,M3.5.0,M10.5.0",
+                              "CET-1CEST,M3.5.0,M10.5.0/3x" })
+        EXPECT_FALSE(Places::ZoneOfRule(rule)) << rule;
+}
+
+// What TZ may hold: a zone's name, with or without ":", a path, a rule, a
+// folder; unset, this computer's /etc/localtime; "", UT.
+TEST(SystemZone, IsWhatTzNames)
+{
     const std::pair<const char *, const char *> cases[] = {
         { "Europe/Berlin", "Europe/Berlin" },
         { ":Europe/Berlin", "Europe/Berlin" },
         { "/usr/share/zoneinfo/Europe/Berlin", "Europe/Berlin" },
         { "<+0330>-3:30", "<+0330>-3:30" },
-        { "<-03>3", "<-03>3" },
+        { "Europe", "Europe" },
+        { "", "UTC" },
     };
     for (const auto &[tz, id] : cases) {
-        setenv("TZ", tz, 1);
+        const ScopedEnv env("TZ", tz);
         EXPECT_EQ(Places::SystemZoneId(), id) << tz;
-        EXPECT_TRUE(
-                Places::ZoneOnTypedDate({ Places::SystemZoneId(), "" }, DayNumberOf(2020, 5, 5)))
-                << tz;
+        const CivilDate today = Places::Today(); // answers whatever TZ holds
+        EXPECT_GE(today.year, 2020) << tz;
     }
-    if (saved)
-        setenv("TZ", before.c_str(), 1);
-    else
-        unsetenv("TZ");
+    const ScopedEnv unset("TZ", nullptr);
+    EXPECT_NE(Places::SystemZoneId(), "");
 }
 
-TEST(ComputerZoneLine, SaysNothingOfADateThatDoesNotFit)
+TEST(TzoneText, HasAtMostFourDecimals)
 {
-    EXPECT_FALSE(Places::ZoneOnTypedDate({ "Europe/Berlin", "" }, std::nullopt));
-    EXPECT_FALSE(Places::ZoneOnTypedDate({ "Europe/Berlin", "" },
-                                         std::numeric_limits<double>::quiet_NaN()));
-}
-
-// A place's zone where the typed date gives it no time: today's, and why.
-TEST(PlaceZoneLine, TakesTodayWhereTheTypedDateGivesNoTime)
-{
-    const Places::ZoneOwner kolkata { "Asia/Kolkata", "Kolkata" };
-    const std::pair<std::optional<double>, Places::HelpDate> cases[] = {
-        { DayNumberOf(2025, 7, 15), Places::HelpDate::Typed },
-        { std::nullopt, Places::HelpDate::TodayDateDoesNotFit },
-        { DayNumberOf(1850, 1, 1), Places::HelpDate::TodayBeforeZoneData },
-        { DayNumberOf(10000, 1, 1), Places::HelpDate::TodayOutsideYears },
+    const std::pair<int, const char *> seconds[] = {
+        { 0, "0" },           { 7200, "2" },      { -18000, "-5" },   { 19800, "5.5" },
+        { 20700, "5.75" },    { -12600, "-3.5" }, { 49500, "13.75" }, { 50400, "14" },
+        { -2670, "-0.7417" }, { 561, "0.1558" },  { -1, "-0.0003" },
     };
-    const CivilDate today = Places::Today();
-    for (const auto &[dayNumber, dateUsed] : cases) {
-        const std::optional<Places::ZoneOnDate> facts = Places::ZoneOnTypedDate(kolkata, dayNumber);
-        ASSERT_TRUE(facts);
-        EXPECT_EQ(facts->dateUsed, dateUsed);
-        EXPECT_EQ(facts->time.offsetSeconds, 19800);
-        EXPECT_EQ(facts->time.season, Season::Only);
-        if (dateUsed != Places::HelpDate::Typed) {
-            EXPECT_EQ(facts->date.year, today.year);
-            EXPECT_EQ(facts->date.month, today.month);
-            EXPECT_EQ(facts->date.day, today.day);
+    for (const auto &[value, text] : seconds)
+        EXPECT_EQ(Places::TzoneText(value), text) << value;
+    const std::pair<double, const char *> hours[] = {
+        { 13.4 / 15, "0.8933" }, { -179.99999 / 15, "-12" },
+        { -0.00001, "0" },       { std::numeric_limits<double>::quiet_NaN(), "" },
+        { 1e300, "" },
+    };
+    for (const auto &[value, text] : hours)
+        EXPECT_EQ(Places::TzoneText(value), text) << value;
+}
+
+TEST(Calendar, IsProlepticGregorianForAnyYear)
+{
+    EXPECT_EQ(Places::DaysFromCivil({ 1970, 1, 1 }), 0);
+    EXPECT_EQ(Places::DaysFromCivil({ 2000, 1, 1 }), 10957);
+    EXPECT_EQ(Places::DaysFromCivil({ 1, 1, 1 }), -719162);
+    EXPECT_EQ(Places::DaysFromCivil({ 0, 3, 1 }), -719468);
+    EXPECT_EQ(Places::DaysFromCivil({ -1, 12, 31 }), -719529); // year 0 is a leap year
+    // Day by day across the window's first and last 400 years and year 0.
+    for (const int first : { -32768, -400, 32368 }) {
+        CivilDate before = Places::CivilFromDays(Places::DaysFromCivil({ first, 1, 1 }) - 1);
+        for (std::int64_t days = Places::DaysFromCivil({ first, 1, 1 });
+             days < Places::DaysFromCivil({ first + 801, 1, 1 }); ++days) {
+            const CivilDate date = Places::CivilFromDays(days);
+            ASSERT_EQ(Places::DaysFromCivil(date), days);
+            const bool next = date.day == before.day + 1
+                    || (date.day == 1 && (date.month == before.month + 1 || date.month == 1));
+            ASSERT_TRUE(next && date.month >= 1 && date.month <= 12) << days;
+            before = date;
         }
     }
-    const std::optional<Places::ZoneOnDate> adelaide = Places::ZoneOnTypedDate(
-            { "Australia/Adelaide", "Adelaide" }, DayNumberOf(2025, 7, 15));
-    ASSERT_TRUE(adelaide);
-    EXPECT_EQ(adelaide->time.offsetSeconds, 34200);
-    EXPECT_EQ(adelaide->time.season, Season::Standard);
-    EXPECT_FALSE(
-            Places::ZoneOnTypedDate({ "Nowhere/Atlantis", "Atlantis" }, DayNumberOf(2025, 7, 15)));
-}
-
-struct FillCase
-{
-    const char *what;
-    const char *zone;
-    CivilDate date;
-    const char *tzone;
-};
-
-class PlaceFill : public testing::TestWithParam<FillCase>
-{
-};
-
-TEST_P(PlaceFill, IsTheOffsetAtLocalNoonOfTheDate)
-{
-    const FillCase &c = GetParam();
-    const std::optional<Places::ZoneFill> fill
-            = Places::PlaceZoneFill(c.zone, DayNumberOf(c.date.year, c.date.month, c.date.day));
-    ASSERT_TRUE(fill);
-    EXPECT_EQ(Places::TzoneText(fill->offsetSeconds), c.tzone);
-    EXPECT_FALSE(fill->ofToday);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-        Zones, PlaceFill,
-        testing::Values(
-                FillCase { "Kolkata", "Asia/Kolkata", { 2025, 7, 15 }, "5.5" },
-                FillCase { "Adelaide January", "Australia/Adelaide", { 2025, 1, 15 }, "10.5" },
-                FillCase { "Adelaide July", "Australia/Adelaide", { 2025, 7, 15 }, "9.5" },
-                FillCase { "Kathmandu", "Asia/Kathmandu", { 2025, 7, 15 }, "5.75" },
-                FillCase { "Sao Paulo December", "America/Sao_Paulo", { 2025, 12, 15 }, "-3" },
-                FillCase { "Dublin January", "Europe/Dublin", { 2025, 1, 15 }, "0" },
-                FillCase { "Dublin July", "Europe/Dublin", { 2025, 7, 15 }, "1" },
-                FillCase { "Berlin 1949 summer", "Europe/Berlin", { 1949, 7, 1 }, "2" },
-                FillCase { "Berlin 1950 no summer time", "Europe/Berlin", { 1950, 7, 1 }, "1" },
-                FillCase { "New York 1950", "America/New_York", { 1950, 7, 1 }, "-4" },
-                FillCase { "Chatham", "Pacific/Chatham", { 2025, 1, 15 }, "13.75" }),
-        CaseName<FillCase>);
-
-TEST(PlaceFill, TakesTodayWhereTheDateGivesNoOffset)
-{
-    const std::optional<Places::ZoneFill> today
-            = Places::PlaceZoneFill("Asia/Kolkata", std::nullopt);
-    ASSERT_TRUE(today);
-    EXPECT_EQ(today->offsetSeconds, 19800);
-    EXPECT_TRUE(today->ofToday);
-    for (const CivilDate date : { CivilDate { 1850, 1, 1 }, CivilDate { 10000, 1, 1 } }) {
-        const std::optional<Places::ZoneFill> fill = Places::PlaceZoneFill(
-                "Asia/Kolkata", DayNumberOf(date.year, date.month, date.day));
-        ASSERT_TRUE(fill) << date.year;
-        EXPECT_EQ(fill->offsetSeconds, 19800) << date.year;
-        EXPECT_TRUE(fill->ofToday) << date.year;
-    }
-    EXPECT_FALSE(Places::PlaceZoneFill("Nowhere/Atlantis", DayNumberOf(2025, 1, 15)));
-}
-
-TEST(TzoneText, WritesHoursAsTheTzoneBoxReadsThem)
-{
-    const std::pair<int, const char *> cases[] = {
-        { 0, "0" },         { 7200, "2" },
-        { -18000, "-5" },   { 19800, "5.5" },
-        { 20700, "5.75" },  { -12600, "-3.5" },
-        { 49500, "13.75" }, { 50400, "14" },
-        { -34200, "-9.5" }, { -2670, "-0.7416666667" },
-    };
-    for (const auto &[seconds, text] : cases)
-        EXPECT_EQ(Places::TzoneText(seconds), text) << seconds;
 }
 
 TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
@@ -291,12 +496,25 @@ TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
     };
     EXPECT_TRUE(same(Places::DateOfDayNumber(-255.5), { 1999, 4, 21 }));
     EXPECT_TRUE(same(Places::DateOfDayNumber(171.5), { 2000, 6, 21 }));
-    EXPECT_TRUE(same(Places::DateOfDayNumber(DayNumberOf(1, 1, 1)), { 1, 1, 1 }));
-    EXPECT_TRUE(same(Places::DateOfDayNumber(DayNumberOf(9999, 12, 31)), { 9999, 12, 31 }));
+    const double typed = Module1::DaysFromJ2000(2024, 2, 29, 0, 0, 0);
+    EXPECT_TRUE(same(Places::DateOfDayNumber(typed), { 2024, 2, 29 }));
+    for (const CivilDate edge :
+         { CivilDate { -32768, 1, 1 }, CivilDate { 1, 1, 1 }, CivilDate { 32767, 12, 31 } })
+        EXPECT_TRUE(same(Places::DateOfDayNumber(DayNumberOf(edge)), edge)) << edge.year;
     for (const double outside :
-         { DayNumberOf(0, 12, 31), DayNumberOf(10000, 1, 1), 1e300, -1e300,
+         { DayNumberOf({ -32769, 12, 31 }), DayNumberOf({ 32768, 1, 1 }), 1e300, -1e300,
            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
         EXPECT_FALSE(Places::DateOfDayNumber(outside)) << outside;
+}
+
+TEST(PlaceFill, CoordinatesWithFourDecimals)
+{
+    const Places::PlaceFill fill = Places::FillFor(64.13548, -21.89541, "Atlantic/Reykjavik",
+                                                   DayNumberOf({ 2025, 1, 1 }));
+    EXPECT_EQ(fill.latitude, "64.1355");
+    EXPECT_EQ(fill.longitude, "-21.8954");
+    EXPECT_EQ(fill.zone.tzone, "0");
+    EXPECT_EQ(Places::FillFor(-0.00001, 0, "UTC", {}).latitude, "0.0000");
 }
 
 } // namespace

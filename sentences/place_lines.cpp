@@ -46,10 +46,10 @@ QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fi
     const QString name = NameAnd(place, { &place.region, &place.country });
     const QString lat = QString::fromStdString(fill.latitude);
     const QString lon = QString::fromStdString(fill.longitude);
-    if (fill.tzone.empty())
+    if (fill.zone.tzone.empty())
         return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3.").arg(name, lat, lon);
     return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3, TZone %4.")
-            .arg(name, lat, lon, QString::fromStdString(fill.tzone));
+            .arg(name, lat, lon, QString::fromStdString(fill.zone.tzone));
 }
 
 } // namespace Sentences

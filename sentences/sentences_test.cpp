@@ -28,8 +28,9 @@ using namespace Form1Logic;
 using namespace Sentences;
 using Module1::OverflowError;
 using Places::CivilDate;
-using Places::HelpDate;
 using Places::Season;
+using Places::ZoneFactKind;
+using Places::ZoneFault;
 
 namespace {
 
@@ -576,11 +577,25 @@ TEST(OffsetText, WritesHoursMinutesAndSeconds)
         EXPECT_EQ(S(OffsetText(seconds)), text) << seconds;
 }
 
+// The facts of a zone's offset on a date.
+Places::ZoneFacts On(Places::CivilDate date, int offset, Season season,
+                     ZoneFactKind kind = ZoneFactKind::OnTheDate)
+{
+    return {
+        kind, "", date, { offset, season }, 0, Places::TzoneText(offset), "", ZoneFault::None
+    };
+}
+
+Places::ZoneFacts Unread(ZoneFactKind kind, ZoneFault fault, const char *file)
+{
+    return { kind, "", {}, {}, 0, "", file, fault };
+}
+
 struct ZoneLineCase
 {
     const char *what;
     Places::ZoneOwner owner;
-    Places::ZoneOnDate facts;
+    Places::ZoneFacts facts;
     const char *line;
 };
 
@@ -606,86 +621,106 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
                 ZoneLineCase { "one offset all year",
                                { "Etc/UTC", "" },
-                               { { 1999, 4, 21 }, { 0, Season::Only }, HelpDate::Typed },
+                               On({ 1999, 4, 21 }, 0, Season::Only),
                                "On 21 April 1999 this computer's time zone, Etc/UTC, is UT+0: "
                                "TZone 0." },
-                ZoneLineCase { "standard time",
-                               kBerlin,
-                               { { 1999, 12, 21 }, { 3600, Season::Standard }, HelpDate::Typed },
+                ZoneLineCase { "standard time", kBerlin,
+                               On({ 1999, 12, 21 }, 3600, Season::Standard),
                                "On 21 December 1999 this computer's time zone, Europe/Berlin, is "
                                "UT+1 (standard time): TZone 1." },
-                ZoneLineCase { "summer time",
-                               kBerlin,
-                               { { 2000, 6, 21 }, { 7200, Season::Summer }, HelpDate::Typed },
+                ZoneLineCase { "summer time", kBerlin, On({ 2000, 6, 21 }, 7200, Season::Summer),
                                "On 21 June 2000 this computer's time zone, Europe/Berlin, is UT+2 "
                                "(summer time): TZone 2." },
                 ZoneLineCase { "clocks set back",
                                { "Europe/Dublin", "" },
-                               { { 2024, 1, 21 }, { 0, Season::Winter }, HelpDate::Typed },
+                               On({ 2024, 1, 21 }, 0, Season::Winter),
                                "On 21 January 2024 this computer's time zone, Europe/Dublin, is "
                                "UT+0 (clocks set back): TZone 0." },
                 ZoneLineCase { "west, with minutes",
                                { "America/St_Johns", "" },
-                               { { 2024, 1, 21 }, { -12600, Season::Standard }, HelpDate::Typed },
+                               On({ 2024, 1, 21 }, -12600, Season::Standard),
                                "On 21 January 2024 this computer's time zone, America/St_Johns, is "
                                "UT-3:30 (standard time): TZone -3.5." },
                 ZoneLineCase { "seconds of mean time",
                                { "Africa/Monrovia", "" },
-                               { { 1960, 1, 1 }, { -2670, Season::Only }, HelpDate::Typed },
+                               On({ 1960, 1, 1 }, -2670, Season::Only),
                                "On 1 January 1960 this computer's time zone, Africa/Monrovia, is "
-                               "UT-0:44:30: TZone -0.7416666667." },
-                ZoneLineCase { "a place",
-                               kKolkata,
-                               { { 2025, 7, 15 }, { 19800, Season::Only }, HelpDate::Typed },
+                               "UT-0:44:30: TZone -0.7417." },
+                ZoneLineCase { "a place", kKolkata, On({ 2025, 7, 15 }, 19800, Season::Only),
                                "On 15 July 2025 the time zone of Kolkata, Asia/Kolkata, is "
                                "UT+5:30: TZone 5.5." },
                 ZoneLineCase { "a place in standard time",
                                { "Australia/Adelaide", "Adelaide" },
-                               { { 2025, 7, 15 }, { 34200, Season::Standard }, HelpDate::Typed },
+                               On({ 2025, 7, 15 }, 34200, Season::Standard),
                                "On 15 July 2025 the time zone of Adelaide, Australia/Adelaide, is "
                                "UT+9:30 (standard time): TZone 9.5." },
                 ZoneLineCase { "a place in summer time",
                                { "Australia/Adelaide", "Adelaide" },
-                               { { 2025, 1, 15 }, { 37800, Season::Summer }, HelpDate::Typed },
+                               On({ 2025, 1, 15 }, 37800, Season::Summer),
                                "On 15 January 2025 the time zone of Adelaide, Australia/Adelaide, "
                                "is UT+10:30 (summer time): TZone 10.5." },
                 ZoneLineCase { "a place with clocks set back",
                                { "Europe/Dublin", "Dublin" },
-                               { { 2025, 1, 15 }, { 0, Season::Winter }, HelpDate::Typed },
+                               On({ 2025, 1, 15 }, 0, Season::Winter),
                                "On 15 January 2025 the time zone of Dublin, Europe/Dublin, is "
                                "UT+0 (clocks set back): TZone 0." },
-                ZoneLineCase { "a date that does not fit",
-                               kKolkata,
-                               { { 2026, 12, 24 },
-                                 { 19800, Season::Only },
-                                 HelpDate::TodayDateDoesNotFit },
+                ZoneLineCase { "a date that does not fit", kKolkata,
+                               On({ 2026, 12, 24 }, 19800, Season::Only, ZoneFactKind::TodayNoDate),
                                "The typed date does not fit, so TZone was given today's offset: "
                                "on 24 December 2026 the time zone of Kolkata, Asia/Kolkata, is "
                                "UT+5:30: TZone 5.5." },
-                ZoneLineCase { "before the zone's data",
-                               kKolkata,
-                               { { 2026, 12, 24 },
-                                 { 19800, Season::Only },
-                                 HelpDate::TodayBeforeZoneData },
-                               "The typed date lies before the zone's first recorded change, so "
-                               "TZone was given today's offset: on 24 December 2026 the time zone "
-                               "of Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5." },
                 ZoneLineCase {
-                        "year 10000, summer time",
-                        { "Europe/Berlin", "Berlin" },
-                        { { 2026, 7, 1 }, { 7200, Season::Summer }, HelpDate::TodayOutsideYears },
-                        "The typed date lies outside the years 1 to 9999, so TZone was "
-                        "given today's offset: on 1 July 2026 the time zone of Berlin, "
-                        "Europe/Berlin, is UT+2 (summer time): TZone 2." },
-                ZoneLineCase { "this computer's zone is never today's",
-                               kBerlin,
-                               { { 2026, 12, 24 },
-                                 { 3600, Season::Standard },
-                                 HelpDate::TodayDateDoesNotFit },
-                               "" },
+                        "this computer's zone is never today's", kBerlin,
+                        On({ 2026, 12, 24 }, 3600, Season::Standard, ZoneFactKind::TodayNoDate),
+                        "" },
+                ZoneLineCase {
+                        "before the records, this computer",
+                        kBerlin,
+                        { ZoneFactKind::BeforeRecords, "", {}, {}, 1893, "", "", ZoneFault::None },
+                        "Before 1893, when the records of this computer's time zone, "
+                        "Europe/Berlin, begin, clocks kept local mean time: the longitude "
+                        "/ 15 of each place." },
+                ZoneLineCase { "before the records, a place",
+                               { "Australia/Sydney", "Sydney" },
+                               { ZoneFactKind::BeforeRecords,
+                                 "",
+                                 {},
+                                 {},
+                                 1895,
+                                 "10.0806",
+                                 "",
+                                 ZoneFault::None },
+                               "Before 1895, when the records of the time zone of Sydney, "
+                               "Australia/Sydney, begin, clocks kept local mean time: TZone is "
+                               "the place's longitude / 15, 10.0806." },
+                ZoneLineCase { "a folder as this computer's zone",
+                               { "Europe", "" },
+                               Unread(ZoneFactKind::NotUnderstood, ZoneFault::Folder,
+                                      "/usr/share/zoneinfo/Europe"),
+                               "This computer's time zone, Europe, is not understood: "
+                               "/usr/share/zoneinfo/Europe is a folder of zones, not a zone." },
+                ZoneLineCase { "a rule with month 13",
+                               { "XXX-1YYY,M13.5.0,M10.5.0", "" },
+                               Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                               "This computer's time zone, XXX-1YYY,M13.5.0,M10.5.0, is not "
+                               "understood: it is neither the name of a zone nor a time zone "
+                               "rule." },
+                ZoneLineCase {
+                        "a crafted file",
+                        { "/tmp/zone", "" },
+                        Unread(ZoneFactKind::NotUnderstood, ZoneFault::Malformed, "/tmp/zone"),
+                        "This computer's time zone, /tmp/zone, is not understood: "
+                        "/tmp/zone is not a zone file this program reads." },
+                ZoneLineCase { "a place without zone data",
+                               { "Europe/London", "Cambridge" },
+                               Unread(ZoneFactKind::DataMissing, ZoneFault::Unreadable,
+                                      "/usr/share/zoneinfo/Europe/London"),
+                               "The zone data could not be read: "
+                               "/usr/share/zoneinfo/Europe/London cannot be opened or read, so "
+                               "TZone was left as it was for Cambridge (Europe/London)." },
                 ZoneLineCase { "a name with a percent sign",
                                { "Etc/UTC", "100%1 %2 Town" },
-                               { { 2025, 1, 15 }, { 0, Season::Only }, HelpDate::Typed },
+                               On({ 2025, 1, 15 }, 0, Season::Only),
                                "On 15 January 2025 the time zone of 100%1 %2 Town, Etc/UTC, is "
                                "UT+0: TZone 0." }),
         CaseName<ZoneLineCase>);
@@ -706,7 +741,17 @@ TEST(TzoneHelp, IsTheHelpThenTheZoneLine)
                     + "\nOn 21 June 2000 this computer's time zone, Europe/Berlin, is UT+2 (summer "
                       "time): TZone 2.");
     EXPECT_EQ(S(TzoneHelp(kBerlin, std::nullopt)), help);
-    EXPECT_EQ(S(TzoneHelp({ "Nowhere/Atlantis", "Atlantis" }, DayNumberOf(2000, 6, 21))), help);
+    EXPECT_EQ(S(TzoneHelp({ "Nowhere/Atlantis", "Atlantis" }, DayNumberOf(2000, 6, 21))),
+              help
+                      + "\nThe zone data could not be read: /usr/share/zoneinfo/Nowhere/Atlantis "
+                        "does "
+                        "not exist, so TZone was left as it was for Atlantis (Nowhere/Atlantis).");
+    EXPECT_EQ(
+            S(TzoneHelp({ "Europe/Berlin", "Berlin", 13.4 }, DayNumberOf(1850, 6, 21))),
+            help
+                    + "\nBefore 1893, when the records of the time zone of Berlin, Europe/Berlin, "
+                      "begin, clocks kept local mean time: TZone is the place's longitude / 15, "
+                      "0.8933.");
     EXPECT_EQ(S(TzoneHelp(kKolkata, std::nullopt)),
               help + "\nThe typed date does not fit, so TZone was given today's offset: on "
                       + S(DateText(Places::Today()))
@@ -720,6 +765,14 @@ struct PlaceCase
     Places::PlaceFill fill;
     const char *line, *filled;
 };
+
+// A fill that wrote tzone, "" for none.
+Places::ZoneFacts Filled(const char *tzone)
+{
+    Places::ZoneFacts facts = On({ 2025, 1, 1 }, 0, Season::Only);
+    facts.tzone = tzone;
+    return facts;
+}
 
 void PrintTo(const PlaceCase &c, std::ostream *os)
 {
@@ -742,28 +795,28 @@ INSTANTIATE_TEST_SUITE_P(
                 PlaceCase { "name, region, country, zone",
                             { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",
                               64.13548, -21.89541, 118918 },
-                            { "64.1355", "-21.8954", "0", false },
+                            { "64.1355", "-21.8954", Filled("0") },
                             "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik",
                             "Reykjavik, Capital Region, Iceland: Lat 64.1355, Lon -21.8954, "
                             "TZone 0." },
                 PlaceCase { "no region",
                             { "Monaco", "", "Monaco", "Europe/Monaco", 43.7, 7.4, 1 },
-                            { "43.7000", "7.4000", "1", false },
+                            { "43.7000", "7.4000", Filled("1") },
                             "Monaco, Europe/Monaco",
                             "Monaco: Lat 43.7000, Lon 7.4000, TZone 1." },
                 PlaceCase { "region named as the place",
                             { "Berlin", "Berlin", "Germany", "Europe/Berlin", 52.5, 13.4, 1 },
-                            { "52.5000", "13.4000", "2", true },
+                            { "52.5000", "13.4000", Filled("2") },
                             "Berlin, Germany, Europe/Berlin",
                             "Berlin, Germany: Lat 52.5000, Lon 13.4000, TZone 2." },
                 PlaceCase { "a zone this computer does not know",
                             { "Atlantis", "", "Ocean", "Nowhere/Atlantis", 1, 2, 3 },
-                            { "1.0000", "2.0000", "", false },
+                            { "1.0000", "2.0000", Filled("") },
                             "Atlantis, Ocean, Nowhere/Atlantis",
                             "Atlantis, Ocean: Lat 1.0000, Lon 2.0000." },
                 PlaceCase { "percent signs stay as they are",
                             { "A%1", "%2", "%3", "Etc/UTC", 0, 0, 1 },
-                            { "0.0000", "0.0000", "0", false },
+                            { "0.0000", "0.0000", Filled("0") },
                             "A%1, %2, %3, Etc/UTC",
                             "A%1, %2, %3: Lat 0.0000, Lon 0.0000, TZone 0." }),
         CaseName<PlaceCase>);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace Sentences {
 
@@ -52,54 +53,62 @@ const char *const kLines[][4] = {
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The typed date does not fit, so TZone was given today's offset: on %1 "
                         "the time zone of %2, %3, is %4 (clocks set back): TZone %5.") },
-    { QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies outside the years 1 to 9999, so TZone was given "
-                        "today's offset: on %1 the time zone of %2, %3, is %4: TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies outside the years 1 to 9999, so TZone was given "
-                        "today's offset: on %1 the time zone of %2, %3, is %4 (standard time): "
-                        "TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies outside the years 1 to 9999, so TZone was given "
-                        "today's offset: on %1 the time zone of %2, %3, is %4 (summer time): "
-                        "TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies outside the years 1 to 9999, so TZone was given "
-                        "today's offset: on %1 the time zone of %2, %3, is %4 (clocks set back): "
-                        "TZone %5.") },
-    { QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies before the zone's first recorded change, so TZone "
-                        "was given today's offset: on %1 the time zone of %2, %3, is %4: TZone "
-                        "%5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies before the zone's first recorded change, so TZone "
-                        "was given today's offset: on %1 the time zone of %2, %3, is %4 "
-                        "(standard time): TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies before the zone's first recorded change, so TZone "
-                        "was given today's offset: on %1 the time zone of %2, %3, is %4 (summer "
-                        "time): TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date lies before the zone's first recorded change, so TZone "
-                        "was given today's offset: on %1 the time zone of %2, %3, is %4 (clocks "
-                        "set back): TZone %5.") },
 };
 
-int Row(const Places::ZoneOwner &owner, Places::HelpDate dateUsed)
-{
-    using Places::HelpDate;
-    switch (dateUsed) {
-    case HelpDate::Typed:
-        return owner.placeName.empty() ? 0 : 1;
-    case HelpDate::TodayDateDoesNotFit:
-        return 2;
-    case HelpDate::TodayOutsideYears:
-        return 3;
-    case HelpDate::TodayBeforeZoneData:
-        return 4;
-    }
-    return 0;
-}
+// Before the zone's records: %1 the year they begin, %2 the zone; for a
+// place, %2 the place, %3 its zone, %4 TZone.
+const char *const kBeforeRecords[] = {
+    QT_TRANSLATE_NOOP("ZoneHelp",
+                      "Before %1, when the records of this computer's time zone, %2, begin, "
+                      "clocks kept local mean time: the longitude / 15 of each place."),
+    QT_TRANSLATE_NOOP("ZoneHelp",
+                      "Before %1, when the records of the time zone of %2, %3, begin, clocks kept "
+                      "local mean time: TZone is the place's longitude / 15, %4."),
+};
+
+// A zone that cannot be had, by Places::ZoneFault (None unused): for this
+// computer's zone %1 the zone, %2 the file; for a place %1 the place, %2 its
+// zone, %3 the file.
+const char *const kFaults[][7] = {
+    { "",
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "This computer's time zone, %1, is not understood: it is neither the name "
+                        "of a zone nor a time zone rule."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "This computer's time zone, %1, is not understood: %2 is a folder of "
+                        "zones, not a zone."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The zone data could not be read: %2 does not exist (this computer's time "
+                        "zone, %1)."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The zone data could not be read: %2 cannot be opened or read (this "
+                        "computer's time zone, %1)."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "This computer's time zone, %1, is not understood: %2 is too large to be "
+                        "a zone file."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "This computer's time zone, %1, is not understood: %2 is not a zone file "
+                        "this program reads.") },
+    { "",
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The time zone of %1, %2, is not understood: it is neither the name of a "
+                        "zone nor a time zone rule. TZone was left as it was."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The time zone of %1, %2, is not understood: %3 is a folder of zones, not "
+                        "a zone. TZone was left as it was."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The zone data could not be read: %3 does not exist, so TZone was left as "
+                        "it was for %1 (%2)."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The zone data could not be read: %3 cannot be opened or read, so TZone "
+                        "was left as it was for %1 (%2)."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The time zone of %1, %2, is not understood: %3 is too large to be a zone "
+                        "file. TZone was left as it was."),
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The time zone of %1, %2, is not understood: %3 is not a zone file this "
+                        "program reads. TZone was left as it was.") },
+};
 
 int Column(Places::Season season)
 {
@@ -141,27 +150,55 @@ QString OffsetText(int seconds)
             .arg(offset);
 }
 
-QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneOnDate &facts)
+QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
 {
+    using Kind = Places::ZoneFactKind;
     const bool computer = owner.placeName.empty();
-    if (computer && facts.dateUsed != Places::HelpDate::Typed)
-        return {};
-    const char *line = kLines[Row(owner, facts.dateUsed)][Column(facts.time.season)];
-    const QString date = DateText(facts.date);
     const QString zone = QString::fromStdString(owner.zoneId);
-    const QString offset = OffsetText(facts.time.offsetSeconds);
-    const QString tzone = QString::fromStdString(Places::TzoneText(facts.time.offsetSeconds));
-    if (computer)
-        return QCoreApplication::translate("ZoneHelp", line).arg(date, zone, offset, tzone);
-    return QCoreApplication::translate("ZoneHelp", line)
-            .arg(date, QString::fromStdString(owner.placeName), zone, offset, tzone);
+    const QString place = QString::fromStdString(owner.placeName);
+    const QString tzone = QString::fromStdString(facts.tzone);
+    switch (facts.kind) {
+    case Kind::OnTheDate:
+    case Kind::TodayNoDate: {
+        if (computer && facts.kind == Kind::TodayNoDate)
+            return {};
+        const int row = facts.kind == Kind::TodayNoDate ? 2 : computer ? 0 : 1;
+        const char *line = kLines[row][Column(facts.time.season)];
+        const QString date = DateText(facts.date);
+        const QString offset = OffsetText(facts.time.offsetSeconds);
+        if (computer)
+            return QCoreApplication::translate("ZoneHelp", line).arg(date, zone, offset, tzone);
+        return QCoreApplication::translate("ZoneHelp", line).arg(date, place, zone, offset, tzone);
+    }
+    case Kind::BeforeRecords: {
+        const QString year = QString::number(facts.recordsBegin);
+        if (computer)
+            return QCoreApplication::translate("ZoneHelp", kBeforeRecords[0]).arg(year, zone);
+        return QCoreApplication::translate("ZoneHelp", kBeforeRecords[1])
+                .arg(year, place, zone, tzone);
+    }
+    case Kind::NotUnderstood:
+    case Kind::DataMissing: {
+        const auto fault = static_cast<std::size_t>(facts.fault);
+        if (fault == 0 || fault >= std::size(kFaults[0]))
+            return {};
+        const QString line
+                = QCoreApplication::translate("ZoneHelp", kFaults[computer ? 0 : 1][fault]);
+        // A rule names no file: its sentences have no place for one.
+        const QString file = QString::fromStdString(facts.file);
+        if (computer)
+            return facts.file.empty() ? line.arg(zone) : line.arg(zone, file);
+        return facts.file.empty() ? line.arg(place, zone) : line.arg(place, zone, file);
+    }
+    }
+    return {};
 }
 
 QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber)
 {
-    const std::optional<Places::ZoneOnDate> facts = Places::ZoneOnTypedDate(owner, dayNumber);
-    return JoinLines({ FieldHelp(Form1Logic::Field::txtTzone),
-                       facts ? ZoneLine(owner, *facts) : QString() });
+    return JoinLines(
+            { FieldHelp(Form1Logic::Field::txtTzone),
+              ZoneLine(owner, Places::ZoneFactsOn(owner.zoneId, dayNumber, owner.longitude)) });
 }
 
 } // namespace Sentences

@@ -2,7 +2,7 @@
 // offset it holds on the typed date. Contexts "ZoneHelp" and "Dates".
 #pragma once
 
-#include "zones.h"
+#include "fill.h"
 
 #include <QString>
 
@@ -19,14 +19,16 @@ QString DateText(Places::CivilDate date);
 // a mean solar time, "UT-0:44:30", where there are some.
 QString OffsetText(int seconds);
 
-// The line on the zone: "On 21 June 2000 this computer's time zone,
-// Europe/Berlin, is UT+2 (summer time): TZone 2.", "On 15 July 2025 the time
-// zone of Adelaide, Australia/Adelaide, is UT+9:30 (standard time): TZone
-// 9.5."; where a place's TZone was given today's offset, why and today's
-// line: "The typed date does not fit, so TZone was given today's offset: on
-// 24 December 2026 the time zone of ...". "" for this computer's zone on a
-// date other than the typed one (the facts never say so).
-QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneOnDate &facts);
+// The line on the zone's facts (Places::ZoneFactsOn): "On 21 June 2000 this
+// computer's time zone, Europe/Berlin, is UT+2 (summer time): TZone 2.", "On
+// 15 July 2025 the time zone of Adelaide, Australia/Adelaide, is UT+9:30
+// (standard time): TZone 9.5."; for a place whose date does not fit, that
+// TZone was given today's offset; before the zone's records, that clocks
+// kept local mean time and TZone is the place's longitude / 15; that the
+// zone is not understood, or which file could not be read and why. "" for
+// this computer's zone where the typed date does not fit (Calculate says
+// why).
+QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts);
 
 // The TZone box's whole help: its FieldHelp, then the ZoneLine of
 // the owner's zone on the date of the 0:00 UT day number (nullopt: the typed

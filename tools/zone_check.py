@@ -1,24 +1,25 @@
 #!/usr/bin/python3
-"""Checks the TZone help's zone line against Python's zoneinfo.
+"""Checks the zone facts against Python's zoneinfo.
 
 For every zone zoneinfo lists on this computer and about 40 dates (each of the
 zone's 2024 transition days besides), it asks zone_line (built with the tests:
-build/test/places/zone_line) what the window says for a computer in that zone,
-and what choosing a place there writes into TZone, and compares with
-zoneinfo at 12:00 local time of the date:
+build/test/places/zone_line) what choosing a place in that zone writes into
+TZone, as numbers and kinds, and compares with zoneinfo at 12:00 local time
+of the date:
 
-- the date, the zone's name, the offset "UT+5:30" and "TZone 5.5" agree with
-  utcoffset(), and the fill is the same TZone;
-- the season word: dst() > 0 "summer time", dst() < 0 "clocks set back",
-  dst() == 0 "standard time" where dst() is not 0 at some other time of the
-  same local year (midnight 1 January to midnight 1 January), and none
-  otherwise;
-- no line before the zone's first recorded change (local mean time), and then
-  the fill is today's.
+- kind "date", the offset in seconds as utcoffset(), and a TZone text of at
+  most four decimals within 0.2 s of it;
+- the season: dst() > 0 "summer", dst() < 0 "winter", dst() == 0 "standard"
+  where dst() is not 0 at some other time of the same local year (midnight
+  1 January to midnight 1 January), and "only" otherwise;
+- before the zone's first recorded change (local mean time), kind "before"
+  and the place's longitude / 15 as TZone.
 
 A few POSIX TZ strings are held against the C library's reading of them
 (localtime and its standard offset under TZ), from 1970 on: before 1970 the C
-library keeps one time all year, where the rule (and Qt) keep it every year.
+library keeps one time all year, where the rule keeps it every year. A few
+ids that name no zone, and a date that does not fit, are checked for their
+kinds.
 
     tools/zone_check.py [build/test/places/zone_line] [--zones N]
 
@@ -29,7 +30,6 @@ import argparse
 import ctypes
 import datetime as dt
 import os
-import re
 import struct
 import subprocess
 import sys
@@ -54,11 +54,14 @@ POSIX = ["<+0330>-3:30", "<-03>3", "<+0545>-5:45", "EST5EDT,M3.2.0,M11.1.0",
          "CET-1CEST,M3.5.0,M10.5.0/3", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0",
          "IST-1GMT0,M10.5.0,M3.5.0/1", "<-0330>3:30"]
 
-MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
-          "September", "October", "November", "December"]
-LINE = re.compile(r"On (\d+) (\w+) (\d+) this computer's time zone, (\S+), is "
-                  r"UT([+-])(\d+)(?::(\d\d))?(?::(\d\d))?(?: \(([a-z ]+)\))?: TZone (\S+)\.$")
-WORDS = {"summer time": "summer", "clocks set back": "winter", "standard time": "standard"}
+# The longitude every case is asked at: its mean time is TZone before the records.
+LONGITUDE = 13.4
+
+
+def tzone_text(hours):
+    """Hours as zone_line writes TZone: four decimals at most, no trailing zeros."""
+    text = f"{hours:.4f}".rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
 
 
 def tzif_transitions(name):
@@ -123,46 +126,33 @@ class Zone:
         return any(self.at(t)[1] != 0 for t in [t0] + self.changes(t0, t1))
 
 
-def offset_of(sign, hours, minutes, seconds):
-    total = int(hours) * 3600 + int(minutes or 0) * 60 + int(seconds or 0)
-    return -total if sign == "-" else total
-
-
 def expected_season(dst, has_other):
     if dst > 0:
         return "summer"
     if dst < 0:
         return "winter"
-    return "standard" if has_other else None
+    return "standard" if has_other else "only"
 
 
-def check_line(name, date, got, fill, offset, season, faults):
-    """Compares one answer of zone_line with what the line should say."""
+def check_line(name, date, answer, offset, season, faults):
+    """Compares one answer of zone_line with zoneinfo's offset and season."""
     where = f"{name} {date[0]:04d}-{date[1]:02d}-{date[2]:02d}"
+    kind, got_offset, got_season, tzone, _ = answer
     if offset is None:
-        if got != "" or not fill.endswith(" today"):
-            faults.append(f"{where}: wanted no line and today's fill, got {got!r} / {fill!r}")
+        if kind != "before" or tzone != tzone_text(LONGITUDE / 15):
+            faults.append(f"{where}: wanted local mean time, got {answer}")
         return
-    match = LINE.match(got)
-    if not match:
-        faults.append(f"{where}: wanted a line for UT{offset:+d} s, got {got!r}")
-        return
-    day, month, year, zone, sign, h, m, s, word, tzone = match.groups()
     problems = []
-    if (int(year), MONTHS.index(month) + 1 if month in MONTHS else 0, int(day)) != date:
-        problems.append("date")
-    if zone != name:
-        problems.append("zone name")
-    if offset_of(sign, h, m, s) != offset:
+    if kind != "date":
+        problems.append("kind")
+    if int(got_offset) != offset:
         problems.append(f"offset (zoneinfo {offset} s)")
-    if abs(float(tzone) * 3600 - offset) > 0.5:
+    if tzone == "-" or abs(float(tzone) * 3600 - offset) > 0.2 or len(tzone.partition(".")[2]) > 4:
         problems.append("TZone")
-    if fill != tzone:
-        problems.append(f"fill {fill!r}")
-    if (WORDS.get(word) if word else None) != season or (word and word not in WORDS):
+    if got_season != season:
         problems.append(f"season (wanted {season})")
     if problems:
-        faults.append(f"{where}: {', '.join(problems)}: {got!r}")
+        faults.append(f"{where}: {', '.join(problems)}: {answer}")
 
 
 def zone_cases(name):
@@ -203,6 +193,12 @@ def posix_cases(rule):
     time.tzset()
 
 
+# Ids that name no zone, with the kind their facts must have.
+NO_ZONE = [("Europe", "not-understood"), ("Etc", "not-understood"),
+           ("XXX-1YYY,M13.5.0,M10.5.0", "not-understood"), ("CET-1CEST,M3.0.0,M10.5.0", "not-understood"),
+           ("Nowhere/Atlantis", "missing")]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("zone_line", nargs="?", default="build/test/places/zone_line")
@@ -214,25 +210,32 @@ def main():
         names = names[::args.zones]
     cases = [(name, case) for name in names for case in zone_cases(name)]
     cases += [(rule, case) for rule in POSIX for case in posix_cases(rule)]
-    request = "".join(f"{name} {y} {m} {d}\n" for name, ((y, m, d), _, _) in cases)
+    extra = [(name, 2000, 6, 21, kind) for name, kind in NO_ZONE]
+    extra.append(("Asia/Kolkata", 0, 0, 0, "today"))
+    request = "".join(f"{name} {y} {m} {d} {LONGITUDE}\n" for name, ((y, m, d), _, _) in cases)
+    request += "".join(f"{name} {y} {m} {d} {LONGITUDE}\n" for name, y, m, d, _ in extra)
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     answer = subprocess.run([args.zone_line], input=request, capture_output=True, text=True,
                             check=True, env=env).stdout.splitlines()
-    if len(answer) != len(cases):
-        sys.exit(f"zone_line answered {len(answer)} of {len(cases)} lines")
+    if len(answer) != len(cases) + len(extra):
+        sys.exit(f"zone_line answered {len(answer)} of {len(cases) + len(extra)} lines")
 
     faults = []
     for (name, (date, offset, season)), line in zip(cases, answer):
-        got, fill = line.split("\t")
-        check_line(name, date, got, fill, offset, season, faults)
+        check_line(name, date, line.split("\t"), offset, season, faults)
+    for (name, _, _, _, kind), line in zip(extra, answer[len(cases):]):
+        got = line.split("\t")
+        if got[0] != kind:
+            faults.append(f"{name}: wanted kind {kind}, got {got}")
+        if kind == "today" and int(got[1]) != 19800:
+            faults.append(f"{name}: today's offset is 19800 s, got {got}")
     for fault in faults:
         print(fault)
     lines = [season for _, (_, offset, season) in cases if offset is not None]
-    seasons = ", ".join(f"{lines.count(s)} {s or 'one time all year'}"
-                        for s in ("summer", "winter", "standard", None))
+    seasons = ", ".join(f"{lines.count(s)} {s}" for s in ("summer", "winter", "standard", "only"))
     print(f"{len(names)} zones and {len(POSIX)} POSIX strings, {len(cases)} zone-dates: "
-          f"{len(lines)} with a line ({seasons}), {len(cases) - len(lines)} before the "
-          f"zone's records: {len(faults)} faults")
+          f"{len(lines)} with an offset ({seasons}), {len(cases) - len(lines)} before the "
+          f"zone's records; {len(extra)} ids and dates of other kinds: {len(faults)} faults")
     return 1 if faults else 0
 
 

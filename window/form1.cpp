@@ -208,15 +208,15 @@ void Form1::showZoneHint()
 // is computed until Calculate.
 void Form1::fillPlace(const Places::Place &place)
 {
-    const Places::PlaceFill fill = Places::FillFor(place, TypedDate(*this));
+    const Places::PlaceFill fill
+            = Places::FillFor(place.latitude, place.longitude, place.zoneId, TypedDate(*this));
     setText(Field::txtLat, fill.latitude);
     setText(Field::txtLon, fill.longitude);
-    if (!fill.tzone.empty()) {
-        setText(Field::txtTzone, fill.tzone);
-        placeZone = Places::ZoneOwner { place.zoneId, place.name };
-    } else {
-        placeZone.reset();
-    }
+    // The help then speaks of the place's zone, also where TZone is left as
+    // it was because its zone data could not be read.
+    if (!fill.zone.tzone.empty())
+        setText(Field::txtTzone, fill.zone.tzone);
+    placeZone = Places::ZoneOwner { place.zoneId, place.name, place.longitude };
     showZoneHint();
     announce(this, Sentences::FillAnnouncement(place, fill), {});
 }

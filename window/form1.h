@@ -3,8 +3,8 @@
 #pragma once
 
 #include "calculate.h"
+#include "fill.h"
 #include "ui_form1.h"
-#include "zones.h"
 
 #include <QDialog>
 

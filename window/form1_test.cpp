@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimeZone>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
@@ -543,7 +542,7 @@ private slots:
     }
     void timeZoneHelpFollowsTheTypedDate()
     {
-        if (QTimeZone::systemTimeZoneId() != "Europe/Berlin")
+        if (Places::SystemZoneId() != "Europe/Berlin")
             QSKIP("needs TZ=Europe/Berlin");
         QFETCH(QString, month);
         QFETCH(QString, zone);
