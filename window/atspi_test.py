@@ -175,41 +175,66 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
 
 def check_place_list(window, boxes):
     """A place's name typed into Lat opens a list, which a screen reader
-    learns of as it appears (the list, a popup, is no child of the window)
-    and hears announced; Down and Enter choose the first place, which is
+    learns of as it appears (the list is a window of its own, no child of
+    the dialog) and hears announced, count first. No row is focused or
+    selected until Down highlights one, which is then announced with its
+    position; the focus stays in Lat all along. Enter chooses it, which is
     announced too."""
     from gi.repository import GLib
 
     lists = []
+    row_states = []
 
     def on_showing(event):
         if event.source.getRole() == pyatspi.ROLE_LIST and event.detail1:
-            lists.append([item.name for item in event.source])
+            lists.append(event.source)
+
+    def on_row_state(event):
+        if event.source.getRole() == pyatspi.ROLE_LIST_ITEM and event.detail1:
+            row_states.append((event.type, event.source.name))
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_row_state, "object:state-changed:focused",
+                                           "object:state-changed:selected")
     lat = boxes["Lat"]
     lat.queryEditableText().setTextContents("")
     lat.queryComponent().grabFocus()
     poll(lambda: lat.getState().contains(pyatspi.STATE_FOCUSED), bool, "the focus in Lat")
     pyatspi.Registry.generateKeyboardEvent(0, "Reykjavik", pyatspi.KEY_STRING)
+    place = "Reykjavik, Capital Region, Iceland"
+    line = place + ", Atlantic/Reykjavik"
 
     def notices():
         return [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
                 and obj.getState().contains(pyatspi.STATE_SHOWING)]
 
-    def listed():
+    def rows():
         GLib.MainContext.default().iteration(False)
-        return lists[-1:], notices()
+        if not lists:
+            return [], notices()
+        return [(item.name, item.getState().contains(pyatspi.STATE_SELECTED),
+                 item.getState().contains(pyatspi.STATE_FOCUSED)) for item in lists[-1]], notices()
 
-    poll(listed, lambda value: value[0] and value[0][0][:1] == [
-             "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik"]
-         and value[1] == ["1 place, Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. "
-                          "Down and Enter choose it."],
-         "the list of places under Lat, shown and announced")
+    poll(rows, lambda value: value[0][:1] == [(line, False, False)]
+         and value[1] == [f"1 place: {place}"],
+         "the list of places under Lat, shown with no row selected or focused, and announced")
+    time.sleep(0.5)
+    GLib.MainContext.default().iteration(False)
+    if row_states:
+        fail(f"rows focused or selected before Down: {row_states}")
+    if not lat.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the list took the focus from Lat")
+
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    poll(rows, lambda value: value[0][:1] == [(line, True, False)]
+         and value[1] == [f"{place}, 1 of 1"],
+         "Down: the first row selected, not focused, and announced with its position")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    for keysym in (0xFF54, 0xFF0D):  # Down, Return
-        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-        time.sleep(0.2)
+    pyatspi.Registry.deregisterEventListener(on_row_state, "object:state-changed:focused",
+                                             "object:state-changed:selected")
+    if not lat.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("Down took the focus from Lat")
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
 
     def filled():
         return {name: text_of(boxes[name]) for name in ("Lat", "Lon", "TZone")}, notices()

@@ -1,8 +1,11 @@
 #include "box_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -171,4 +174,26 @@ QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *ob
         if (auto *box = qobject_cast<QLineEdit *>(object))
             return new BoxAccessible(box);
     return nullptr;
+}
+
+void SelectBeforeFocus(QLineEdit *box)
+{
+    if (!box->hasFocus() && !box->text().isEmpty())
+        box->selectAll();
+}
+
+bool LeaveWithoutUnselecting(QLineEdit *box, const QFocusEvent *event)
+{
+    // Qt keeps the selection itself when the window or a popup takes the focus.
+    const Qt::FocusReason reason = event->reason();
+    if (event->type() != QEvent::FocusOut || reason == Qt::ActiveWindowFocusReason
+        || reason == Qt::PopupFocusReason)
+        return false;
+    QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(box, &keeping);
+    QTimer::singleShot(0, box, [box] {
+        if (!box->hasFocus())
+            box->deselect();
+    });
+    return true;
 }

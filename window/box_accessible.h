@@ -2,6 +2,8 @@
 #pragma once
 
 class QAccessibleInterface;
+class QFocusEvent;
+class QLineEdit;
 class QObject;
 class QString;
 
@@ -12,3 +14,13 @@ class QString;
 // character ("2" for "21"). Install it before the first box is created, since
 // an interface, once made, is kept for its widget's life.
 QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *object);
+
+// A box's text is selected as Tab brings the focus to it and unselected as
+// the focus leaves it. Qt does both while the focus moves, so that Orca reads
+// the value a second time ("21 selected") on arrival and says "Text
+// unselected." on every departure. Told of the box Tab is about to reach
+// (before), and of each focus-out of a box (leaving; true where it took the
+// event), the box is selected before the focus arrives and unselected once
+// the next control has it: neither change is then spoken.
+void SelectBeforeFocus(QLineEdit *box);
+bool LeaveWithoutUnselecting(QLineEdit *box, const QFocusEvent *event);

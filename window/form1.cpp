@@ -2,6 +2,7 @@
 
 #include "box_accessible.h"
 #include "contrast.h"
+#include "conversions.h"
 #include "place_completion.h"
 #include "x11_hints.h"
 #include "zones.h"
@@ -32,6 +33,23 @@ const char *const kCalculateHelp
           "any box, or Alt+C.";
 const char *const kExitHelp = "Ends the program. Key: Alt+E.";
 
+QString ZoneUnreadSentence(const Places::Place &place)
+{
+    return QStringLiteral("TZone was left as it was: the time zone of %1, %2, could not be read "
+                          "on this computer.")
+            .arg(QString::fromStdString(place.name), QString::fromStdString(place.zoneId));
+}
+
+QString TzoneDiffersSentence(const Places::Place &place, const std::string &typed,
+                             const std::string &offset, const std::string &date)
+{
+    return QStringLiteral("TZone %1 is not the offset of %2 on %3: its time zone, %4, gives "
+                          "TZone %5.")
+            .arg(QString::fromStdString(typed), QString::fromStdString(place.name),
+                 QString::fromStdString(date), QString::fromStdString(place.zoneId),
+                 QString::fromStdString(offset));
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : QDialog(parent)
@@ -52,9 +70,14 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     setHelp(Command2, QString::fromUtf8(kExitHelp));
     for (QWidget *button : { Command1, Command2 })
         button->installEventFilter(this);
-    // The TZone help tells the computer's own offset on the date being typed.
+    // The TZone help tells the computer's own offset on the date being typed,
+    // and TZone follows the date while it holds what choosing a place wrote.
     for (QLineEdit *date : { txtDay, txtMonth, txtYear })
-        connect(date, &QLineEdit::textChanged, this, &Form1::showZoneHint);
+        connect(date, &QLineEdit::textChanged, this, [this] {
+            followTypedDate();
+            showZoneHint();
+        });
+    connect(txtTzone, &QLineEdit::textEdited, this, [this] { tzoneFromChoice = false; });
     showZoneHint();
     // A place's name in Lat or Lon offers a list; choosing fills the place in.
     placeLists = new PlaceCompletion(this, { txtLat, txtLon });
@@ -63,8 +86,9 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
             [this](const QString &text) { announce(this, text, {}); });
     for (QLineEdit *place : { txtLat, txtLon })
         connect(place, &QLineEdit::textEdited, this, [this] {
-            if (placeZone) {
-                placeZone.reset();
+            if (chosenPlace) {
+                chosenPlace.reset();
+                tzoneFromChoice = zoneUnread = false;
                 showZoneHint();
             }
         });
@@ -138,10 +162,23 @@ void Form1::Command1_Click()
         showResult(Field::txtResult, report);
         showResult(Field::txtResult1, report);
         const Form1Logic::Announcement said = Form1Logic::ResultsAnnouncement(report, *this);
-        announce(this, QString::fromStdString(said.text), QString::fromStdString(said.details));
+        QString text = QString::fromStdString(said.text);
+        if (const QString note = tzoneNote(); !note.isEmpty()) {
+            for (QLineEdit *result : { txtResult, txtResult1 })
+                setHelp(result, result->toolTip() + u'\n' + note);
+            text += u' ' + note;
+        }
+        announce(this, text, QString::fromStdString(said.details));
     } catch (const Module1::OverflowError &error) {
-        QMessageBox::warning(this, windowTitle(),
-                             QString::fromStdString(Form1Logic::OverflowMessage(error, *this)));
+        // One box for every overflow, made on the first: a box made and
+        // destroyed each time leaves memory behind (its icon, its layout).
+        if (!overflowBox) {
+            overflowBox = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(),
+                                          QMessageBox::Ok, this);
+            overflowBox->setObjectName(QStringLiteral("overflowMessage"));
+        }
+        overflowBox->setText(QString::fromStdString(Form1Logic::OverflowMessage(error, *this)));
+        overflowBox->exec();
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
@@ -201,36 +238,89 @@ static std::optional<double> TypedDate(const Form1Logic::Fields &fields)
     }
 }
 
+// The TZone help: what TZone means, and the line about the chosen place's
+// zone, or this computer's, on the typed date.
 void Form1::showZoneHint()
 {
     QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
-    const std::string zone = Places::ZoneHint(
-            placeZone.value_or(Places::ZoneOwner { Places::SystemZoneId(), "" }), TypedDate(*this));
-    if (!zone.empty())
-        help += u'\n' + QString::fromStdString(zone);
+    QString zone;
+    if (chosenPlace && zoneUnread)
+        zone = ZoneUnreadSentence(*chosenPlace);
+    else
+        zone = QString::fromStdString(Places::ZoneHint(
+                chosenPlace ? Places::ZoneOwner { chosenPlace->zoneId, chosenPlace->name }
+                            : Places::ZoneOwner { Places::SystemZoneId(), "" },
+                TypedDate(*this)));
+    if (!zone.isEmpty())
+        help += u'\n' + zone;
     setHelp(txtTzone, help);
 }
 
+// The chosen place's offset on the typed date, as TZone takes it; nullopt
+// where no place is chosen or this computer cannot read its zone.
+std::optional<std::string> Form1::placeTzone() const
+{
+    if (!chosenPlace)
+        return std::nullopt;
+    const std::optional<Places::ZoneFill> fill
+            = Places::PlaceZoneFill(chosenPlace->zoneId, TypedDate(*this));
+    if (!fill)
+        return std::nullopt;
+    return Places::TzoneText(fill->offsetSeconds);
+}
+
+// While TZone holds what choosing the place wrote, a date edit writes the
+// place's offset on the new date; a TZone typed by hand stays.
+void Form1::followTypedDate()
+{
+    if (!tzoneFromChoice)
+        return;
+    if (const std::optional<std::string> tzone = placeTzone();
+        tzone && *tzone != text(Field::txtTzone))
+        setText(Field::txtTzone, *tzone);
+}
+
+// After Calculate: where a place is chosen and TZone, typed by hand, is not
+// its zone's offset on the typed date, a note that says so; "" otherwise.
+QString Form1::tzoneNote() const
+{
+    const std::optional<std::string> offset = placeTzone();
+    if (!offset)
+        return {};
+    try {
+        const double typed = Form1Logic::ReadNumber(text(Field::txtTzone));
+        // TZone texts carry at most 4 decimals: a second is well below their step.
+        if (std::abs(typed - Form1Logic::ReadNumber(*offset)) * 3600 < 1)
+            return {};
+        const std::optional<Places::CivilDate> date
+                = Places::DateOfDayNumber(Form1Logic::TypedDayNumber(*this));
+        return TzoneDiffersSentence(*chosenPlace, text(Field::txtTzone), *offset,
+                                    date ? Places::DateText(*date) : std::string());
+    } catch (const Module1::OverflowError &) {
+        return {}; // Calculate has said why
+    }
+}
+
 // Lat, Lon and TZone of the chosen place, TZone on the typed date; nothing
-// is computed until Calculate.
+// is computed until Calculate. Where the place's zone cannot be read, TZone
+// is left as it is and its help says so.
 void Form1::fillPlace(const Places::Place &place)
 {
     const Places::PlaceFill fill = Places::FillFor(place, TypedDate(*this));
     setText(Field::txtLat, fill.latitude);
     setText(Field::txtLon, fill.longitude);
-    if (!fill.tzone.empty()) {
+    chosenPlace = place;
+    zoneUnread = fill.tzone.empty();
+    tzoneFromChoice = !zoneUnread;
+    if (!zoneUnread)
         setText(Field::txtTzone, fill.tzone);
-        placeZone = Places::ZoneOwner { place.zoneId, place.name };
-    } else {
-        placeZone.reset();
-    }
     showZoneHint();
     const auto caption = [](Field field) { return Form1Logic::Info(field).caption; };
-    announce(this,
-             QString::fromStdString(Places::FillAnnouncement(place, fill, caption(Field::txtLat),
-                                                             caption(Field::txtLon),
-                                                             caption(Field::txtTzone))),
-             {});
+    QString said = QString::fromStdString(Places::FillAnnouncement(
+            place, fill, caption(Field::txtLat), caption(Field::txtLon), caption(Field::txtTzone)));
+    if (zoneUnread)
+        said += u' ' + ZoneUnreadSentence(place);
+    announce(this, said, {});
 }
 
 // What the mouse pointer shows, what Shift+F1 (What's This) shows and what a
@@ -260,6 +350,11 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             });
         break;
     }
+    case QEvent::FocusOut:
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            if (LeaveWithoutUnselecting(edit, static_cast<QFocusEvent *>(event)))
+                return true;
+        break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
@@ -270,6 +365,30 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Tab and Shift+Tab: the box they reach has its text selected before the
+// focus arrives (see SelectBeforeFocus).
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget *const from = focusWidget();
+    QWidget *to = from;
+    const auto takesTab = [this](const QWidget *w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)
+                && w->window() == this;
+    };
+    if (from) {
+        do
+            to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+        while (to != from && !takesTab(to));
+    }
+    auto *box = qobject_cast<QLineEdit *>(to);
+    if (box && to != from)
+        SelectBeforeFocus(box);
+    const bool moved = QDialog::focusNextPrevChild(next);
+    if (box && focusWidget() != box)
+        box->deselect();
+    return moved;
 }
 
 void Form1::Command2_Click()

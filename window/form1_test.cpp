@@ -1,16 +1,18 @@
 #include "contrast.h"
 #include "form1.h"
 #include "place_completion.h"
+#include "suggestion_list.h"
 #include "x11_hints.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimeZone>
 #include <QTimer>
@@ -56,12 +58,12 @@ public:
 };
 
 // Runs the event loop until the program ends it, or for at most 5 s, in
-// which case it returns 1; the limit ends with the call.
+// which case it returns 1; the limit, and its connection, end with the call.
 int ExecUntilEnded()
 {
     QTimer limit;
     limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&limit, &QTimer::timeout, &limit, [] { QCoreApplication::exit(1); });
     limit.start(5000);
     return QApplication::exec();
 }
@@ -79,13 +81,27 @@ private:
     QPushButton *exit = nullptr;
 
     QLineEdit *box(Field field) const { return boxes.at(field); }
-    // The list of places under a box (Lat or Lon).
+    // The list of suggestions under a box (Lat, Lon, Alt); nullptr before
+    // its first letter.
     QAbstractItemView *placeList(Field field) const
     {
-        for (QCompleter *completer : form->findChildren<QCompleter *>())
-            if (completer->widget() == box(field))
-                return completer->popup();
+        for (const SuggestionList *list : form->findChildren<SuggestionList *>())
+            if (list->box() == box(field))
+                return list->view();
         return nullptr;
+    }
+    // Waits until the place catalogue is loaded (a list then opens with the
+    // key that asks for it).
+    void waitForCatalogue() const
+    {
+        const auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        box(Field::txtLat)->setFocus();
+        box(Field::txtLat)->selectAll();
+        QTest::keyClicks(box(Field::txtLat), "a");
+        QVERIFY(lists->catalogue().Wait());
+        QTest::keyClick(box(Field::txtLat), Qt::Key_Escape);
+        box(Field::txtLat)->setText(QString::fromUtf8(Form1Logic::Info(Field::txtLat).initialText));
     }
     // Types a text into Lat or Lon as a user does, and waits for its list.
     bool typePlace(Field field, const QString &text)
@@ -94,8 +110,10 @@ private:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        QAbstractItemView *list = placeList(field);
-        return list && QTest::qWaitFor([list] { return list->isVisible(); });
+        return QTest::qWaitFor([this, field] {
+            const QAbstractItemView *list = placeList(field);
+            return list && list->isVisible();
+        });
     }
     // A key as the keyboard sends it: to the open list if there is one.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -438,10 +456,12 @@ private slots:
         QVERIFY(box(Field::txtResult)->toolTip().contains(QStringLiteral("no sunrise")));
 
         QList<QWidget *> reached;
-        for (;;) {
+        // Round the window once, and a little more should Tab never come back.
+        for (std::size_t tab = 0; tab < 2 * std::size(kFields); ++tab) {
             // Each key goes to whatever has the focus then.
             QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
             QWidget *control = QApplication::focusWidget();
+            QVERIFY(control);
             if (control == calculate)
                 break;
             reached << control;
@@ -731,12 +751,176 @@ private slots:
         QCOMPARE(box(Field::txtResult1)->text(), sunset);
     }
 
+    // TZone follows the typed date while it holds what choosing a place
+    // wrote; typed by hand, it stays, and Calculate's notes say when it is
+    // not the place's offset on the typed date.
+    void tzoneFollowsTheDateUntilTypedByHand()
+    {
+        box(Field::txtYear)->setText("2025");
+        box(Field::txtMonth)->setText("1");
+        box(Field::txtDay)->setText("15");
+        QVERIFY(typePlace(Field::txtLat, "Adelaide"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("10.5"));
+
+        QLineEdit *month = box(Field::txtMonth);
+        month->setFocus();
+        month->selectAll();
+        QTest::keyClicks(month, "7");
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("9.5"));
+        QVERIFY2(box(Field::txtTzone)->toolTip().endsWith("TZone 9.5."),
+                 qPrintable(box(Field::txtTzone)->toolTip()));
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->toolTip().contains("is not the offset"));
+
+        QLineEdit *tzone = box(Field::txtTzone);
+        tzone->setFocus();
+        tzone->selectAll();
+        QTest::keyClicks(tzone, "3");
+        month->selectAll();
+        QTest::keyClicks(month, "1");
+        QCOMPARE(tzone->text(), QStringLiteral("3"));
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QString note = QStringLiteral("TZone 3 is not the offset of Adelaide on 15 January "
+                                            "2025: its time zone, Australia/Adelaide, gives "
+                                            "TZone 10.5.");
+        for (const Field result : { Field::txtResult, Field::txtResult1 })
+            QVERIFY2(box(result)->toolTip().endsWith(note), qPrintable(box(result)->toolTip()));
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.endsWith(note),
+                 qPrintable(recorder.notices.last().name));
+
+        // Lat typed by hand: no place, no note, TZone stays.
+        QTest::keyClick(box(Field::txtLat), Qt::Key_Backspace);
+        month->selectAll();
+        QTest::keyClicks(month, "7");
+        QCOMPARE(tzone->text(), QStringLiteral("3"));
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->toolTip().contains("is not the offset"));
+    }
+
+    // What a screen reader hears of the list: a sentence, count first, as it
+    // opens or changes, none for a key that leaves it as it is; a row only
+    // once it is highlighted, with its position; "No place matches." once
+    // when nothing does. No row is current or selected before Down.
+    void theListSaysWhatItShows()
+    {
+        waitForCatalogue();
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        const auto said = [&recorder] {
+            QStringList names;
+            for (const NoticeRecorder::Notice &notice : recorder.notices)
+                names << notice.name;
+            recorder.notices.clear();
+            return names;
+        };
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->selectAll();
+        QTest::keyClicks(lat, "Reyk");
+        QAbstractItemView *list = placeList(Field::txtLat);
+        QVERIFY(list && list->isVisible());
+        const QStringList opening = said();
+        QVERIFY2(!opening.isEmpty() && opening.size() <= 4, qPrintable(opening.join(" | ")));
+        for (const QString &sentence : opening)
+            QVERIFY2(sentence.contains(QRegularExpression("^(1 place: |[0-9]+ places; first )")),
+                     qPrintable(sentence));
+        QVERIFY(!list->currentIndex().isValid());
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), lat); // the list never takes it
+
+        QTest::keyClicks(lat, "javik");
+        const QStringList narrowed = said();
+        QVERIFY2(narrowed.size() <= 1, qPrintable(narrowed.join(" | ")));
+        const int rows = list->model()->rowCount();
+        QTest::keyClick(lat, Qt::Key_Space); // the same places
+        QCOMPARE(list->model()->rowCount(), rows);
+        QCOMPARE(said(), QStringList());
+
+        press(Qt::Key_Down);
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes().first().row(), 0);
+        QVERIFY(!list->currentIndex().isValid()); // the focus is the box's
+        QCOMPARE(said(),
+                 QStringList { "Reykjavik, Capital Region, Iceland, 1 of "
+                               + QString::number(rows) });
+        press(Qt::Key_Up); // back to nothing highlighted
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), lat);
+
+        lat->selectAll();
+        QTest::keyClicks(lat, "Xq");
+        QVERIFY(!list->isVisible());
+        const QStringList closing = said();
+        QVERIFY2(!closing.isEmpty(), "nothing said");
+        QCOMPARE(closing.last(), QStringLiteral("No place matches."));
+        QCOMPARE(closing.count(QStringLiteral("No place matches.")), 1);
+        QTest::keyClicks(lat, "q");
+        QCOMPARE(said(), QStringList());
+        QCOMPARE(lat->text(), QStringLiteral("Xqq"));
+    }
+
+    // Keys sent with no gap, no event processed between them, while the
+    // list opens, changes and closes: every key lands in its box.
+    void noKeyIsLost_data()
+    {
+        QTest::addColumn<bool>("loaded"); // the catalogue loaded before the first key
+        QTest::addColumn<QStringList>("keys"); // a text, or a key's name in braces
+        QTest::addColumn<QStringList>("expected"); // Lat, Lon, TZone
+        QTest::newRow("a text, Tab, a number") << true << QStringList { "abc", "{Tab}", "-72.5" }
+                                               << QStringList { "abc", "-72.5", "0" };
+        QTest::newRow("while the catalogue loads")
+                << false << QStringList { "abc", "{Tab}", "-72.5" }
+                << QStringList { "abc", "-72.5", "0" };
+        QTest::newRow("a choice, Tab, a number")
+                << true << QStringList { "Reykjavik", "{Down}", "{Return}", "{Tab}", "5" }
+                << QStringList { "64.1355", "5", "0" };
+        QTest::newRow("Escape, Tab, Tab, a number")
+                << true << QStringList { "Lon", "{Escape}", "{Tab}", "{Tab}", "7" }
+                << QStringList { "Lon", "0.0715", "7" };
+        QTest::newRow("no match, a number again, Shift+Tab")
+                << true << QStringList { "Xq", "{Backspace}", "{Backspace}", "12", "{Tab}",
+                                         "x1", "{Backtab}",   "{End}",       "3" }
+                << QStringList { "123", "x1", "0" };
+    }
+    void noKeyIsLost()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, expected);
+        if (loaded)
+            waitForCatalogue();
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->selectAll();
+        const std::map<QString, Qt::Key> named {
+            { "{Tab}", Qt::Key_Tab },       { "{Backtab}", Qt::Key_Backtab },
+            { "{Down}", Qt::Key_Down },     { "{Return}", Qt::Key_Return },
+            { "{Escape}", Qt::Key_Escape }, { "{Backspace}", Qt::Key_Backspace },
+            { "{End}", Qt::Key_End }
+        };
+        for (const QString &key : keys) {
+            if (const auto found = named.find(key); found != named.end()) {
+                press(found->second);
+                continue;
+            }
+            for (const QChar c : key)
+                QTest::keyClick(static_cast<QWidget *>(nullptr), c.toLatin1());
+        }
+        QCOMPARE(lat->text(), expected[0]);
+        QCOMPARE(box(Field::txtLon)->text(), expected[1]);
+        QCOMPARE(box(Field::txtTzone)->text(), expected[2]);
+    }
+
     void altEEndsTheProgramWithTheListOpen()
     {
         QVERIFY(typePlace(Field::txtLon, "Reyk"));
         QTimer::singleShot(0, form.get(), [] { press(Qt::Key_E, Qt::AltModifier); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // if it did not end
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ExecUntilEnded(), 0);
     }
 
     void numbersLoadNoPlaces()
