@@ -150,26 +150,6 @@ std::string Degrees(double value)
 
 } // namespace
 
-namespace {
-
-// "Reykjavík, Capital Region, Iceland": the name and those of the parts that
-// are neither "" nor the name again.
-std::string NameAnd(const Place &place, std::initializer_list<const std::string *> parts)
-{
-    std::string line = place.name;
-    for (const std::string *part : parts)
-        if (!part->empty() && *part != place.name)
-            line += ", " + *part;
-    return line;
-}
-
-} // namespace
-
-std::string PlaceLine(const Place &place)
-{
-    return NameAnd(place, { &place.region, &place.country, &place.zoneId });
-}
-
 bool BeginsWithLetter(std::string_view utf8)
 {
     const std::size_t start = utf8.find_first_not_of(" \t\r\n");
@@ -309,27 +289,6 @@ PlaceFill FillFor(const Place &place, std::optional<double> dayNumber)
         fill.zoneOfToday = zone->ofToday;
     }
     return fill;
-}
-
-std::string ListAnnouncement(const std::vector<Place> &places)
-{
-    if (places.empty())
-        return {};
-    if (places.size() == 1)
-        return "1 place, " + PlaceLine(places.front()) + ". Down and Enter choose it.";
-    return std::to_string(places.size()) + " places, the first " + PlaceLine(places.front())
-            + ". Down and Enter choose one.";
-}
-
-std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
-                             std::string_view lon, std::string_view tzone)
-{
-    std::string said = NameAnd(place, { &place.region, &place.country });
-    said += ": " + std::string(lat) + ' ' + fill.latitude + ", " + std::string(lon) + ' '
-            + fill.longitude;
-    if (!fill.tzone.empty())
-        said += ", " + std::string(tzone) + ' ' + fill.tzone;
-    return said + '.';
 }
 
 } // namespace Places

@@ -30,10 +30,6 @@ struct Place
     std::uint32_t population;
 };
 
-// "Reykjavík, Capital Region, Iceland, Atlantic/Reykjavik": what the list of
-// suggestions shows; the region is left out where it is "" or the name again.
-std::string PlaceLine(const Place &place);
-
 // Whether a box's text asks for a place rather than a number: its first
 // character after blanks is a letter (a number begins with a digit, a sign
 // or a point).
@@ -109,15 +105,5 @@ struct PlaceFill
     bool zoneOfToday;
 };
 PlaceFill FillFor(const Place &place, std::optional<double> dayNumber);
-
-// What a screen reader hears when the list opens or changes: "3 places, the
-// first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and
-// Enter choose one."; "" for none.
-std::string ListAnnouncement(const std::vector<Place> &places);
-
-// What a screen reader hears once a place is chosen: "Reykjavík, Capital
-// Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.", the captions given.
-std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
-                             std::string_view lon, std::string_view tzone);
 
 } // namespace Places

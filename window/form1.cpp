@@ -2,9 +2,15 @@
 
 #include "box_accessible.h"
 #include "contrast.h"
+#include "control_help.h"
 #include "conversions.h"
+#include "messages.h"
 #include "place_completion.h"
+#include "place_lines.h"
+#include "result_notes.h"
+#include "writing.h"
 #include "x11_hints.h"
+#include "zone_help.h"
 #include "zones.h"
 
 #include <QAccessibleWidget>
@@ -26,30 +32,6 @@ using Form1Logic::Field;
 namespace {
 void announce(QWidget *window, const QString &text, const QString &details);
 
-// The buttons' help names their keys: a screen reader speaks a button's
-// description as it gets the focus.
-const char *const kCalculateHelp
-        = "Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in "
-          "any box, or Alt+C.";
-const char *const kExitHelp = "Ends the program. Key: Alt+E.";
-
-QString ZoneUnreadSentence(const Places::Place &place)
-{
-    return QStringLiteral("TZone was left as it was: the time zone of %1, %2, could not be read "
-                          "on this computer.")
-            .arg(QString::fromStdString(place.name), QString::fromStdString(place.zoneId));
-}
-
-QString TzoneDiffersSentence(const Places::Place &place, const std::string &typed,
-                             const std::string &offset, const std::string &date)
-{
-    return QStringLiteral("TZone %1 is not the offset of %2 on %3: its time zone, %4, gives "
-                          "TZone %5.")
-            .arg(QString::fromStdString(typed), QString::fromStdString(place.name),
-                 QString::fromStdString(date), QString::fromStdString(place.zoneId),
-                 QString::fromStdString(offset));
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QDialog(parent)
@@ -63,11 +45,11 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
         if (!found)
             qFatal("Form1: form1.ui has no box named %s", info.objectName);
         boxes[static_cast<int>(info.field)] = found;
-        setHelp(found, QString::fromUtf8(info.help));
+        setHelp(found, Sentences::FieldHelp(info.field));
         found->installEventFilter(this);
     }
-    setHelp(Command1, QString::fromUtf8(kCalculateHelp));
-    setHelp(Command2, QString::fromUtf8(kExitHelp));
+    setHelp(Command1, Sentences::CalculateHelp());
+    setHelp(Command2, Sentences::ExitHelp());
     for (QWidget *button : { Command1, Command2 })
         button->installEventFilter(this);
     // The TZone help tells the computer's own offset on the date being typed,
@@ -161,14 +143,14 @@ void Form1::Command1_Click()
         const Form1Logic::Report report = Form1Logic::Calculate(*this);
         showResult(Field::txtResult, report);
         showResult(Field::txtResult1, report);
-        const Form1Logic::Announcement said = Form1Logic::ResultsAnnouncement(report, *this);
-        QString text = QString::fromStdString(said.text);
+        const Sentences::Announcement said = Sentences::ResultsAnnouncement(report, *this);
+        QString text = said.text;
         if (const QString note = tzoneNote(); !note.isEmpty()) {
             for (QLineEdit *result : { txtResult, txtResult1 })
-                setHelp(result, result->toolTip() + u'\n' + note);
+                setHelp(result, result->accessibleDescription() + u'\n' + note);
             text += u' ' + note;
         }
-        announce(this, text, QString::fromStdString(said.details));
+        announce(this, text, said.details);
     } catch (const Module1::OverflowError &error) {
         // One box for every overflow, made on the first: a box made and
         // destroyed each time leaves memory behind (its icon, its layout).
@@ -177,7 +159,7 @@ void Form1::Command1_Click()
                                           QMessageBox::Ok, this);
             overflowBox->setObjectName(QStringLiteral("overflowMessage"));
         }
-        overflowBox->setText(QString::fromStdString(Form1Logic::OverflowMessage(error, *this)));
+        overflowBox->setText(Sentences::OverflowMessage(error, *this));
         overflowBox->exec();
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
@@ -213,7 +195,7 @@ static QColor SetApartColour(const QPalette &palette)
 void Form1::showResult(Field result, const Form1Logic::Report &report)
 {
     QLineEdit *box = this->box(result);
-    setHelp(box, QString::fromStdString(Form1Logic::ResultHelp(report, result)));
+    setHelp(box, Sentences::ResultHelp(report, result));
 
     const Form1Logic::EventReport &event
             = result == Field::txtResult ? report.sunrise : report.sunset;
@@ -242,18 +224,14 @@ static std::optional<double> TypedDate(const Form1Logic::Fields &fields)
 // zone, or this computer's, on the typed date.
 void Form1::showZoneHint()
 {
-    QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
-    QString zone;
     if (chosenPlace && zoneUnread)
-        zone = ZoneUnreadSentence(*chosenPlace);
+        setHelp(txtTzone, Sentences::TzoneUnreadHelp(*chosenPlace));
     else
-        zone = QString::fromStdString(Places::ZoneHint(
-                chosenPlace ? Places::ZoneOwner { chosenPlace->zoneId, chosenPlace->name }
-                            : Places::ZoneOwner { Places::SystemZoneId(), "" },
-                TypedDate(*this)));
-    if (!zone.isEmpty())
-        help += u'\n' + zone;
-    setHelp(txtTzone, help);
+        setHelp(txtTzone,
+                Sentences::TzoneHelp(
+                        chosenPlace ? Places::ZoneOwner { chosenPlace->zoneId, chosenPlace->name }
+                                    : Places::ZoneOwner { Places::SystemZoneId(), "" },
+                        TypedDate(*this)));
 }
 
 // The chosen place's offset on the typed date, as TZone takes it; nullopt
@@ -294,8 +272,7 @@ QString Form1::tzoneNote() const
             return {};
         const std::optional<Places::CivilDate> date
                 = Places::DateOfDayNumber(Form1Logic::TypedDayNumber(*this));
-        return TzoneDiffersSentence(*chosenPlace, text(Field::txtTzone), *offset,
-                                    date ? Places::DateText(*date) : std::string());
+        return Sentences::TzoneDiffersNote(*chosenPlace, text(Field::txtTzone), *offset, date);
     } catch (const Module1::OverflowError &) {
         return {}; // Calculate has said why
     }
@@ -315,20 +292,19 @@ void Form1::fillPlace(const Places::Place &place)
     if (!zoneUnread)
         setText(Field::txtTzone, fill.tzone);
     showZoneHint();
-    const auto caption = [](Field field) { return Form1Logic::Info(field).caption; };
-    QString said = QString::fromStdString(Places::FillAnnouncement(
-            place, fill, caption(Field::txtLat), caption(Field::txtLon), caption(Field::txtTzone)));
+    QString said = Sentences::FillAnnouncement(place, fill);
     if (zoneUnread)
-        said += u' ' + ZoneUnreadSentence(place);
+        said += u' ' + Sentences::ZoneUnreadLine(place);
     announce(this, said, {});
 }
 
 // What the mouse pointer shows, what Shift+F1 (What's This) shows and what a
-// screen reader reads are the same.
+// screen reader reads are the same, shown in lines of a readable width.
 void Form1::setHelp(QWidget *control, const QString &help)
 {
-    control->setToolTip(help);
-    control->setWhatsThis(help);
+    const QString shown = Sentences::Wrapped(help);
+    control->setToolTip(shown);
+    control->setWhatsThis(shown);
     control->setAccessibleDescription(help);
 }
 

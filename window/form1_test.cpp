@@ -1,7 +1,10 @@
 #include "contrast.h"
+#include "control_help.h"
 #include "form1.h"
 #include "place_completion.h"
+#include "result_notes.h"
 #include "suggestion_list.h"
+#include "writing.h"
 #include "x11_hints.h"
 
 #include <QAbstractItemView>
@@ -338,10 +341,10 @@ private slots:
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QTRY_COMPARE(notices.size(), press + 1);
             // What the command says of the texts now in the window.
-            const Form1Logic::Announcement said
-                    = Form1Logic::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
-            QCOMPARE(notices.last().name, QString::fromStdString(said.text));
-            QCOMPARE(notices.last().description, QString::fromStdString(said.details));
+            const Sentences::Announcement said
+                    = Sentences::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
+            QCOMPARE(notices.last().name, said.text);
+            QCOMPARE(notices.last().description, said.details);
             QCOMPARE(FocusName(), focus);
         }
     }
@@ -420,8 +423,9 @@ private slots:
         for (const Form1Logic::FieldInfo &info : kFields) {
             const QLineEdit *edit = box(info.field);
             QVERIFY2(!edit->toolTip().isEmpty(), info.objectName);
-            QCOMPARE(edit->accessibleDescription(), edit->toolTip());
-            QVERIFY2(edit->toolTip().startsWith(QString::fromUtf8(info.help)), info.objectName);
+            QCOMPARE(edit->toolTip(), Sentences::Wrapped(edit->accessibleDescription()));
+            QVERIFY2(edit->accessibleDescription().startsWith(Sentences::FieldHelp(info.field)),
+                     info.objectName);
         }
     }
 
@@ -443,8 +447,8 @@ private slots:
                 = QAccessible::queryAccessibleInterface(pushButton)->text(QAccessible::Description);
         for (const QString &key : keys)
             QVERIFY2(description.contains(key), qPrintable(description));
-        QCOMPARE(pushButton->toolTip(), description);
-        QCOMPARE(pushButton->whatsThis(), description);
+        QCOMPARE(pushButton->toolTip(), Sentences::Wrapped(description));
+        QCOMPARE(pushButton->whatsThis(), Sentences::Wrapped(description));
     }
 
     // Every help text and note by keyboard alone: the tooltip of each control
@@ -567,9 +571,11 @@ private slots:
         monthBox->setFocus();
         monthBox->selectAll();
         QTest::keyClicks(monthBox, month);
-        const QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
-        QCOMPARE(box(Field::txtTzone)->toolTip(), zone.isEmpty() ? help : help + '\n' + zone);
-        QCOMPARE(box(Field::txtTzone)->accessibleDescription(), box(Field::txtTzone)->toolTip());
+        const QString help = Sentences::FieldHelp(Field::txtTzone);
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(),
+                 zone.isEmpty() ? help : help + '\n' + zone);
+        QCOMPARE(box(Field::txtTzone)->toolTip(),
+                 Sentences::Wrapped(box(Field::txtTzone)->accessibleDescription()));
     }
 
     void resultsShowTheirNotes_data()
@@ -596,8 +602,8 @@ private slots:
             Form1Logic::Report report = Form1Logic::Calculate(*form);
             for (const Field field : { Field::txtResult, Field::txtResult1 }) {
                 const QLineEdit *result = box(field);
-                const QString help = QString::fromStdString(Form1Logic::ResultHelp(report, field));
-                QCOMPARE(result->toolTip(), help);
+                const QString help = Sentences::ResultHelp(report, field);
+                QCOMPARE(result->toolTip(), Sentences::Wrapped(help));
                 QCOMPARE(result->accessibleDescription(), help);
                 QCOMPARE(result->font().italic(), noEvent);
                 QCOMPARE(result->palette().color(QPalette::Text)
@@ -684,10 +690,10 @@ private slots:
         QVERIFY(recorder.notices.last().name.contains(tzone + '.'));
 
         // The TZone help speaks of the place's zone, on the date as it is typed.
-        const QString zone = QString::fromStdString(Form1Logic::Info(Field::txtTzone).help
-                                                    + std::string("\n"));
-        const auto zoneLine
-                = [this, &zone] { return box(Field::txtTzone)->toolTip().mid(zone.size()); };
+        const QString zone = Sentences::FieldHelp(Field::txtTzone) + u'\n';
+        const auto zoneLine = [this, &zone] {
+            return box(Field::txtTzone)->accessibleDescription().mid(zone.size());
+        };
         QVERIFY2(zoneLine().startsWith("On 15 "), qPrintable(zoneLine()));
         QVERIFY2(zoneLine().contains("the time zone of "), qPrintable(zoneLine()));
         QVERIFY2(zoneLine().endsWith("TZone " + tzone + '.'), qPrintable(zoneLine()));
@@ -769,10 +775,10 @@ private slots:
         month->selectAll();
         QTest::keyClicks(month, "7");
         QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("9.5"));
-        QVERIFY2(box(Field::txtTzone)->toolTip().endsWith("TZone 9.5."),
-                 qPrintable(box(Field::txtTzone)->toolTip()));
+        QVERIFY2(box(Field::txtTzone)->accessibleDescription().endsWith("TZone 9.5."),
+                 qPrintable(box(Field::txtTzone)->accessibleDescription()));
         QTest::keyClick(calculate, Qt::Key_Space);
-        QVERIFY(!box(Field::txtResult)->toolTip().contains("is not the offset"));
+        QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
 
         QLineEdit *tzone = box(Field::txtTzone);
         tzone->setFocus();
@@ -788,7 +794,8 @@ private slots:
                                             "2025: its time zone, Australia/Adelaide, gives "
                                             "TZone 10.5.");
         for (const Field result : { Field::txtResult, Field::txtResult1 })
-            QVERIFY2(box(result)->toolTip().endsWith(note), qPrintable(box(result)->toolTip()));
+            QVERIFY2(box(result)->accessibleDescription().endsWith(note),
+                     qPrintable(box(result)->accessibleDescription()));
         QVERIFY(!recorder.notices.isEmpty());
         QVERIFY2(recorder.notices.last().name.endsWith(note),
                  qPrintable(recorder.notices.last().name));
@@ -799,7 +806,7 @@ private slots:
         QTest::keyClicks(month, "7");
         QCOMPARE(tzone->text(), QStringLiteral("3"));
         QTest::keyClick(calculate, Qt::Key_Space);
-        QVERIFY(!box(Field::txtResult)->toolTip().contains("is not the offset"));
+        QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
     }
 
     // What a screen reader hears of the list: a sentence, count first, as it
@@ -845,9 +852,10 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
         QCOMPARE(list->selectionModel()->selectedIndexes().first().row(), 0);
         QVERIFY(!list->currentIndex().isValid()); // the focus is the box's
-        QCOMPARE(said(),
-                 QStringList { "Reykjavik, Capital Region, Iceland, 1 of "
-                               + QString::number(rows) });
+        // The row's line without its zone, in the desktop's language.
+        const QString line = list->model()->index(0, 0).data().toString();
+        QCOMPARE(said(), QStringList { line.left(line.lastIndexOf(", ")) + ", 1 of "
+                                       + QString::number(rows) });
         press(Qt::Key_Up); // back to nothing highlighted
         QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(QApplication::focusWidget(), lat);

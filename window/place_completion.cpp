@@ -1,5 +1,6 @@
 #include "place_completion.h"
 
+#include "place_lines.h"
 #include "suggestion_list.h"
 
 #include <QLineEdit>
@@ -14,38 +15,6 @@ constexpr std::size_t kMostPlaces = 20;
 std::size_t MatchCount(const Places::Catalogue &, std::string_view, std::size_t shown)
 {
     return shown;
-}
-
-// The place a sentence names: "Cambridge, England, United Kingdom".
-QString PlaceName(const Places::Place &place)
-{
-    QString said = QString::fromStdString(place.name);
-    for (const std::string *part : { &place.region, &place.country })
-        if (!part->empty() && *part != place.name)
-            said += QStringLiteral(", ") + QString::fromStdString(*part);
-    return said;
-}
-
-QString ListSentence(std::size_t count, const Places::Place &first)
-{
-    if (count == 1)
-        return QStringLiteral("1 place: %1").arg(PlaceName(first));
-    return QStringLiteral("%1 places; first %2").arg(count).arg(PlaceName(first));
-}
-
-QString RowSentence(const Places::Place &place, int row, int rows)
-{
-    return QStringLiteral("%1, %2 of %3").arg(PlaceName(place)).arg(row + 1).arg(rows);
-}
-
-QString NoMatchSentence()
-{
-    return QStringLiteral("No place matches.");
-}
-
-QString UnreadableSentence()
-{
-    return QStringLiteral("The place list could not be read.");
 }
 
 } // namespace
@@ -81,8 +50,8 @@ void PlaceCompletion::update(List &list)
         });
         connect(list.suggestions, &SuggestionList::highlighted, this, [this, &list](int row) {
             if (row >= 0 && std::size_t(row) < list.places.size())
-                emit announced(
-                        RowSentence(list.places[std::size_t(row)], row, int(list.places.size())));
+                emit announced(Sentences::RowAnnouncement(list.places[std::size_t(row)], row,
+                                                          int(list.places.size())));
         });
     }
     // The first letter starts the load; the list follows once it is there.
@@ -94,30 +63,30 @@ void PlaceCompletion::update(List &list)
         return;
     if (catalogue->size() == 0) {
         list.places.clear();
-        if (list.suggestions->offer({ UnreadableSentence() }, false))
-            emit announced(UnreadableSentence());
+        const QString unread = Sentences::PlaceListUnread(QString());
+        if (list.suggestions->offer({ unread }, false))
+            emit announced(unread);
         return;
     }
 
     std::vector<Places::Place> found = catalogue->Find(text, kMostPlaces);
     QStringList lines;
     for (const Places::Place &place : found)
-        lines << QString::fromStdString(Places::PlaceLine(place));
-    const bool wasOpen = list.suggestions->isOpen();
+        lines << Sentences::PlaceLine(place);
     const std::size_t count = MatchCount(*catalogue, text, found.size());
     list.places = std::move(found);
     if (lines.isEmpty()) {
         list.suggestions->close();
-        // Said once, where a list closes or a text finds none, until the
-        // text finds places again.
-        if (wasOpen || !list.saidNoMatch)
-            emit announced(NoMatchSentence());
+        // Said once, as the list closes or a text finds none, until the text
+        // finds places again.
+        if (!list.saidNoMatch)
+            emit announced(Sentences::NoPlaceMatches());
         list.saidNoMatch = true;
         return;
     }
     list.saidNoMatch = false;
     if (list.suggestions->offer(lines))
-        emit announced(ListSentence(count, list.places.front()));
+        emit announced(Sentences::ListAnnouncement(count, list.places.front()));
 }
 
 void PlaceCompletion::catalogueLoaded()

@@ -1,0 +1,74 @@
+#include "place_lines.h"
+
+#include <QCoreApplication>
+
+#include <initializer_list>
+
+namespace Sentences {
+
+namespace {
+
+// "Reykjavík, Capital Region, Iceland": the name and those of the parts that
+// are neither "" nor the name again.
+QString NameAnd(const Places::Place &place, std::initializer_list<const std::string *> parts)
+{
+    QString line = QString::fromStdString(place.name);
+    for (const std::string *part : parts)
+        if (!part->empty() && *part != place.name)
+            line = QCoreApplication::translate("PlaceList", "%1, %2",
+                                               "a place's name, then its region, country, zone")
+                           .arg(line, QString::fromStdString(*part));
+    return line;
+}
+
+} // namespace
+
+QString PlaceLine(const Places::Place &place)
+{
+    return NameAnd(place, { &place.region, &place.country, &place.zoneId });
+}
+
+QString ListAnnouncement(std::size_t count, const Places::Place &first)
+{
+    const QString name = NameAnd(first, { &first.region, &first.country });
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return QCoreApplication::translate("PlaceList", "1 place: %1").arg(name);
+    return QCoreApplication::translate("PlaceList", "%n places; first %1", nullptr, int(count))
+            .arg(name);
+}
+
+QString RowAnnouncement(const Places::Place &place, int row, int rows)
+{
+    return QCoreApplication::translate("PlaceList", "%1, %2 of %3",
+                                       "a highlighted place, its position in the list, the rows")
+            .arg(NameAnd(place, { &place.region, &place.country }), QString::number(row + 1),
+                 QString::number(rows));
+}
+
+QString NoPlaceMatches()
+{
+    return QCoreApplication::translate("PlaceList", "No place matches.");
+}
+
+QString PlaceListUnread(const QString &reason)
+{
+    if (reason.isEmpty())
+        return QCoreApplication::translate("PlaceList", "The place list could not be read.");
+    return QCoreApplication::translate("PlaceList", "The place list could not be read: %1.")
+            .arg(reason);
+}
+
+QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fill)
+{
+    const QString name = NameAnd(place, { &place.region, &place.country });
+    const QString lat = QString::fromStdString(fill.latitude);
+    const QString lon = QString::fromStdString(fill.longitude);
+    if (fill.tzone.empty())
+        return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3.").arg(name, lat, lon);
+    return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3, TZone %4.")
+            .arg(name, lat, lon, QString::fromStdString(fill.tzone));
+}
+
+} // namespace Sentences
