@@ -2,6 +2,9 @@
 
 #include "conversions.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -42,7 +45,7 @@ std::int16_t ReadInt16(const Fields &fields, Field field, double value)
 // What one run of the command computed its event from, beyond the report.
 struct EventInputs
 {
-    double dayNumber, latitude, longitude, altitude; // as read back and read
+    double dayNumber, latitude, longitude, altitude, tz; // as read back and read
 };
 
 EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result, EventInputs &inputs)
@@ -55,12 +58,94 @@ EventReport CalculateEvent(Fields &fields, std::int16_t index, Field result, Eve
     const double altitude = Read(fields, Field::txtAlt);
     const Module1::SunEvent event
             = Module1::FindSunEvent(dayNumber, latitude, longitude, index, altitude);
-    inputs = { dayNumber, latitude, longitude, altitude };
 
     const double tz = Read(fields, Field::txtTzone);
+    inputs = { dayNumber, latitude, longitude, altitude, tz };
     const double localHours = event.ut / 15 + tz;
     fields.setText(result, LocalTimeText(localHours));
-    return { event.ut, localHours, event.kind, altitude };
+    return { event.ut, localHours, event.kind, altitude, LocalTimeOf(dayNumber, localHours) };
+}
+
+// The started minute of a local time in hours, counted from 0:00 of its UT
+// date: the shown minutes truncate (hours - whole) * 60 toward zero, and
+// their floor is the started minute on either side of 0 (-1.874 h, shown
+// "-1:52", is 22:07:32 the day before, in minute -113). |hours| < 1e12.
+double StartedMinute(double hours)
+{
+    const double whole = std::trunc(hours);
+    return whole * 60 + std::floor((hours - whole) * 60);
+}
+
+// Whole days from the UT date to the local date of a local time in hours.
+double LocalDayOffset(double hours)
+{
+    return std::floor(StartedMinute(hours) / 1440);
+}
+
+DayEvent EventOf(const EventInputs &at, double dayNumber, std::int16_t index, double altitude)
+{
+    const Module1::SunEvent event
+            = Module1::FindSunEvent(dayNumber, at.latitude, at.longitude, index, altitude);
+    const double localHours = event.ut / 15 + at.tz;
+    return { dayNumber, event.ut, event.kind, localHours, LocalTimeOf(dayNumber, localHours) };
+}
+
+// The events of the model that fall on the local day of the typed date,
+// where the one shown does not. An event of UT date D + j lies in that day
+// when j plus its own local day offset is 0; the shown one's offset k puts
+// the candidates at j = -k - 1, -k and -k + 1, since a UT time lies in
+// 0..24 h and the event's time moves by less than a day from date to date.
+TypedDay TypedDayOf(const EventInputs &at, std::int16_t index, const EventReport &shown)
+{
+    TypedDay typed { TypedDayKind::Shown, DateOfDayNumber(at.dayNumber), {} };
+    if (!shown.shownAt) {
+        typed.kind = TypedDayKind::Unplaced;
+        return typed;
+    }
+    const double k = LocalDayOffset(shown.localHours);
+    if (k == 0)
+        return typed;
+    for (const double j : { -k - 1, -k, -k + 1 }) {
+        const DayEvent event = EventOf(at, at.dayNumber + j, index, at.altitude);
+        if (j + LocalDayOffset(event.localHours) == 0)
+            typed.events.push_back(event);
+    }
+    std::sort(typed.events.begin(), typed.events.end(), [](const DayEvent &a, const DayEvent &b) {
+        return (a.dayNumber - b.dayNumber) * 24 + a.localHours - b.localHours < 0;
+    });
+    typed.kind = typed.events.empty()  ? TypedDayKind::None
+            : typed.events.size() == 1 ? TypedDayKind::One
+                                       : TypedDayKind::Two;
+    return typed;
+}
+
+// The first UT date after (step 1) or before (step -1) the typed one, within
+// kPolarSearchDays, whose event is a real crossing.
+std::optional<DayEvent> NearestCrossing(const EventInputs &at, std::int16_t index, int step)
+{
+    for (int days = 1; days <= kPolarSearchDays; ++days) {
+        const DayEvent event = EventOf(at, at.dayNumber + step * days, index, at.altitude);
+        if (event.kind == Module1::SunEventKind::Crossing)
+            return event;
+    }
+    return std::nullopt;
+}
+
+// The typed fields that read as 0 without being written as a number.
+std::vector<ReadAsZero> FieldsReadAsZero(const Fields &fields)
+{
+    std::vector<ReadAsZero> zero;
+    for (const FieldInfo &info : kFields) {
+        if (!info.typed)
+            continue;
+        const std::string text = fields.text(info.field);
+        if (IsWholeNumber(text) || ReadNumber(text) != 0)
+            continue;
+        const bool empty = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+        zero.push_back({ info.field, text, empty });
+    }
+    return zero;
 }
 
 // Hours from the sunrise before the sunset found to that sunset: the model's
@@ -96,12 +181,64 @@ double TypedDayNumber(const Fields &fields)
     return Module1::DaysFromJ2000(year, month, day, 0, 0, 0, 1);
 }
 
+CivilDate DateOfDayNumber(double dayNumber)
+{
+    // Days from 1970-01-01 (Julian day number 2440588) to the date, then
+    // the proleptic Gregorian date of that day count.
+    const long long days = static_cast<long long>(std::floor(dayNumber + 0.5)) + 2451545 - 2440588;
+    const auto proleptic = [](long long z) {
+        z += 719468;
+        const long long era = (z >= 0 ? z : z - 146096) / 146097;
+        const long long doe = z - era * 146097;
+        const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const long long mp = (5 * doy + 2) / 153;
+        const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+        const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+        return CivilDate { yoe + era * 400 + (month <= 2), month, day };
+    };
+    // DaysFromJ2000 is a day ahead of that calendar in some negative years.
+    for (const long long shift : { 0, -1, 1 }) {
+        const CivilDate date = proleptic(days + shift);
+        if (date.year < -32767 || date.year > 32767)
+            continue;
+        if (Module1::DaysFromJ2000(static_cast<std::int16_t>(date.year),
+                                   static_cast<std::int16_t>(date.month),
+                                   static_cast<std::int16_t>(date.day), 0, 0, 0, 1)
+            == dayNumber)
+            return date;
+    }
+    return proleptic(days);
+}
+
+std::optional<LocalTime> LocalTimeOf(double dayNumber, double hours)
+{
+    const std::optional<LocalClock> clock = LocalClockOf(hours);
+    if (!clock)
+        return std::nullopt;
+    return LocalTime { DateOfDayNumber(dayNumber + clock->days), clock->hour, clock->minute };
+}
+
 Report Calculate(Fields &fields)
 {
     EventInputs inputs {};
-    const EventReport sunrise = CalculateEvent(fields, 1, Field::txtResult, inputs);
-    const EventReport sunset = CalculateEvent(fields, 2, Field::txtResult1, inputs);
-    return { sunrise, sunset, DayEndingWithSunset(sunrise, sunset, inputs) };
+    EventReport sunrise = CalculateEvent(fields, 1, Field::txtResult, inputs);
+    EventReport sunset = CalculateEvent(fields, 2, Field::txtResult1, inputs);
+    Report report { sunrise, sunset, DayEndingWithSunset(sunrise, sunset, inputs) };
+
+    for (const std::int16_t index : { 1, 2 }) {
+        EventReport &event = index == 1 ? report.sunrise : report.sunset;
+        event.typedDay = TypedDayOf(inputs, index, event);
+        if (inputs.altitude != kSunriseAltitude)
+            event.atSunriseAltitude = EventOf(inputs, inputs.dayNumber, index, kSunriseAltitude);
+    }
+    report.altitudeName = NameOfAltitude(inputs.altitude);
+    if (sunrise.kind != Module1::SunEventKind::Crossing
+        || sunset.kind != Module1::SunEventKind::Crossing)
+        report.polar = PolarSpan { NearestCrossing(inputs, 1, 1), NearestCrossing(inputs, 2, 1),
+                                   NearestCrossing(inputs, 1, -1), NearestCrossing(inputs, 2, -1) };
+    report.readAsZero = FieldsReadAsZero(fields);
+    return report;
 }
 
 std::optional<LocalClock> LocalClockOf(double hours)
@@ -111,8 +248,7 @@ std::optional<LocalClock> LocalClockOf(double hours)
         return std::nullopt;
     // The shown minutes truncate (hours - whole) * 60 toward zero; its floor
     // is the started minute on either side of 0.
-    const double whole = std::trunc(hours);
-    const double minutes = whole * 60 + std::floor((hours - whole) * 60);
+    const double minutes = StartedMinute(hours);
     const double days = std::floor(minutes / 1440);
     const auto clock = static_cast<int>(minutes - days * 1440);
     return LocalClock { clock / 60, clock % 60, days };

@@ -3,11 +3,13 @@
 // through Fields, so it runs without a display.
 #pragma once
 
+#include "altitudes.h"
 #include "module1.h"
 
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Form1Logic {
 
@@ -65,6 +67,61 @@ public:
     virtual void setText(Field field, const std::string &text) = 0;
 };
 
+// A calendar date, Gregorian (proleptic before 1582; year 0 is 1 BC).
+struct CivilDate
+{
+    long long year;
+    int month; // 1..12
+    int day; // 1..31
+    friend bool operator==(const CivilDate &, const CivilDate &) = default;
+};
+
+// The calendar date whose DaysFromJ2000 (Gregorian, 0:00 UT) is dayNumber,
+// so that a typed date comes back as typed (day 40 of April as 10 May);
+// where no date of years -32768..32767 has that day number (around March of
+// some negative years) or its year lies beyond them, the proleptic Gregorian
+// date of that day. dayNumber ends in .5; |dayNumber| below 1e12.
+CivilDate DateOfDayNumber(double dayNumber);
+
+// A time on the local clock with its date, to the started minute.
+struct LocalTime
+{
+    CivilDate date;
+    int hour; // 0..23
+    int minute; // 0..59
+};
+
+// The local date and clock time of hours counted from 0:00 of the UT date
+// whose day number is dayNumber (UT + TZone, not brought back into 0..24),
+// as LocalClockOf places them; none where it gives none.
+std::optional<LocalTime> LocalTimeOf(double dayNumber, double hours);
+
+// One event the model gives for a UT date, placed on the local clock.
+struct DayEvent
+{
+    double dayNumber; // of 0:00 UT of the date it was computed for
+    double ut; // degrees of Earth rotation, as Module1::FindSunEvent gives it
+    Module1::SunEventKind kind;
+    double localHours; // ut / 15 + TZone, from 0:00 UT of that date
+    std::optional<LocalTime> local; // see LocalTimeOf
+};
+
+// The model's events of the kind shown (sunrise or sunset) that fall on the
+// local day of the typed date, where the time shown falls on another one.
+enum class TypedDayKind {
+    Shown, // the time shown is on the typed day: events is empty
+    One, // one event of the model falls on the typed day: events[0]
+    None, // none does (the event steps over that local day)
+    Two, // two do: events[0] and events[1], the earlier first
+    Unplaced, // the time shown is too far from 0..24 h to be placed (|hours| >= 1e12)
+};
+struct TypedDay
+{
+    TypedDayKind kind = TypedDayKind::Shown;
+    CivilDate date = {}; // the typed date (DateOfDayNumber of its 0:00 UT day number)
+    std::vector<DayEvent> events; // of any SunEventKind: a polar day's time is one too
+};
+
 // What one result field was computed from, beyond its text.
 struct EventReport
 {
@@ -72,6 +129,31 @@ struct EventReport
     double localHours; // UT + TZone, in hours, before truncation to the minute
     Module1::SunEventKind kind; // Crossing, or the Sun never reaches the altitude that day
     double altitude; // degrees, as read from txtAlt
+    std::optional<LocalTime> shownAt = {}; // the local date and minute of the time shown
+    TypedDay typedDay = {};
+    // At -0.833 degrees, for the same UT date, place and TZone, where Alt is
+    // another altitude.
+    std::optional<DayEvent> atSunriseAltitude = {};
+};
+
+// Where the typed date's sunrise or sunset is not a real crossing: the
+// nearest UT dates, within 366 days after and before it, whose sunrise and
+// whose sunset are, each searched day by day by the same model at the same
+// place, altitude and TZone. None where none is found within the 366 days.
+struct PolarSpan
+{
+    std::optional<DayEvent> nextSunrise, nextSunset, lastSunrise, lastSunset;
+};
+inline constexpr int kPolarSearchDays = 366;
+
+// A typed field whose text read as 0 without being a number as a whole
+// ("london", ", 5", "0,5", "0x1"; not "0", "-0", "0.0" or "0e5"), or being
+// empty or blanks only.
+struct ReadAsZero
+{
+    Field field;
+    std::string text; // as it was read
+    bool empty; // nothing but blanks
 };
 
 struct Report
@@ -81,6 +163,12 @@ struct Report
     // sunrise before it (on the UT date before where the sunset comes first
     // in its UT date); none unless every event involved is a real crossing.
     std::optional<double> dayHours;
+    // The name of the altitude read from Alt, if it has one.
+    std::optional<AltitudeName> altitudeName = {};
+    // Where sunrise or sunset is no crossing; otherwise none.
+    std::optional<PolarSpan> polar = {};
+    // The typed fields read as 0 though not written as a number, in tab order.
+    std::vector<ReadAsZero> readAsZero = {};
 };
 
 // An OverflowError met while reading a field: the field and its whole text

@@ -30,6 +30,7 @@ struct Scanned
     long long exponent = 0; // the written exponent, saturated
     long long leadingPlace = 0; // power of ten of the first nonzero digit
     bool nonzero = false;
+    bool whole = false; // the number is the whole text, blanks aside
 };
 
 Scanned Scan(std::string_view text)
@@ -88,6 +89,7 @@ Scanned Scan(std::string_view text)
         }
     }
 
+    s.whole = end == n;
     s.leadingPlace = (intDigits > 0 ? intDigits - 1 : -zerosAfterPoint - 1) + s.exponent;
     // from_chars takes no leading "+".
     const std::size_t from = filtered[0] == '+' ? 1 : 0;
@@ -111,6 +113,11 @@ double ReadNumber(std::string_view text)
         return 0; // below the smallest double
     }
     return value;
+}
+
+bool IsWholeNumber(std::string_view text)
+{
+    return Scan(text).whole;
 }
 
 std::int16_t ToInt16(double x)

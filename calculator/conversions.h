@@ -17,6 +17,12 @@ namespace Form1Logic {
 // magnitude is beyond the largest double (about 1.8e308).
 double ReadNumber(std::string_view text);
 
+// Whether the whole text, blanks aside, is the number ReadNumber reads:
+// "0", " -0 ", "0.0", "0e5", "1 2" and "1e-400" are, "", "london", ", 5",
+// "0,5" and "5 m" are not. An exponent letter with no digits after it
+// ("5e") is not part of the number.
+bool IsWholeNumber(std::string_view text);
+
 // x rounded to the nearest integer, ties to even (21.5 -> 22, 22.5 -> 22).
 // Throws Module1::OverflowError when that leaves -32768..32767.
 std::int16_t ToInt16(double x);

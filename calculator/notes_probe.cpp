@@ -1,13 +1,21 @@
-// Runs the Calculate command on field texts for tools/notes_check.py. Reads
+// Runs the Calculate command on field texts for tools/notes_check.py and
+// writes the facts of its report, numbers and kinds, no sentences. Reads
 // lines of tab-separated texts of the typed fields in tab order (Day, Month,
-// Year, Lat, Lon, TZone, Alt) and writes for each a line of five tab-separated texts: the sunrise
-// and sunset fields, the note of each, and the day length; the lines of a note joined by " | ". A
-// date that does not fit gives "overflow".
+// Year, Lat, Lon, TZone, Alt); writes for each one line of tab-separated
+// columns:
+//   sunrise text, sunset text,
+//   then for sunrise and for sunset: kind, local clock of the time shown,
+//     typed-day kind, the typed day's events, the event at -0.833,
+//   day length, altitude name, polar span (next sunrise, next sunset, last
+//   sunrise, last sunset), fields read as 0.
+// A local clock is "Y-M-D HH:MM" and an event "kind@clock"; a missing one is
+// "-"; lists are joined by ",". A date that does not fit gives "overflow".
 #include "calculate.h"
-#include "result_notes.h"
+#include "conversions.h"
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,11 +30,58 @@ public:
     void setText(Field field, const std::string &text) override { texts[field] = text; }
 };
 
-std::string OneLine(std::string text)
+std::string Clock(const std::optional<Form1Logic::LocalTime> &clock)
 {
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
-        text.replace(at, 1, " | ");
-    return text;
+    if (!clock)
+        return "-";
+    return std::to_string(clock->date.year) + '-' + std::to_string(clock->date.month) + '-'
+            + std::to_string(clock->date.day) + ' ' + Form1Logic::TwoDigits(clock->hour) + ':'
+            + Form1Logic::TwoDigits(clock->minute);
+}
+
+std::string Event(const std::optional<Form1Logic::DayEvent> &event)
+{
+    if (!event)
+        return "-";
+    return std::to_string(static_cast<int>(event->kind)) + '@' + Clock(event->local);
+}
+
+void WriteEvent(const Form1Logic::EventReport &event)
+{
+    std::string typed;
+    for (const Form1Logic::DayEvent &day : event.typedDay.events)
+        typed += (typed.empty() ? "" : ",") + Event(day);
+    std::cout << '\t' << static_cast<int>(event.kind) << '\t' << Clock(event.shownAt) << '\t'
+              << static_cast<int>(event.typedDay.kind) << '\t' << (typed.empty() ? "-" : typed)
+              << '\t' << Event(event.atSunriseAltitude);
+}
+
+void WriteReport(const Form1Logic::Report &report)
+{
+    WriteEvent(report.sunrise);
+    WriteEvent(report.sunset);
+    if (report.dayHours) {
+        const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
+        std::cout << '\t' << static_cast<long long>(length.hours) << ':' << length.minutes;
+    } else {
+        std::cout << "\t-";
+    }
+    if (report.altitudeName)
+        std::cout << '\t' << static_cast<int>(report.altitudeName->kind) << '/'
+                  << report.altitudeName->heightMetres;
+    else
+        std::cout << "\t-";
+    if (report.polar)
+        std::cout << '\t' << Event(report.polar->nextSunrise) << ','
+                  << Event(report.polar->nextSunset) << ',' << Event(report.polar->lastSunrise)
+                  << ',' << Event(report.polar->lastSunset);
+    else
+        std::cout << "\t-";
+    std::string zero;
+    for (const Form1Logic::ReadAsZero &field : report.readAsZero)
+        zero += (zero.empty() ? "" : ",") + std::string(Form1Logic::Info(field.field).caption)
+                + (field.empty ? "!" : "");
+    std::cout << '\t' << (zero.empty() ? "-" : zero) << '\n';
 }
 
 } // namespace
@@ -46,10 +101,8 @@ int main()
         }
         try {
             const Form1Logic::Report report = Form1Logic::Calculate(fields);
-            std::cout << fields.texts[Field::txtResult] << '\t' << fields.texts[Field::txtResult1]
-                      << '\t' << OneLine(Sentences::EventNote(report.sunrise, true).toStdString())
-                      << '\t' << OneLine(Sentences::EventNote(report.sunset, false).toStdString())
-                      << '\t' << Sentences::DayLengthNote(report).toStdString() << '\n';
+            std::cout << fields.texts[Field::txtResult] << '\t' << fields.texts[Field::txtResult1];
+            WriteReport(report);
         } catch (const Module1::OverflowError &) {
             std::cout << "overflow\n";
         }

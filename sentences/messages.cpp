@@ -10,25 +10,11 @@ namespace {
 
 using Module1::OverflowError;
 
-// A field's text as quoted in a message: long pastes are cut short.
-QString Quoted(const std::string &text)
-{
-    constexpr std::size_t longest = 24;
-    if (text.size() <= longest)
-        return QCoreApplication::translate("Messages", "\"%1\"", "a field's text")
-                .arg(QString::fromStdString(text));
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // not inside a UTF-8 sequence
-    return QCoreApplication::translate("Messages", "\"%1...\"", "the start of a long field text")
-            .arg(QString::fromStdString(text.substr(0, cut)));
-}
-
 QString WhatDidNotFit(const OverflowError &error)
 {
     if (const auto *field = dynamic_cast<const Form1Logic::FieldOverflowError *>(&error)) {
         const QString caption = Caption(field->field());
-        const QString text = Quoted(field->text());
+        const QString text = QuotedText(field->text());
         if (error.step() == OverflowError::Step::Number)
             return QCoreApplication::translate("Messages",
                                                "%1 %2 is beyond the largest number, about "

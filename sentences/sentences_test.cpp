@@ -1,5 +1,6 @@
 // The sentences, from tables of facts: what each room below gives, and what
 // the window shows or speaks of it.
+#include "altitude_lines.h"
 #include "control_help.h"
 #include "messages.h"
 #include "place_lines.h"
@@ -341,20 +342,28 @@ INSTANTIATE_TEST_SUITE_P(
                                         "" }),
         CaseName<DayLengthCase>);
 
-TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
+TEST(ResultHelp, NotesThenAltitudeThenDayLengthThenWhatTheBoxIs)
 {
     FakeFields previousDay({ { Field::txtTzone, "-6" } });
     const Report report = Calculate(previousDay);
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult)),
-              "22:07 on the previous day\nDay length 15 h 43 min at -6.85\u00B0\n"
+              "22:07 on the previous day\nOn 21 April 1999, the date typed, sunrise is at 22:05 "
+              "(the model's sunrise of 22 April 1999 in UT).\nAt -6.85\u00B0: the Sun's centre "
+              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 on the same date: "
+              "22:50 on 20 April 1999.\nDay length 15 h 43 min at -6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult)));
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult1)),
-              "Day length 15 h 43 min at -6.85\u00B0\n" + S(FieldHelp(Field::txtResult1)));
+              "At -6.85\u00B0: the Sun's centre 6.85\u00B0 below the horizon, setting.\nSunset at "
+              "-0.833\u00B0 on the same date: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
+              "-6.85\u00B0\n"
+                      + S(FieldHelp(Field::txtResult1)));
 
     FakeFields midnightSun(kMidsummerAt70);
     EXPECT_EQ(S(ResultHelp(Calculate(midnightSun), Field::txtResult1)),
               "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown is the Sun's "
-              "lowest point.\n"
+              "lowest point.\nThe next sunset at -0.833\u00B0 is on 28 July 2000, 23:16; the last "
+              "one was on 15 May 2000, 23:39.\nAt -0.833\u00B0: sunset, the Sun's upper edge on "
+              "the horizon.\n"
                       + S(FieldHelp(Field::txtResult1)));
 }
 
@@ -391,7 +400,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "ordinary day",
                         {},
                         "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
-                        "Day length 15 h 43 min at -6.85\u00B0." },
+                        "The times are for the Sun's centre 6.85\u00B0 below the horizon. "
+                        "Sunrise at -0.833\u00B0 on the same date: 04:50 on 21 April 1999. "
+                        "Sunset at -0.833\u00B0 on the same date: 19:07 on 21 April 1999. Day "
+                        "length 15 h 43 min at -6.85\u00B0." },
                 AnnouncementCase { "sunset on the next day",
                                    { { Field::txtYear, "2000" },
                                      { Field::txtMonth, "6" },
@@ -400,24 +412,43 @@ INSTANTIATE_TEST_SUITE_P(
                                      { Field::txtTzone, "3" } },
                                    "Sunrise is at approximately 07:58. Sunset is at approximately "
                                    "24:45, 00:45 on the next day.",
-                                   "Day length 16 h 46 min at -0.833\u00B0." },
+                                   "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
+                                   "June 2000, the date typed, sunset is at 00:44 (the model's "
+                                   "sunset of 20 June 2000 in UT). Day length 16 h 46 min at "
+                                   "-0.833\u00B0." },
                 AnnouncementCase { "midnight sun", kMidsummerAt70,
                                    "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
                                    "lowest point at 00:01. Sunset: none, the Sun stays above "
                                    "-0.833\u00B0 all day; its lowest point at 00:01.",
-                                   "" },
+                                   "The times are for -0.833\u00B0: sunrise and sunset. The next "
+                                   "sunrise at -0.833\u00B0 is on 28 July 2000, 00:41; the last "
+                                   "one was on 16 May 2000, 00:11. The next sunset at "
+                                   "-0.833\u00B0 is on 28 July 2000, 23:16; the last one was on "
+                                   "15 May 2000, 23:39." },
                 AnnouncementCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
                                    "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
                                    "local noon at 11:57. Sunset: none, the Sun stays below "
                                    "-0.833\u00B0 all day; local noon at 11:57.",
-                                   "" },
+                                   "The times are for -0.833\u00B0: sunrise and sunset. The next "
+                                   "sunrise at -0.833\u00B0 is on 17 January 2001, 11:39; the "
+                                   "last one was on 24 November 2000, 11:14. The next sunset at "
+                                   "-0.833\u00B0 is on 17 January 2001, 12:41; the last one was "
+                                   "on 24 November 2000, 12:17." },
                 AnnouncementCase { "midnight sun on the next day",
                                    With(kMidsummerAt70, Field::txtTzone, "24"),
                                    "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
                                    "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
                                    "the Sun stays above -0.833\u00B0 all day; its lowest point at "
                                    "24:01, 00:01 on the next day.",
-                                   "" }),
+                                   "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
+                                   "June 2000, the date typed, the Sun stays above -0.833\u00B0 "
+                                   "all day: no sunrise; its lowest point is at 00:01. On 21 June "
+                                   "2000, the date typed, the Sun stays above -0.833\u00B0 all "
+                                   "day: no sunset; its lowest point is at 00:01. The next "
+                                   "sunrise at -0.833\u00B0 is on 29 July 2000, 00:41; the last "
+                                   "one was on 17 May 2000, 00:11. The next sunset at "
+                                   "-0.833\u00B0 is on 29 July 2000, 23:16; the last one was on "
+                                   "16 May 2000, 23:39." }),
         CaseName<AnnouncementCase>);
 
 // The day count of a time many days away, also beyond an int.
@@ -829,6 +860,218 @@ TEST(Translation, ChangesNoCode)
 
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
+}
+
+std::map<Field, std::string> At(const char *day, const char *month, const char *year,
+                                const char *lat, const char *lon, const char *tz,
+                                const char *alt = "-0.833")
+{
+    return { { Field::txtDay, day }, { Field::txtMonth, month }, { Field::txtYear, year },
+             { Field::txtLat, lat }, { Field::txtLon, lon },     { Field::txtTzone, tz },
+             { Field::txtAlt, alt } };
+}
+
+const auto kTokyo = At("25", "12", "2026", "35.6895", "139.6917", "9");
+const auto kTromsoDecember = At("15", "12", "2026", "69.6496", "18.956", "1");
+
+// The facts behind each note, from Calculate where a place gives them and
+// made up where none is known to (two events on the typed day, a polar span
+// found on one side only).
+struct FactNoteCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    void (*change)(Report &); // or nullptr
+    bool sunrise;
+    const char *typedDay, *polarSpan, *altitude, *atSunriseAltitude;
+};
+
+void PrintTo(const FactNoteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class FactNoteTest : public testing::TestWithParam<FactNoteCase>
+{
+};
+
+TEST_P(FactNoteTest, SaysTheFactsOfTheBox)
+{
+    const FactNoteCase &c = GetParam();
+    FakeFields fields(c.typed);
+    Report report = Calculate(fields);
+    if (c.change)
+        c.change(report);
+    const EventReport &event = c.sunrise ? report.sunrise : report.sunset;
+    EXPECT_EQ(S(TypedDayNote(event, c.sunrise)), c.typedDay);
+    EXPECT_EQ(S(PolarSpanNote(report, c.sunrise)), c.polarSpan);
+    EXPECT_EQ(S(AltitudeNote(report, c.sunrise)), c.altitude);
+    EXPECT_EQ(S(SunriseAltitudeNote(event, c.sunrise)), c.atSunriseAltitude);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, FactNoteTest,
+        testing::Values(
+                FactNoteCase { "Tokyo sunrise", kTokyo, nullptr, true,
+                               "On 25 December 2026, the date typed, sunrise is at 06:48 (the "
+                               "model's sunrise of 24 December 2026 in UT).",
+                               "", "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "Tokyo sunset", kTokyo, nullptr, false, "", "",
+                               "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "Tokyo civil dawn",
+                               At("25", "12", "2026", "35.6895", "139.6917", "9", "-6"), nullptr,
+                               true,
+                               "On 25 December 2026, the date typed, sunrise is at 06:20 (the "
+                               "model's sunrise of 24 December 2026 in UT).",
+                               "",
+                               "At -6\u00B0: civil dawn, where civil twilight and the morning "
+                               "blue hour begin.",
+                               "Sunrise at -0.833\u00B0 on the same date: 06:49 on 26 December "
+                               "2026." },
+                FactNoteCase { "Los Angeles sunset",
+                               At("25", "12", "2026", "34.0522", "-118.2437", "-8"), nullptr, false,
+                               "On 25 December 2026, the date typed, sunset is at 16:50 (the "
+                               "model's sunset of 26 December 2026 in UT).",
+                               "", "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "a typed day without its own sunrise",
+                               At("22", "10", "2026", "-23.5341", "80.5251", "5"), nullptr, true,
+                               "By this model no sunrise falls on 22 October 2026, the date "
+                               "typed.",
+                               "", "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "two sunsets on the typed day", kTokyo,
+                               [](Report &report) {
+                                   DayEvent first = report.sunset.typedDay.events.empty()
+                                           ? DayEvent {}
+                                           : report.sunset.typedDay.events[0];
+                                   first.local = LocalTime { { 2026, 12, 25 }, 0, 1 };
+                                   DayEvent second = first;
+                                   second.local = LocalTime { { 2026, 12, 25 }, 23, 59 };
+                                   report.sunset.typedDay.kind = TypedDayKind::Two;
+                                   report.sunset.typedDay.events = { first, second };
+                               },
+                               false,
+                               "By this model two sunsets fall on 25 December 2026, the date "
+                               "typed: at 00:01 and at 23:59.",
+                               "", "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "Tromso in December", kTromsoDecember, nullptr, true, "",
+                               "The next sunrise at -0.833\u00B0 is on 15 January 2027, 11:30; "
+                               "the last one was on 27 November 2026, 11:14.",
+                               "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "Tromso in December, the year before unknown", kTromsoDecember,
+                               [](Report &report) { report.polar->lastSunset.reset(); }, false, "",
+                               "The next sunset at -0.833\u00B0 is on 15 January 2027, 12:16; "
+                               "there was none in the year before.",
+                               "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase { "Tromso in December, the year after unknown", kTromsoDecember,
+                               [](Report &report) { report.polar->nextSunrise.reset(); }, true, "",
+                               "There is no sunrise at -0.833\u00B0 in the year after; the last "
+                               "one was on 27 November 2026, 11:14.",
+                               "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
+                               "" },
+                FactNoteCase {
+                        "the North Pole", At("10", "3", "2026", "90", "0", "0"), nullptr, false, "",
+                        "There is no sunset at -0.833\u00B0 within a year either way.",
+                        "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.", "" },
+                FactNoteCase { "Tromso, civil twilight without a sunrise",
+                               At("21", "12", "2026", "69.6496", "18.956", "1", "-6"), nullptr,
+                               true, "", "",
+                               "At -6\u00B0: civil dawn, where civil twilight and the morning "
+                               "blue hour begin.",
+                               "No sunrise at -0.833\u00B0 on the same date: the Sun stays below "
+                               "it all day." }),
+        CaseName<FactNoteCase>);
+
+TEST(AltitudeNote, NamesEachAltitude)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        { "-12", "At -12\u00B0: nautical dusk, where nautical twilight ends." },
+        { "-18",
+          "At -18\u00B0: astronomical dusk, where astronomical twilight ends and the night "
+          "begins." },
+        { "6", "At 6\u00B0: the start of the evening golden hour." },
+        { "-4", "At -4\u00B0: the end of the evening golden hour and the start of the blue hour." },
+        { "0", "At 0\u00B0: the Sun's centre on the horizon as it sets, without refraction." },
+        { "-1.8480", "At -1.848\u00B0: sunset seen from 1200 m above the land or sea around." },
+        { "-6.85", "At -6.85\u00B0: the Sun's centre 6.85\u00B0 below the horizon, setting." },
+        { "2.5", "At 2.5\u00B0: the Sun's centre 2.5\u00B0 above the horizon, setting." },
+    };
+    for (const auto &[alt, note] : cases) {
+        FakeFields fields({ { Field::txtAlt, alt } });
+        EXPECT_EQ(S(AltitudeNote(Calculate(fields), false)), note) << alt;
+    }
+}
+
+TEST(ReadAsZeroNote, SaysWhatWasReadAs0AndHowToMeanIt)
+{
+    const struct
+    {
+        Field field;
+        const char *text, *note;
+    } cases[] = {
+        { Field::txtLat, "london",
+          "Lat \"london\" is not a number and was read as 0; to use a place, choose it from the "
+          "list with Down and Enter." },
+        { Field::txtLon, "Zürich",
+          "Lon \"Zürich\" is not a number and was read as 0; to use a place, choose it from the "
+          "list with Down and Enter." },
+        { Field::txtAlt, "civil",
+          "Alt \"civil\" is not a number and was read as 0; to use a named altitude, choose it "
+          "from the list with Down and Enter." },
+        { Field::txtTzone, "0,5",
+          "TZone \"0,5\" is not a number and was read as 0; the decimal point is \".\", whatever "
+          "the desktop's language." },
+        { Field::txtDay, "x1", "Day \"x1\" is not a number and was read as 0." },
+        { Field::txtDay, "", "Day is empty and was read as 0, the last day of the month before." },
+        { Field::txtMonth, " ", "Month is empty and was read as 0, December of the year before." },
+        { Field::txtYear, "", "Year is empty and was read as 0, 1 BC." },
+        { Field::txtLat, "", "Lat is empty and was read as 0, the equator." },
+        { Field::txtLon, "", "Lon is empty and was read as 0, the meridian of Greenwich." },
+        { Field::txtTzone, "", "TZone is empty and was read as 0, UT." },
+        { Field::txtAlt, "", "Alt is empty and was read as 0, the Sun's centre on the horizon." },
+    };
+    for (const auto &c : cases) {
+        FakeFields fields({ { c.field, c.text } });
+        const Report report = Calculate(fields);
+        ASSERT_EQ(report.readAsZero.size(), 1u) << c.text;
+        EXPECT_EQ(S(ReadAsZeroNote(report.readAsZero[0])), c.note);
+    }
+}
+
+// What was read as 0 is said first, and stands first in both boxes' notes.
+TEST(ResultsAnnouncement, SaysTextsReadAs0First)
+{
+    FakeFields fields({ { Field::txtLat, "london" }, { Field::txtTzone, "" } });
+    const Report report = Calculate(fields);
+    const std::string zero = "Lat \"london\" is not a number and was read as 0; to use a place, "
+                             "choose it from the list with Down and Enter.";
+    EXPECT_EQ(S(ResultsAnnouncement(report, fields).text),
+              zero
+                      + " TZone is empty and was read as 0, UT. Sunrise is at approximately 05:30. "
+                        "Sunset is at approximately 18:26.");
+    for (const Field box : { Field::txtResult, Field::txtResult1 })
+        EXPECT_EQ(S(ResultHelp(report, box)).rfind(zero + "\nTZone is empty", 0), 0u);
+}
+
+TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)
+{
+    std::vector<std::string> lines;
+    for (const AltitudeChoice &choice : AltitudeChoices("hour"))
+        lines.push_back(S(AltitudeChoiceLine(choice)));
+    for (const char *typed : { "sunrise 1200 m", "sun's", "twi" })
+        for (const AltitudeChoice &choice : AltitudeChoices(typed))
+            lines.push_back(S(AltitudeChoiceLine(choice)));
+    EXPECT_EQ(lines,
+              (std::vector<std::string> { "Golden hour 6", "Blue hour -4", "Blue hour, dark end -6",
+                                          "Sunrise and sunset seen from 1200 m up -1.8480",
+                                          "The Sun's centre on the horizon 0", "Civil twilight -6",
+                                          "Nautical twilight -12", "Astronomical twilight -18" }));
 }
 
 } // namespace

@@ -20,6 +20,19 @@ QString Caption(Form1Logic::Field field)
     return QCoreApplication::translate("Form1", Form1Logic::Info(field).caption);
 }
 
+QString QuotedText(const std::string &text)
+{
+    constexpr std::size_t longest = 24;
+    if (text.size() <= longest)
+        return QCoreApplication::translate("Messages", "\"%1\"", "a field's text")
+                .arg(QString::fromStdString(text));
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a UTF-8 sequence
+    return QCoreApplication::translate("Messages", "\"%1...\"", "the start of a long field text")
+            .arg(QString::fromStdString(text.substr(0, cut)));
+}
+
 QString JoinLines(std::initializer_list<QString> lines)
 {
     QString joined;

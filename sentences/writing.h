@@ -42,6 +42,10 @@ QString ShortNumber(double x);
 // in the window's own context where a translation is loaded.
 QString Caption(Form1Logic::Field field);
 
+// A field's text as quoted in a sentence, "london"; a long paste is cut
+// after 24 bytes, "12345678901234567890abcd...". Context "Messages".
+QString QuotedText(const std::string &text);
+
 // The lines that are not empty, joined by line feeds.
 QString JoinLines(std::initializer_list<QString> lines);
 

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -28,15 +29,25 @@ int main(int argc, char *argv[])
                    "WAYLAND_DISPLAY is set); run it in a graphical session.\n",
                    stderr);
         return EXIT_FAILURE;
-    case DisplayCheck::ProbeX11:
-        probe.emplace(environment.display);
-        if (!probe->answers()) {
+    case DisplayCheck::ProbeX11: {
+        constexpr std::chrono::seconds wait(5);
+        probe.emplace(environment.display, wait);
+        const X11Connection::State state = probe->state();
+        if (state == X11Connection::State::Refused) {
             const QByteArray message = "sunrise-sunset: cannot connect to the X display \""
                     + environment.display + "\" (DISPLAY); run it in a graphical session.\n";
             std::fputs(message.constData(), stderr);
             return EXIT_FAILURE;
         }
+        if (state == X11Connection::State::Silent) {
+            const QByteArray message = "sunrise-sunset: the X display \"" + environment.display
+                    + "\" (DISPLAY) took the connection but did not answer within 5 s; is its X "
+                      "server stopped?\n";
+            std::fputs(message.constData(), stderr);
+            return EXIT_FAILURE;
+        }
         break;
+    }
     case DisplayCheck::LeaveToQt:
         break;
     }

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# The program started with no display to open its window on, and with a
-# DISPLAY whose X server does not answer: one line on stderr saying so, and
-# exit status 1, not Qt's abort (134).
+# The program started with no display to open its window on, with a DISPLAY
+# where no X server listens, and with one whose server takes the connection
+# and never answers (as a stopped one does): one line on stderr saying so,
+# and exit status 1, not Qt's abort (134) nor a hang.
 #
-# usage: no_display_test.sh PROGRAM
+# usage: no_display_test.sh PROGRAM PYTHON3
 set -uo pipefail
 program=$1
+python=$2
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+listener=
+cleanup() {
+    if [ -n "$listener" ]; then
+        kill "$listener" 2>/dev/null
+        wait "$listener" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
 status=0
 
 expect() { # expect WHAT MESSAGE-START ENV-ARGS...
@@ -34,4 +44,37 @@ while [ -e "/tmp/.X11-unix/X$number" ]; do
 done
 expect "an X server that does not answer" \
     "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number"
+# A server that accepts on TCP (display N is port 6000 + N) and never
+# answers: the program gives up after 5 s.
+"$python" -c '
+import socket, sys, time
+server = socket.socket()
+for port in range(6100, 7000):
+    try:
+        server.bind(("127.0.0.1", port))
+        break
+    except OSError:
+        continue
+else:
+    sys.exit("no free port")
+server.listen(4)
+print(port - 6000, flush=True)
+held = []
+while True:
+    connection, _ = server.accept()
+    held.append(connection)  # kept open, never answered
+' >"$tmp/port" &
+listener=$!
+for _ in $(seq 50); do
+    [ -s "$tmp/port" ] && break
+    sleep 0.1
+done
+if [ ! -s "$tmp/port" ]; then
+    echo "FAIL: the silent server did not start" >&2
+    exit 1
+fi
+silent="127.0.0.1:$(cat "$tmp/port")"
+expect "an X server that takes the connection and never answers" \
+    "sunrise-sunset: the X display \"$silent\" (DISPLAY) took the connection but did not answer" \
+    DISPLAY="$silent"
 exit "$status"

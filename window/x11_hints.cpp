@@ -5,9 +5,12 @@
 
 #include <xcb/xcb.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -91,19 +94,39 @@ DisplayCheck DisplayToCheck(const StartEnvironment &environment)
     return DisplayCheck::NoDisplay;
 }
 
-X11Connection::X11Connection(const QByteArray &display)
-    : connection(xcb_connect(display.constData(), nullptr))
+// What the connecting thread and the waiting one share; the last of the two
+// to let go of it closes the connection.
+struct X11Attempt
 {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    xcb_connection_t *connection = nullptr;
+
+    ~X11Attempt()
+    {
+        // On failure xcb_connect returns a connection in its error state,
+        // which is disconnected all the same.
+        if (connection)
+            xcb_disconnect(connection);
+    }
+};
+
+X11Connection::X11Connection(const QByteArray &display, std::chrono::milliseconds wait)
+    : attempt(std::make_shared<X11Attempt>()), reached(State::Silent)
+{
+    std::thread([attempt = attempt, display] {
+        xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+        const std::lock_guard<std::mutex> lock(attempt->mutex);
+        attempt->connection = connection;
+        attempt->done = true;
+        attempt->finished.notify_all();
+    }).detach();
+
+    std::unique_lock<std::mutex> lock(attempt->mutex);
+    if (attempt->finished.wait_for(lock, wait, [this] { return attempt->done; }))
+        reached = xcb_connection_has_error(attempt->connection) == 0 ? State::Answers
+                                                                     : State::Refused;
 }
 
-X11Connection::~X11Connection()
-{
-    // On failure xcb_connect returns a connection in its error state, which
-    // is disconnected all the same.
-    xcb_disconnect(connection);
-}
-
-bool X11Connection::answers() const
-{
-    return xcb_connection_has_error(connection) == 0;
-}
+X11Connection::~X11Connection() = default;

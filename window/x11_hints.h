@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <chrono>
+#include <memory>
+
 class QWidget;
 
 // Asks an X11 window manager for a plain dialog frame: a caption with no
@@ -42,15 +45,27 @@ DisplayCheck DisplayToCheck(const StartEnvironment &environment);
 // answers before Qt connects. Keep it until the application has connected:
 // an X server without other clients resets when its last one leaves, and
 // refuses connections for a moment while it does.
+//
+// The connection is made on a thread of its own, and the constructor waits
+// for it at most `wait`: a server that accepts the connection and then never
+// answers (a stopped one) would hold xcb_connect, and Qt after it, for good.
+// Such a thread is left behind, blocked, and ends with the program.
 class X11Connection
 {
 public:
-    explicit X11Connection(const QByteArray &display);
+    X11Connection(const QByteArray &display, std::chrono::milliseconds wait);
     ~X11Connection();
     X11Connection(const X11Connection &) = delete;
     X11Connection &operator=(const X11Connection &) = delete;
-    bool answers() const;
+
+    enum class State {
+        Answers, // connected: the server sent its set-up reply
+        Refused, // no server there, or it refused the connection
+        Silent, // no reply within the wait
+    };
+    State state() const { return reached; }
 
 private:
-    struct xcb_connection_t *connection;
+    std::shared_ptr<struct X11Attempt> attempt; // shared with the connecting thread
+    State reached;
 };

@@ -1,0 +1,40 @@
+#include "altitude_lines.h"
+
+#include "writing.h"
+
+#include <QCoreApplication>
+
+#include <iterator>
+
+namespace Sentences {
+
+namespace {
+
+// By Form1Logic::AltitudeKind: %1 the text written in Alt, and for a height
+// %2 the metres.
+const char *const kLines[] = {
+    QT_TRANSLATE_NOOP("AltitudeList", "Sunrise and sunset %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Civil twilight %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Nautical twilight %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Astronomical twilight %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Golden hour %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Blue hour %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Blue hour, dark end %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "The Sun's centre on the horizon %1"),
+    QT_TRANSLATE_NOOP("AltitudeList", "Sunrise and sunset seen from %2 m up %1"),
+};
+static_assert(std::size(kLines) == static_cast<int>(Form1Logic::AltitudeKind::SunriseAtHeight) + 1);
+
+} // namespace
+
+QString AltitudeChoiceLine(const Form1Logic::AltitudeChoice &choice)
+{
+    const QString line
+            = QCoreApplication::translate("AltitudeList", kLines[static_cast<int>(choice.kind)]);
+    const QString alt = QString::fromStdString(choice.altText);
+    if (choice.kind == Form1Logic::AltitudeKind::SunriseAtHeight)
+        return line.arg(alt, ShortNumber(choice.heightMetres));
+    return line.arg(alt);
+}
+
+} // namespace Sentences
