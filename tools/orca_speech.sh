@@ -126,6 +126,14 @@ step() {
     fi
 }
 
+# not_heard DESCRIPTION PATTERN: fails where the last step said something matching PATTERN.
+not_heard() {
+    if heard "$2"; then
+        echo "FAIL: $1: said $(since_mark | grep -E -- "$2" | head -n 1)" >&2
+        failures=$((failures + 1))
+    fi
+}
+
 window_shown() { xdotool search --name '^Sunrise/Sunset$' >/dev/null 2>&1; }
 wait_until 30 "the window to be shown" window_shown
 step "The window appears" "Calculate push button"
@@ -143,6 +151,27 @@ step "Alt+C: Calculate at midnight sun" \
 step "Tab into the sunrise box" "no sunrise" key Tab
 step "Shift+F1: What's This" "" key shift+F1
 step "Escape" "" key Escape
+# The list of places under Lat: what opens, changes and closes it is said in
+# one short sentence, count first; a row is spoken only once Down highlights
+# it, with its position; a key that changes nothing says nothing.
+step "Shift+Tab four times to Lat, type R: the list opens" "places?; first" \
+    key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a type R
+not_heard "a row before Down" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
+step "Type i: the list changes" "places?; first" type i
+not_heard "a row before Down" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
+step "Down: the first row, highlighted" " 1 of [0-9]+" key Down
+step "Down: the second row" " 2 of [0-9]+" key Down
+step "Up: the first row again" " 1 of [0-9]+" key Up
+step "Escape: the list closes, Lat keeps Ri" "" key Escape
+not_heard "a row after the list closed" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
+step "Type o: the list opens again" "places?; first" type o
+step "Type x: no place matches" "[Nn]o place matches" type x
+step "Type q: nothing changes, nothing said" "" type q
+not_heard "the closed list again" "place"
+step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
+    key BackSpace BackSpace sleep 1 key Down sleep 1 key Return
+echo "== \"Sunrise/Sunset dialog\" said $(utterances | grep -c "Sunrise/Sunset dialog") times in the walk"
+echo "== \"Text unselected.\" said $(utterances | grep -c "Text unselected") times in the walk"
 step "Alt+E: Exit" "" key alt+e
 
 [ -n "${ORCA_LOG:-}" ] && cp "$log" "$ORCA_LOG"

@@ -147,6 +147,18 @@ def check_attribute_runs(boxes):
                      f"({start}, {end}), expected (0, {length}); defaults {include_defaults}")
 
 
+def shown_notices(window):
+    """The names of the notifications shown. Each is a top level of the
+    application, not in the dialog: Orca would say the dialog's name before
+    every notification inside it."""
+    inside = [obj for obj in descendants(window) if obj.getRole() == pyatspi.ROLE_NOTIFICATION]
+    if inside:
+        fail(f"notifications inside the dialog: {[obj.name for obj in inside]}")
+    return [obj.name for obj in window.parent if obj is not None
+            and obj.getRole() == pyatspi.ROLE_NOTIFICATION
+            and obj.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def check_calculate(window, boxes, typed, expected, notes, announced):
     """Types through EditableText, presses Calculate, reads back through Text.
 
@@ -162,8 +174,7 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
     def results():
         return ({name: text_of(boxes[name]) for name in expected},
                 {name: boxes[name].description for name in notes},
-                [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
-                 and obj.getState().contains(pyatspi.STATE_SHOWING)])
+                shown_notices(window))
 
     def shown(value):
         texts, descriptions, notifications = value
@@ -205,8 +216,7 @@ def check_place_list(window, boxes):
     line = place + ", Atlantic/Reykjavik"
 
     def notices():
-        return [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
-                and obj.getState().contains(pyatspi.STATE_SHOWING)]
+        return shown_notices(window)
 
     def rows():
         GLib.MainContext.default().iteration(False)

@@ -1,11 +1,9 @@
 #include "box_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -176,24 +174,31 @@ QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *ob
     return nullptr;
 }
 
+namespace {
+
+void Unheard(QAccessibleEvent *) { }
+
+// Runs change with no accessibility event sent for it.
+template<typename Change> void Unspoken(Change change)
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Unheard);
+    change();
+    QAccessible::installUpdateHandler(previous);
+}
+
+} // namespace
+
 void SelectBeforeFocus(QLineEdit *box)
 {
     if (!box->hasFocus() && !box->text().isEmpty())
-        box->selectAll();
+        Unspoken([box] { box->selectAll(); });
 }
 
-bool LeaveWithoutUnselecting(QLineEdit *box, const QFocusEvent *event)
+void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event)
 {
     // Qt keeps the selection itself when the window or a popup takes the focus.
     const Qt::FocusReason reason = event->reason();
-    if (event->type() != QEvent::FocusOut || reason == Qt::ActiveWindowFocusReason
-        || reason == Qt::PopupFocusReason)
-        return false;
-    QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
-    QCoreApplication::sendEvent(box, &keeping);
-    QTimer::singleShot(0, box, [box] {
-        if (!box->hasFocus())
-            box->deselect();
-    });
-    return true;
+    if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::PopupFocusReason && box->hasSelectedText())
+        Unspoken([box] { box->deselect(); });
 }

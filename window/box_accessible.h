@@ -16,11 +16,11 @@ class QString;
 QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *object);
 
 // A box's text is selected as Tab brings the focus to it and unselected as
-// the focus leaves it. Qt does both while the focus moves, so that Orca reads
-// the value a second time ("21 selected") on arrival and says "Text
-// unselected." on every departure. Told of the box Tab is about to reach
-// (before), and of each focus-out of a box (leaving; true where it took the
-// event), the box is selected before the focus arrives and unselected once
-// the next control has it: neither change is then spoken.
+// the focus leaves it. Qt does both while the focus moves, and Orca speaks
+// each change of any box's selection: the value a second time on arrival
+// ("21 selected"), "Text unselected." on every departure. These make both
+// changes without telling assistive technologies: SelectBeforeFocus for the
+// box that Tab is about to reach (Qt then finds it selected and leaves it),
+// UnselectOnLeaving for each focus-out of a box, before the box sees it.
 void SelectBeforeFocus(QLineEdit *box);
-bool LeaveWithoutUnselecting(QLineEdit *box, const QFocusEvent *event);
+void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event);

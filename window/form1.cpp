@@ -108,14 +108,32 @@ namespace {
 // Qt 6.4's AT-SPI bridge sends a changed name or description without the new
 // text, so Orca cannot speak it, and Orca reads the changed text of a box
 // only where the focus is. What it does speak, wherever the focus is, is a
-// notification that appears: one of no size tells the new results.
+// notification that appears. It is a window of its own, of one transparent
+// pixel, that takes no focus: Orca speaks a notification inside a dialog with
+// the dialog's name before it ("Sunrise/Sunset dialog") every time, and one
+// that is its own top level without.
 const QLatin1String kResultsNotice("resultsNotice");
+
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(QWidget *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+    // A top level of the application, as its window is (the dialog does not
+    // list windows among its children).
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
 
 QAccessibleInterface *resultsNoticeAccessible(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && widget->objectName() == kResultsNotice)
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new NoticeAccessible(widget);
     return nullptr;
 }
 
@@ -125,14 +143,21 @@ void announce(QWidget *window, const QString &text, const QString &details)
     if (!notice) {
         static const bool installed = (QAccessible::installFactory(resultsNoticeAccessible), true);
         Q_UNUSED(installed);
-        notice = new QWidget(window);
+        notice = new QWidget(window,
+                             Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         notice->setObjectName(kResultsNotice);
-        notice->setGeometry(0, 0, 0, 0);
+        notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        notice->setAttribute(Qt::WA_TranslucentBackground);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     notice->hide();
     notice->setAccessibleName(text);
     notice->setAccessibleDescription(details);
+    notice->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), QSize(1, 1)));
     notice->show(); // appearing is what is announced
+    // Qt tells of no window of a tooltip's kind that appears.
+    QAccessibleEvent appeared(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
 }
 
 } // namespace
@@ -328,8 +353,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusOut:
         if (auto *edit = qobject_cast<QLineEdit *>(watched))
-            if (LeaveWithoutUnselecting(edit, static_cast<QFocusEvent *>(event)))
-                return true;
+            UnselectOnLeaving(edit, static_cast<QFocusEvent *>(event));
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -362,8 +386,10 @@ bool Form1::focusNextPrevChild(bool next)
     if (box && to != from)
         SelectBeforeFocus(box);
     const bool moved = QDialog::focusNextPrevChild(next);
-    if (box && focusWidget() != box)
-        box->deselect();
+    if (box && focusWidget() != box) {
+        const QFocusEvent notReached(QEvent::FocusOut, Qt::OtherFocusReason);
+        UnselectOnLeaving(box, &notReached);
+    }
     return moved;
 }
 
