@@ -1074,4 +1074,16 @@ TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)
                                           "Nautical twilight -12", "Astronomical twilight -18" }));
 }
 
+TEST(AltitudeListAnnouncement, SaysTheListAsThePlaceListDoes)
+{
+    const std::vector<AltitudeChoice> twilights = AltitudeChoices("twi");
+    ASSERT_EQ(twilights.size(), 3u);
+    EXPECT_EQ(S(AltitudeListAnnouncement(0, twilights[0])), "");
+    EXPECT_EQ(S(AltitudeListAnnouncement(1, twilights[0])), "1 altitude: Civil twilight -6");
+    EXPECT_EQ(S(AltitudeListAnnouncement(3, twilights[0])), "3 altitudes; first Civil twilight -6");
+    EXPECT_EQ(S(AltitudeRowAnnouncement(twilights[1], 1, 3)), "Nautical twilight -12, 2 of 3");
+    EXPECT_EQ(S(NoAltitudeMatches()), "No altitude matches.");
+    EXPECT_EQ(S(AltitudeChosen(twilights[2])), "Alt -18.");
+}
+
 } // namespace

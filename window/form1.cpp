@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "altitude_completion.h"
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
@@ -65,6 +66,9 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     placeLists = new PlaceCompletion(this, { txtLat, txtLon });
     connect(placeLists, &PlaceCompletion::chosen, this, &Form1::fillPlace);
     connect(placeLists, &PlaceCompletion::announced, this,
+            [this](const QString &text) { announce(this, text, {}); });
+    // A named altitude in Alt offers a list of them too.
+    connect(new AltitudeCompletion(txtAlt), &AltitudeCompletion::announced, this,
             [this](const QString &text) { announce(this, text, {}); });
     for (QLineEdit *place : { txtLat, txtLon })
         connect(place, &QLineEdit::textEdited, this, [this] {

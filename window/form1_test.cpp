@@ -854,8 +854,9 @@ private slots:
         QVERIFY(!list->currentIndex().isValid()); // the focus is the box's
         // The row's line without its zone, in the desktop's language.
         const QString line = list->model()->index(0, 0).data().toString();
-        QCOMPARE(said(), QStringList { line.left(line.lastIndexOf(", ")) + ", 1 of "
-                                       + QString::number(rows) });
+        QCOMPARE(said(),
+                 QStringList { line.left(line.lastIndexOf(", ")) + ", 1 of "
+                               + QString::number(rows) });
         press(Qt::Key_Up); // back to nothing highlighted
         QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(QApplication::focusWidget(), lat);
@@ -922,6 +923,78 @@ private slots:
         QCOMPARE(lat->text(), expected[0]);
         QCOMPARE(box(Field::txtLon)->text(), expected[1]);
         QCOMPARE(box(Field::txtTzone)->text(), expected[2]);
+    }
+
+    // A named altitude typed into Alt opens a list as a place's name does
+    // in Lat; choosing writes its number. Not chosen, the text stays and
+    // reads as 0, with the same keys as the place list.
+    void altitudeByName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("keys"); // pressed with the list open
+        QTest::addColumn<QString>("alt"); // afterwards
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("civil, Down, Enter")
+                << "civil" << QStringList { "Down", "Return" } << "-6" << false;
+        QTest::newRow("a height, Down, Enter")
+                << "sunrise 1200 m" << QStringList { "Down", "Return" } << "-1.8480" << false;
+        QTest::newRow("Enter, nothing highlighted, presses Calculate")
+                << "golden" << QStringList { "Return" } << "golden" << true;
+        QTest::newRow("Alt+C") << "nautical" << QStringList { "Alt+C" } << "nautical" << true;
+        QTest::newRow("Escape closes the list only")
+                << "twi" << QStringList { "Down", "Down", "Escape", "Escape" } << "twi" << false;
+    }
+    void altitudeByName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, alt);
+        QFETCH(bool, calculated);
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QVERIFY(typePlace(Field::txtAlt, typed));
+        QAbstractItemView *list = placeList(Field::txtAlt);
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.contains(
+                         QRegularExpression("^(1 altitude: |[0-9]+ altitudes; first )")),
+                 qPrintable(recorder.notices.last().name));
+        const int rows = list->model()->rowCount();
+        for (const QString &key : keys) {
+            const QKeySequence sequence(key);
+            press(sequence[0].key(), sequence[0].keyboardModifiers());
+            if (key == "Down" && rows == 1)
+                QVERIFY2(recorder.notices.last().name.endsWith(", 1 of 1"),
+                         qPrintable(recorder.notices.last().name));
+        }
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(form->isVisible());
+        QCOMPARE(FocusName(), QStringLiteral("txtAlt"));
+        QCOMPARE(box(Field::txtAlt)->text(), alt);
+        if (!calculated) {
+            QCOMPARE(box(Field::txtResult)->text(), QString());
+            return;
+        }
+        QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty());
+        const QString sunrise = box(Field::txtResult)->text();
+        box(Field::txtAlt)->setText("0");
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QCOMPARE(box(Field::txtResult)->text(), sunrise);
+    }
+
+    void aNameThatFindsNoAltitudeIsSaidOnce()
+    {
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QLineEdit *alt = box(Field::txtAlt);
+        alt->setFocus();
+        alt->selectAll();
+        QTest::keyClicks(alt, "-6"); // a number: no list, nothing said
+        QCOMPARE(recorder.notices.size(), 0);
+        alt->selectAll();
+        QTest::keyClicks(alt, "xyz");
+        QCOMPARE(recorder.notices.size(), 1);
+        QCOMPARE(recorder.notices.first().name, QStringLiteral("No altitude matches."));
+        QVERIFY(!placeList(Field::txtAlt) || !placeList(Field::txtAlt)->isVisible());
     }
 
     void altEEndsTheProgramWithTheListOpen()
