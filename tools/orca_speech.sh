@@ -94,7 +94,7 @@ heard() { since_mark | grep -Eq -- "$1"; }
 
 # step DESCRIPTION PATTERN XDOTOOL-ARGS...: sends the keys, waits (at most
 # 60 s) until Orca has said something that matches the extended regular
-# expression PATTERN ("" for anything) and then for 2 s of silence, and
+# expression PATTERN ("" for anything or nothing) and then for 2 s of silence, and
 # prints what it said meanwhile. Orca and the program under the sanitizers
 # take their time.
 failures=0
@@ -120,7 +120,7 @@ step() {
     done
     echo "== $what"
     since_mark | sed 's/^/   /'
-    if ! heard "$pattern"; then
+    if [ -n "$pattern" ] && ! heard "$pattern"; then
         echo "FAIL: $what: nothing said matches $pattern" >&2
         failures=$((failures + 1))
     fi
