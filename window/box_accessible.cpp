@@ -194,6 +194,29 @@ void SelectBeforeFocus(QLineEdit *box)
         Unspoken([box] { box->selectAll(); });
 }
 
+void CountKeyForUndo(QLineEdit *box)
+{
+    static const char *const kKeys = "sunriseKeysSinceUndoCleared";
+    const int keys = box->property(kKeys).toInt() + 1;
+    if (keys < kKeysUndone) {
+        box->setProperty(kKeys, keys);
+        return;
+    }
+    box->setProperty(kKeys, 0);
+    Unspoken([box] {
+        const int cursor = box->cursorPosition();
+        const int start = box->selectionStart(), length = box->selectedText().size();
+        const bool anchorAtEnd = start >= 0 && cursor == start;
+        box->setText(box->text()); // the same text: no textChanged, and no history
+        if (start < 0)
+            box->setCursorPosition(cursor);
+        else if (anchorAtEnd)
+            box->setSelection(start + length, -length);
+        else
+            box->setSelection(start, length);
+    });
+}
+
 void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event)
 {
     // Qt keeps the selection itself when the window or a popup takes the focus.

@@ -24,3 +24,11 @@ QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *ob
 // UnselectOnLeaving for each focus-out of a box, before the box sees it.
 void SelectBeforeFocus(QLineEdit *box);
 void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event);
+
+// A line edit keeps the undo history of every key typed into it for its
+// life (some 27 bytes a key). Told of each key pressed in box, this lets the
+// history go after every kKeysUndone keys, keeping the text, the cursor and
+// the selection, and telling assistive technologies nothing (nothing they
+// see changes): Ctrl+Z then undoes the keys typed since.
+inline constexpr int kKeysUndone = 1000;
+void CountKeyForUndo(QLineEdit *box);

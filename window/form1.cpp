@@ -360,6 +360,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             UnselectOnLeaving(edit, static_cast<QFocusEvent *>(event));
         break;
     case QEvent::KeyPress: {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            CountKeyForUndo(edit);
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
             QToolTip::hideText();

@@ -1,3 +1,4 @@
+#include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
 #include "form1.h"
@@ -995,6 +996,29 @@ private slots:
         QCOMPARE(recorder.notices.size(), 1);
         QCOMPARE(recorder.notices.first().name, QStringLiteral("No altitude matches."));
         QVERIFY(!placeList(Field::txtAlt) || !placeList(Field::txtAlt)->isVisible());
+    }
+
+    // The undo history of a box is let go every kKeysUndone keys, keeping
+    // the text, the cursor and the selection; Ctrl+Z undoes what came after.
+    void undoHistoryIsBounded()
+    {
+        QLineEdit *day = box(Field::txtDay);
+        day->setFocus();
+        day->end(false);
+        const QString start = day->text();
+        for (int key = 1; key < kKeysUndone; ++key)
+            QTest::keyClick(day, key % 2 ? Qt::Key_7 : Qt::Key_Backspace);
+        QCOMPARE(day->text(), start + '7');
+        QVERIFY(day->isUndoAvailable());
+        QTest::keyClick(day, Qt::Key_Left, Qt::ShiftModifier); // the last key of a round
+        QVERIFY(!day->isUndoAvailable());
+        QCOMPARE(day->text(), start + '7');
+        QCOMPARE(day->selectedText(), QStringLiteral("7"));
+        QCOMPARE(day->cursorPosition(), start.size());
+        QTest::keyClicks(day, "9");
+        QCOMPARE(day->text(), start + '9');
+        QTest::keyClick(day, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(day->text(), start + '7');
     }
 
     void altEEndsTheProgramWithTheListOpen()
