@@ -7,6 +7,7 @@
 #include "suggestion_list.h"
 #include "writing.h"
 #include "x11_hints.h"
+#include "zone_help.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -806,6 +807,61 @@ private slots:
         month->selectAll();
         QTest::keyClicks(month, "7");
         QCOMPARE(tzone->text(), QStringLiteral("3"));
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
+    }
+
+    // A line that says something (the place list could not be read) is
+    // shown in the list's place but never highlighted or chosen; the text
+    // stays and Enter still presses Calculate.
+    void aLineThatIsNoChoiceIsNeverChosen()
+    {
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->setText("Cambridge");
+        auto *list = new SuggestionList(lat);
+        QVERIFY(list->offer({ "The place list could not be read." }, false));
+        QVERIFY(!list->offer({ "The place list could not be read." }, false)); // unchanged
+        QVERIFY(list->isOpen());
+        int chosen = 0;
+        connect(list, &SuggestionList::chosen, this, [&chosen] { ++chosen; });
+        press(Qt::Key_Down);
+        QCOMPARE(list->highlightedRow(), -1);
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {},
+                          list->view()->visualRect(list->view()->model()->index(0, 0)).center());
+        QCOMPARE(chosen, 0);
+        press(Qt::Key_Return);
+        QVERIFY(!list->isOpen());
+        QCOMPARE(chosen, 0);
+        QCOMPARE(lat->text(), QStringLiteral("Cambridge"));
+        QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty()); // Calculate, Lat read as 0
+    }
+
+    // A place whose zone this computer cannot read: Lat and Lon are
+    // written, TZone is left as typed, and its help and the announcement
+    // say why; a date edit changes nothing, and Calculate adds no note.
+    void aZoneThatCannotBeReadLeavesTzoneAndSaysSo()
+    {
+        box(Field::txtTzone)->setText("2");
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        const Places::Place atlantis { "Atlantis", "", "Ocean", "Nowhere/Atlantis", 10, 20, 1 };
+        emit lists->chosen(atlantis);
+        QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("10.0000"));
+        QCOMPARE(box(Field::txtLon)->text(), QStringLiteral("20.0000"));
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("2"));
+        const QString line = Sentences::ZoneUnreadLine(atlantis);
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(),
+                 Sentences::TzoneUnreadHelp(atlantis));
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.endsWith(line),
+                 qPrintable(recorder.notices.last().name));
+        box(Field::txtMonth)->setText("7");
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("2"));
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(),
+                 Sentences::TzoneUnreadHelp(atlantis));
         QTest::keyClick(calculate, Qt::Key_Space);
         QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
     }
