@@ -255,6 +255,27 @@ def check_place_list(window, boxes):
          "Lat, Lon, TZone and the announcement after choosing Reykjavik")
 
 
+def check_altitude_list(window, boxes):
+    """A named altitude typed into Alt opens the same kind of list, heard the
+    same way: announced count first, no row selected before Down, the
+    highlighted row with its position, the choice with what it wrote."""
+    alt = boxes[CAPTION["txtAlt"]]
+    alt.queryEditableText().setTextContents("")
+    alt.queryComponent().grabFocus()
+    poll(lambda: alt.getState().contains(pyatspi.STATE_FOCUSED), bool, "the focus in Alt")
+    pyatspi.Registry.generateKeyboardEvent(0, "civil", pyatspi.KEY_STRING)
+    poll(lambda: shown_notices(window), lambda value: value == ["1 altitude: Civil twilight -6"],
+         "the list under Alt, announced")
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    poll(lambda: shown_notices(window), lambda value: value == ["Civil twilight -6, 1 of 1"],
+         "Down in the list under Alt: the row and its position")
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
+    poll(lambda: (text_of(alt), shown_notices(window)),
+         lambda value: value == ("-6", ["Alt -6."]), "Alt after choosing civil twilight")
+    if not alt.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the list under Alt took the focus")
+
+
 def main():
     app = find_application(int(sys.argv[1]))
     # The program joins the bus before it shows its window.
@@ -286,6 +307,7 @@ def main():
                         f"{said.format('Sunrise')} {said.format('Sunset')}")
         check_attribute_runs(boxes)
         check_place_list(window, boxes)
+        check_altitude_list(window, boxes)
     press(window, CAPTION["Command2"])
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
