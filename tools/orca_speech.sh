@@ -170,6 +170,11 @@ step "Type q: nothing changes, nothing said" "" type q
 not_heard "the closed list again" "place"
 step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
     key BackSpace BackSpace sleep 1 key Down sleep 1 key Return
+# The list under Alt is heard as the place list is.
+step "Tab three times to Alt, type civil: the list opens" "altitudes?[;:]" \
+    key Tab Tab Tab ctrl+a type civil
+step "Down: the row, highlighted" " 1 of [0-9]+" key Down
+step "Enter: civil twilight chosen" "Alt -6" key Return
 echo "== \"Sunrise/Sunset dialog\" said $(utterances | grep -c "Sunrise/Sunset dialog") times in the walk"
 echo "== \"Text unselected.\" said $(utterances | grep -c "Text unselected") times in the walk"
 step "Alt+E: Exit" "" key alt+e

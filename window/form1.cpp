@@ -112,10 +112,10 @@ namespace {
 // Qt 6.4's AT-SPI bridge sends a changed name or description without the new
 // text, so Orca cannot speak it, and Orca reads the changed text of a box
 // only where the focus is. What it does speak, wherever the focus is, is a
-// notification that appears. It is a window of its own, of one transparent
-// pixel, that takes no focus: Orca speaks a notification inside a dialog with
-// the dialog's name before it ("Sunrise/Sunset dialog") every time, and one
-// that is its own top level without.
+// notification that appears. It is a window of its own that takes no
+// focus, of one pixel in the window's colour at its top left corner: Orca
+// says a dialog's name ("Sunrise/Sunset dialog") before every notification
+// inside the dialog, and nothing before one that is a top level.
 const QLatin1String kResultsNotice("resultsNotice");
 
 class NoticeAccessible : public QAccessibleWidget
@@ -151,8 +151,11 @@ void announce(QWidget *window, const QString &text, const QString &details)
                              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         notice->setObjectName(kResultsNotice);
         notice->setAttribute(Qt::WA_ShowWithoutActivating);
-        notice->setAttribute(Qt::WA_TranslucentBackground);
         notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The window's own colour, where its frame meets the client area.
+        notice->setPalette(window->palette());
+        notice->setBackgroundRole(QPalette::Window);
+        notice->setAutoFillBackground(true);
     }
     notice->hide();
     notice->setAccessibleName(text);
