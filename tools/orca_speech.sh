@@ -78,13 +78,13 @@ app=$!
 started+=("$app")
 
 # What Orca said, one utterance a line (its own lines joined by " / "),
-# without the voice that follows it.
+# without the voice (or list of voices) that follows it.
 utterances() {
     tr -d '\r' <"$log" | awk '{
         if (match($0, /SPEECH OUTPUT: \047/)) { text = substr($0, RSTART + RLENGTH); inside = 1 }
         else if (inside) { sub(/^ +/, ""); text = text " / " $0 }
         else next
-        if (sub(/\047 *\{[^}]*\}$/, "", text)) { print text; inside = 0 }
+        if (sub(/\047 *\[?\{[^}]*\}\]?$/, "", text)) { print text; inside = 0 }
     }'
 }
 said_count() { grep -ac "SPEECH OUTPUT: '" "$log"; }
