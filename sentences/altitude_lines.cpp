@@ -61,10 +61,4 @@ QString NoAltitudeMatches()
     return QCoreApplication::translate("AltitudeList", "No altitude matches.");
 }
 
-QString AltitudeChosen(const Form1Logic::AltitudeChoice &choice)
-{
-    return QCoreApplication::translate("AltitudeList", "Alt %1.")
-            .arg(QString::fromStdString(choice.altText));
-}
-
 } // namespace Sentences

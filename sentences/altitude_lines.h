@@ -16,10 +16,9 @@ QString AltitudeChoiceLine(const Form1Logic::AltitudeChoice &choice);
 // or changes, "3 altitudes; first Civil twilight -6", "1 altitude: Golden
 // hour 6" ("" for none); as Down or Up highlights a row (0-based, of rows),
 // "Nautical twilight -12, 2 of 3"; where a name finds none, "No altitude
-// matches."; once one is chosen, "Alt -6.".
+// matches." (once one is chosen, a screen reader reads Alt's new text).
 QString AltitudeListAnnouncement(std::size_t count, const Form1Logic::AltitudeChoice &first);
 QString AltitudeRowAnnouncement(const Form1Logic::AltitudeChoice &choice, int row, int rows);
 QString NoAltitudeMatches();
-QString AltitudeChosen(const Form1Logic::AltitudeChoice &choice);
 
 } // namespace Sentences

@@ -1083,7 +1083,6 @@ TEST(AltitudeListAnnouncement, SaysTheListAsThePlaceListDoes)
     EXPECT_EQ(S(AltitudeListAnnouncement(3, twilights[0])), "3 altitudes; first Civil twilight -6");
     EXPECT_EQ(S(AltitudeRowAnnouncement(twilights[1], 1, 3)), "Nautical twilight -12, 2 of 3");
     EXPECT_EQ(S(NoAltitudeMatches()), "No altitude matches.");
-    EXPECT_EQ(S(AltitudeChosen(twilights[2])), "Alt -18.");
 }
 
 } // namespace

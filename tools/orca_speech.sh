@@ -174,7 +174,7 @@ step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
 step "Tab three times to Alt, type civil: the list opens" "altitudes?[;:]" \
     key Tab Tab Tab ctrl+a type civil
 step "Down: the row, highlighted" " 1 of [0-9]+" key Down
-step "Enter: civil twilight chosen" "Alt -6" key Return
+step "Enter: civil twilight chosen, Alt read" "^-6" key Return
 echo "== \"Sunrise/Sunset dialog\" said $(utterances | grep -c "Sunrise/Sunset dialog") times in the walk"
 echo "== \"Text unselected.\" said $(utterances | grep -c "Text unselected") times in the walk"
 step "Alt+E: Exit" "" key alt+e

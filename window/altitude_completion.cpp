@@ -33,9 +33,8 @@ void AltitudeCompletion::update()
         connect(suggestions, &SuggestionList::chosen, this, [this](int row) {
             if (std::size_t(row) >= choices.size())
                 return;
-            const Form1Logic::AltitudeChoice choice = choices[std::size_t(row)];
-            box->setText(QString::fromStdString(choice.altText));
-            emit announced(Sentences::AltitudeChosen(choice));
+            // A screen reader reads the box's new text itself: it has the focus.
+            box->setText(QString::fromStdString(choices[std::size_t(row)].altText));
         });
         connect(suggestions, &SuggestionList::highlighted, this, [this](int row) {
             if (row >= 0 && std::size_t(row) < choices.size())

@@ -258,7 +258,8 @@ def check_place_list(window, boxes):
 def check_altitude_list(window, boxes):
     """A named altitude typed into Alt opens the same kind of list, heard the
     same way: announced count first, no row selected before Down, the
-    highlighted row with its position, the choice with what it wrote."""
+    highlighted row with its position; the choice writes Alt, whose new text
+    a screen reader reads itself, as the box has the focus."""
     alt = boxes[CAPTION["txtAlt"]]
     alt.queryEditableText().setTextContents("")
     alt.queryComponent().grabFocus()
@@ -270,8 +271,7 @@ def check_altitude_list(window, boxes):
     poll(lambda: shown_notices(window), lambda value: value == ["Civil twilight -6, 1 of 1"],
          "Down in the list under Alt: the row and its position")
     pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
-    poll(lambda: (text_of(alt), shown_notices(window)),
-         lambda value: value == ("-6", ["Alt -6."]), "Alt after choosing civil twilight")
+    poll(lambda: text_of(alt), lambda value: value == "-6", "Alt after choosing civil twilight")
     if not alt.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the list under Alt took the focus")
 
