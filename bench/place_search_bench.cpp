@@ -12,10 +12,10 @@
 #include "form1.h"
 #include "place_completion.h"
 #include "search.h"
+#include "suggestion_list.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -52,13 +52,13 @@ struct Window
     // Lat's list: made on the first letter.
     bool listShown() const
     {
-        const auto *completer = form.findChild<QCompleter *>();
-        return completer && completer->popup()->isVisible();
+        const auto *list = form.findChild<SuggestionList *>();
+        return list && list->isOpen();
     }
     void hideList() const
     {
-        if (const auto *completer = form.findChild<QCompleter *>())
-            completer->popup()->hide();
+        if (auto *list = form.findChild<SuggestionList *>())
+            list->close();
     }
     // A key as the keyboard sends it: to the open list if there is one.
     static void type(char key) { QTest::keyClick(static_cast<QWidget *>(nullptr), key); }

@@ -37,4 +37,28 @@ QString AltitudeChoiceLine(const Form1Logic::AltitudeChoice &choice)
     return line.arg(alt);
 }
 
+QString AltitudeListAnnouncement(std::size_t count, const Form1Logic::AltitudeChoice &first)
+{
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return QCoreApplication::translate("AltitudeList", "1 altitude: %1")
+                .arg(AltitudeChoiceLine(first));
+    return QCoreApplication::translate("AltitudeList", "%n altitudes; first %1", nullptr,
+                                       int(count))
+            .arg(AltitudeChoiceLine(first));
+}
+
+QString AltitudeRowAnnouncement(const Form1Logic::AltitudeChoice &choice, int row, int rows)
+{
+    return QCoreApplication::translate("AltitudeList", "%1, %2 of %3",
+                                       "a highlighted altitude, its position in the list, the rows")
+            .arg(AltitudeChoiceLine(choice), QString::number(row + 1), QString::number(rows));
+}
+
+QString NoAltitudeMatches()
+{
+    return QCoreApplication::translate("AltitudeList", "No altitude matches.");
+}
+
 } // namespace Sentences

@@ -12,4 +12,13 @@ namespace Sentences {
 // from 1200 m up -1.8480": the choice's name and the text it writes in Alt.
 QString AltitudeChoiceLine(const Form1Logic::AltitudeChoice &choice);
 
+// What a screen reader hears of the list, as of the place list: as it opens
+// or changes, "3 altitudes; first Civil twilight -6", "1 altitude: Golden
+// hour 6" ("" for none); as Down or Up highlights a row (0-based, of rows),
+// "Nautical twilight -12, 2 of 3"; where a name finds none, "No altitude
+// matches." (once one is chosen, a screen reader reads Alt's new text).
+QString AltitudeListAnnouncement(std::size_t count, const Form1Logic::AltitudeChoice &first);
+QString AltitudeRowAnnouncement(const Form1Logic::AltitudeChoice &choice, int row, int rows);
+QString NoAltitudeMatches();
+
 } // namespace Sentences

@@ -28,17 +28,36 @@ QString PlaceLine(const Places::Place &place)
     return NameAnd(place, { &place.region, &place.country, &place.zoneId });
 }
 
-QString ListAnnouncement(const std::vector<Places::Place> &places)
+QString ListAnnouncement(std::size_t count, const Places::Place &first)
 {
-    if (places.empty())
+    const QString name = NameAnd(first, { &first.region, &first.country });
+    if (count == 0)
         return {};
-    if (places.size() == 1)
-        return QCoreApplication::translate("PlaceList", "1 place, %1. Down and Enter choose it.")
-                .arg(PlaceLine(places.front()));
-    return QCoreApplication::translate("PlaceList",
-                                       "%n places, the first %1. Down and Enter choose one.",
-                                       nullptr, int(places.size()))
-            .arg(PlaceLine(places.front()));
+    if (count == 1)
+        return QCoreApplication::translate("PlaceList", "1 place: %1").arg(name);
+    return QCoreApplication::translate("PlaceList", "%n places; first %1", nullptr, int(count))
+            .arg(name);
+}
+
+QString RowAnnouncement(const Places::Place &place, int row, int rows)
+{
+    return QCoreApplication::translate("PlaceList", "%1, %2 of %3",
+                                       "a highlighted place, its position in the list, the rows")
+            .arg(NameAnd(place, { &place.region, &place.country }), QString::number(row + 1),
+                 QString::number(rows));
+}
+
+QString NoPlaceMatches()
+{
+    return QCoreApplication::translate("PlaceList", "No place matches.");
+}
+
+QString PlaceListUnread(const QString &reason)
+{
+    if (reason.isEmpty())
+        return QCoreApplication::translate("PlaceList", "The place list could not be read.");
+    return QCoreApplication::translate("PlaceList", "The place list could not be read: %1.")
+            .arg(reason);
 }
 
 QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fill)

@@ -15,10 +15,24 @@ namespace Sentences {
 // suggestions shows; the region is left out where it is "" or the name again.
 QString PlaceLine(const Places::Place &place);
 
-// What a screen reader hears when the list opens or changes: "3 places, the
-// first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and
-// Enter choose one."; "" for none.
-QString ListAnnouncement(const std::vector<Places::Place> &places);
+// What a screen reader hears when the list opens or changes, the count of
+// the places that match first (the list shows some of them): "762 places;
+// first Rio de Janeiro, Brazil", "1 place: Reykjavik, Capital Region,
+// Iceland"; "" for none.
+QString ListAnnouncement(std::size_t count, const Places::Place &first);
+
+// What a screen reader hears as Down or Up highlights a row (0-based, of
+// rows shown): "Adelaide, South Australia, Australia, 2 of 20".
+QString RowAnnouncement(const Places::Place &place, int row, int rows);
+
+// What a screen reader hears where the text finds no place (the list
+// closes, or does not open): "No place matches."
+QString NoPlaceMatches();
+
+// The list's one line, and what a screen reader hears, where the place list
+// cannot be read, with the reason the search gives ("" for none): "The place
+// list could not be read: the file is truncated."
+QString PlaceListUnread(const QString &reason);
 
 // What a screen reader hears once a place is chosen: "Reykjavík, Capital
 // Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.", without TZone where

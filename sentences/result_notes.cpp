@@ -562,4 +562,21 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
     return said;
 }
 
+QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
+                         const std::string &offset, std::optional<Places::CivilDate> date)
+{
+    const QString name = QString::fromStdString(place.name);
+    const QString zone = QString::fromStdString(place.zoneId);
+    const QString tzone = QString::fromStdString(offset);
+    if (!date)
+        return QCoreApplication::translate("ResultNotes",
+                                           "TZone %1 is not the offset of %2: its time zone, %3, "
+                                           "gives TZone %4.")
+                .arg(QString::fromStdString(typed), name, zone, tzone);
+    return QCoreApplication::translate("ResultNotes",
+                                       "TZone %1 is not the offset of %2 on %3: its time zone, "
+                                       "%4, gives TZone %5.")
+            .arg(QString::fromStdString(typed), name, DateText(*date), zone, tzone);
+}
+
 } // namespace Sentences

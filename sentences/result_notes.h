@@ -3,8 +3,13 @@
 #pragma once
 
 #include "calculate.h"
+#include "search.h"
+#include "zones.h"
 
 #include <QString>
+
+#include <optional>
+#include <string>
 
 namespace Sentences {
 
@@ -68,5 +73,13 @@ struct Announcement
 };
 Announcement ResultsAnnouncement(const Form1Logic::Report &report,
                                  const Form1Logic::Fields &fields);
+
+// After Calculate, where a place was chosen and TZone, typed by hand, is not
+// the offset of its zone on the typed date (nullopt: the date has no
+// calendar date): "TZone 3 is not the offset of Adelaide on 15 January 2025:
+// its time zone, Australia/Adelaide, gives TZone 10.5." The TZone texts as
+// the box holds them.
+QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
+                         const std::string &offset, std::optional<Places::CivilDate> date);
 
 } // namespace Sentences

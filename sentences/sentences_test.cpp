@@ -825,17 +825,30 @@ TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
 {
     const Places::Place reykjavik { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",
                                     64.13548,    -21.89541,        118918 };
-    const Places::Place other { "Reykholt", "", "Iceland", "Atlantic/Reykjavik", 64.6, -21.3, 1 };
-    EXPECT_EQ(S(ListAnnouncement({})), "");
-    EXPECT_EQ(S(ListAnnouncement({ reykjavik })),
-              "1 place, Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and Enter "
-              "choose it.");
-    EXPECT_EQ(S(ListAnnouncement({ reykjavik, other })),
-              "2 places, the first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down "
-              "and Enter choose one.");
-    EXPECT_EQ(S(ListAnnouncement(std::vector<Places::Place>(12, other))),
-              "12 places, the first Reykholt, Iceland, Atlantic/Reykjavik. Down and Enter choose "
-              "one.");
+    const Places::Place rio {
+        "Rio de Janeiro", "Rio de Janeiro", "Brazil", "America/Sao_Paulo", -22.9, -43.2, 6747815
+    };
+    EXPECT_EQ(S(ListAnnouncement(0, reykjavik)), "");
+    EXPECT_EQ(S(ListAnnouncement(1, reykjavik)), "1 place: Reykjavik, Capital Region, Iceland");
+    EXPECT_EQ(S(ListAnnouncement(762, rio)), "762 places; first Rio de Janeiro, Brazil");
+    EXPECT_EQ(S(RowAnnouncement(reykjavik, 1, 20)), "Reykjavik, Capital Region, Iceland, 2 of 20");
+    EXPECT_EQ(S(NoPlaceMatches()), "No place matches.");
+    EXPECT_EQ(S(PlaceListUnread("")), "The place list could not be read.");
+    EXPECT_EQ(S(PlaceListUnread("the file is truncated")),
+              "The place list could not be read: the file is truncated.");
+}
+
+TEST(TzoneDiffersNote, NamesTheTypedTzoneThePlaceAndItsOffset)
+{
+    const Places::Place adelaide {
+        "Adelaide", "South Australia", "Australia", "Australia/Adelaide", -34.9, 138.6, 1
+    };
+    EXPECT_EQ(S(TzoneDiffersNote(adelaide, "3", "10.5", Places::CivilDate { 2025, 1, 15 })),
+              "TZone 3 is not the offset of Adelaide on 15 January 2025: its time zone, "
+              "Australia/Adelaide, gives TZone 10.5.");
+    EXPECT_EQ(S(TzoneDiffersNote(adelaide, "%1", "9.5", std::nullopt)),
+              "TZone %1 is not the offset of Adelaide: its time zone, Australia/Adelaide, gives "
+              "TZone 9.5.");
 }
 
 // A translation of a few sentences, as a .qm file would give them.
@@ -855,8 +868,8 @@ public:
         if (key == "ResultNotes|%1, %n days later")
             return n == 1 ? QStringLiteral("%1, %n Tag sp\u00E4ter")
                           : QStringLiteral("%1, %n Tage sp\u00E4ter");
-        if (key == "PlaceList|%n places, the first %1. Down and Enter choose one.")
-            return QStringLiteral("%n Orte, zuerst %1. Pfeil ab und Eingabe w\u00E4hlen einen.");
+        if (key == "PlaceList|%n places; first %1")
+            return QStringLiteral("%n Orte; zuerst %1");
         return {};
     }
 };
@@ -884,9 +897,7 @@ TEST(Translation, ChangesNoCode)
     const EventReport muchLater { 0, 1e11, Module1::SunEventKind::Crossing, -0.833 };
     EXPECT_EQ(S(EventNote(muchLater, true)), "16:00, 4166666666 Tage sp\u00E4ter");
     const Places::Place place { "Ulm", "", "Germany", "Europe/Berlin", 48.4, 10, 1 };
-    EXPECT_EQ(
-            S(ListAnnouncement({ place, place, place })),
-            "3 Orte, zuerst Ulm, Germany, Europe/Berlin. Pfeil ab und Eingabe w\u00E4hlen einen.");
+    EXPECT_EQ(S(ListAnnouncement(3, place)), "3 Orte; zuerst Ulm, Germany");
     EXPECT_EQ(S(ExitHelp()), "Ends the program. Key: Alt+E.");
 
     QCoreApplication::removeTranslator(&german);
@@ -1103,6 +1114,17 @@ TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)
                                           "Sunrise and sunset seen from 1200 m up -1.8480",
                                           "The Sun's centre on the horizon 0", "Civil twilight -6",
                                           "Nautical twilight -12", "Astronomical twilight -18" }));
+}
+
+TEST(AltitudeListAnnouncement, SaysTheListAsThePlaceListDoes)
+{
+    const std::vector<AltitudeChoice> twilights = AltitudeChoices("twi");
+    ASSERT_EQ(twilights.size(), 3u);
+    EXPECT_EQ(S(AltitudeListAnnouncement(0, twilights[0])), "");
+    EXPECT_EQ(S(AltitudeListAnnouncement(1, twilights[0])), "1 altitude: Civil twilight -6");
+    EXPECT_EQ(S(AltitudeListAnnouncement(3, twilights[0])), "3 altitudes; first Civil twilight -6");
+    EXPECT_EQ(S(AltitudeRowAnnouncement(twilights[1], 1, 3)), "Nautical twilight -12, 2 of 3");
+    EXPECT_EQ(S(NoAltitudeMatches()), "No altitude matches.");
 }
 
 } // namespace

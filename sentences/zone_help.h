@@ -3,6 +3,8 @@
 #pragma once
 
 #include "fill.h"
+#include "search.h"
+#include "zones.h"
 
 #include <QString>
 
@@ -34,5 +36,6 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
 // the owner's zone on the date of the 0:00 UT day number (nullopt: the typed
 // date does not fit) where there is one.
 QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber);
+
 
 } // namespace Sentences

@@ -78,13 +78,13 @@ app=$!
 started+=("$app")
 
 # What Orca said, one utterance a line (its own lines joined by " / "),
-# without the voice that follows it.
+# without the voice (or list of voices) that follows it.
 utterances() {
     tr -d '\r' <"$log" | awk '{
         if (match($0, /SPEECH OUTPUT: \047/)) { text = substr($0, RSTART + RLENGTH); inside = 1 }
         else if (inside) { sub(/^ +/, ""); text = text " / " $0 }
         else next
-        if (sub(/\047 *\{[^}]*\}$/, "", text)) { print text; inside = 0 }
+        if (sub(/\047 *\[?\{[^}]*\}\]?$/, "", text)) { print text; inside = 0 }
     }'
 }
 said_count() { grep -ac "SPEECH OUTPUT: '" "$log"; }
@@ -94,7 +94,7 @@ heard() { since_mark | grep -Eq -- "$1"; }
 
 # step DESCRIPTION PATTERN XDOTOOL-ARGS...: sends the keys, waits (at most
 # 60 s) until Orca has said something that matches the extended regular
-# expression PATTERN ("" for anything) and then for 2 s of silence, and
+# expression PATTERN ("" for anything or nothing) and then for 2 s of silence, and
 # prints what it said meanwhile. Orca and the program under the sanitizers
 # take their time.
 failures=0
@@ -120,8 +120,16 @@ step() {
     done
     echo "== $what"
     since_mark | sed 's/^/   /'
-    if ! heard "$pattern"; then
+    if [ -n "$pattern" ] && ! heard "$pattern"; then
         echo "FAIL: $what: nothing said matches $pattern" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# not_heard DESCRIPTION PATTERN: fails where the last step said something matching PATTERN.
+not_heard() {
+    if heard "$2"; then
+        echo "FAIL: $1: said $(since_mark | grep -E -- "$2" | head -n 1)" >&2
         failures=$((failures + 1))
     fi
 }
@@ -143,6 +151,32 @@ step "Alt+C: Calculate at midnight sun" \
 step "Tab into the sunrise box" "no sunrise" key Tab
 step "Shift+F1: What's This" "" key shift+F1
 step "Escape" "" key Escape
+# The list of places under Lat: what opens, changes and closes it is said in
+# one short sentence, count first; a row is spoken only once Down highlights
+# it, with its position; a key that changes nothing says nothing.
+step "Shift+Tab four times to Lat, type R: the list opens" "places?; first" \
+    key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a type R
+not_heard "a row before Down" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
+step "Type i: the list changes" "places?; first" type i
+not_heard "a row before Down" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
+step "Down: the first row, highlighted" " 1 of [0-9]+" key Down
+step "Down: the second row" " 2 of [0-9]+" key Down
+step "Up: the first row again" " 1 of [0-9]+" key Up
+step "Escape: the list closes, Lat keeps Ri" "" key Escape
+not_heard "a row after the list closed" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
+step "Type o: the list opens again" "places?; first" type o
+step "Type x: no place matches" "[Nn]o place matches" type x
+step "Type q: nothing changes, nothing said" "" type q
+not_heard "the closed list again" "place"
+step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
+    key BackSpace BackSpace sleep 1 key Down sleep 1 key Return
+# The list under Alt is heard as the place list is.
+step "Tab three times to Alt, type civil: the list opens" "altitudes?[;:]" \
+    key Tab Tab Tab ctrl+a type civil
+step "Down: the row, highlighted" " 1 of [0-9]+" key Down
+step "Enter: civil twilight chosen, Alt read" "^-6" key Return
+echo "== \"Sunrise/Sunset dialog\" said $(utterances | grep -c "Sunrise/Sunset dialog") times in the walk"
+echo "== \"Text unselected.\" said $(utterances | grep -c "Text unselected") times in the walk"
 step "Alt+E: Exit" "" key alt+e
 
 [ -n "${ORCA_LOG:-}" ] && cp "$log" "$ORCA_LOG"

@@ -104,8 +104,10 @@ start_a11y_session() {
     export XDG_RUNTIME_DIR=$tmp/run GSETTINGS_BACKEND=memory
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-    # Xvfb chooses a free display itself and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    # Xvfb chooses a free display itself and writes its number once it accepts clients;
+    # A11Y_DISPLAY=N asks for display :N instead (where displays are shared out).
+    Xvfb ${A11Y_DISPLAY:+":$A11Y_DISPLAY"} -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
+        3>"$tmp/display" 2>"$tmp/xvfb.log" &
     started+=($!)
     wait_until 30 "Xvfb to start" file_has_line "$tmp/display"
     DISPLAY=:$(head -n 1 "$tmp/display")

@@ -147,6 +147,18 @@ def check_attribute_runs(boxes):
                      f"({start}, {end}), expected (0, {length}); defaults {include_defaults}")
 
 
+def shown_notices(window):
+    """The names of the notifications shown. Each is a top level of the
+    application, not in the dialog: Orca would say the dialog's name before
+    every notification inside it."""
+    inside = [obj for obj in descendants(window) if obj.getRole() == pyatspi.ROLE_NOTIFICATION]
+    if inside:
+        fail(f"notifications inside the dialog: {[obj.name for obj in inside]}")
+    return [obj.name for obj in window.parent if obj is not None
+            and obj.getRole() == pyatspi.ROLE_NOTIFICATION
+            and obj.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def check_calculate(window, boxes, typed, expected, notes, announced):
     """Types through EditableText, presses Calculate, reads back through Text.
 
@@ -162,8 +174,7 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
     def results():
         return ({name: text_of(boxes[name]) for name in expected},
                 {name: boxes[name].description for name in notes},
-                [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
-                 and obj.getState().contains(pyatspi.STATE_SHOWING)])
+                shown_notices(window))
 
     def shown(value):
         texts, descriptions, notifications = value
@@ -175,41 +186,65 @@ def check_calculate(window, boxes, typed, expected, notes, announced):
 
 def check_place_list(window, boxes):
     """A place's name typed into Lat opens a list, which a screen reader
-    learns of as it appears (the list, a popup, is no child of the window)
-    and hears announced; Down and Enter choose the first place, which is
+    learns of as it appears (the list is a window of its own, no child of
+    the dialog) and hears announced, count first. No row is focused or
+    selected until Down highlights one, which is then announced with its
+    position; the focus stays in Lat all along. Enter chooses it, which is
     announced too."""
     from gi.repository import GLib
 
     lists = []
+    row_states = []
 
     def on_showing(event):
         if event.source.getRole() == pyatspi.ROLE_LIST and event.detail1:
-            lists.append([item.name for item in event.source])
+            lists.append(event.source)
+
+    def on_row_state(event):
+        if event.source.getRole() == pyatspi.ROLE_LIST_ITEM and event.detail1:
+            row_states.append((event.type, event.source.name))
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_row_state, "object:state-changed:focused",
+                                           "object:state-changed:selected")
     lat = boxes["Lat"]
     lat.queryEditableText().setTextContents("")
     lat.queryComponent().grabFocus()
     poll(lambda: lat.getState().contains(pyatspi.STATE_FOCUSED), bool, "the focus in Lat")
     pyatspi.Registry.generateKeyboardEvent(0, "Reykjavik", pyatspi.KEY_STRING)
+    place = "Reykjavik, Capital Region, Iceland"
+    line = place + ", Atlantic/Reykjavik"
 
     def notices():
-        return [obj.name for obj in window if obj.getRole() == pyatspi.ROLE_NOTIFICATION
-                and obj.getState().contains(pyatspi.STATE_SHOWING)]
+        return shown_notices(window)
 
-    def listed():
+    def rows():
         GLib.MainContext.default().iteration(False)
-        return lists[-1:], notices()
+        if not lists:
+            return [], notices()
+        return [(item.name, item.getState().contains(pyatspi.STATE_SELECTED),
+                 item.getState().contains(pyatspi.STATE_FOCUSED)) for item in lists[-1]], notices()
 
-    poll(listed, lambda value: value[0] and value[0][0][:1] == [
-             "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik"]
-         and value[1] == ["1 place, Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. "
-                          "Down and Enter choose it."],
-         "the list of places under Lat, shown and announced")
+    poll(rows, lambda value: value[0][:1] == [(line, False, False)]
+         and value[1] == [f"1 place: {place}"],
+         "the list of places under Lat, shown with no row selected or focused, and announced")
+    time.sleep(0.5)
+    GLib.MainContext.default().iteration(False)
+    if row_states:
+        fail(f"rows focused or selected before Down: {row_states}")
+    if not lat.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the list took the focus from Lat")
+
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    poll(rows, lambda value: value[0][:1] == [(line, True, False)]
+         and value[1] == [f"{place}, 1 of 1"],
+         "Down: the first row selected, not focused, and announced with its position")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    for keysym in (0xFF54, 0xFF0D):  # Down, Return
-        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-        time.sleep(0.2)
+    pyatspi.Registry.deregisterEventListener(on_row_state, "object:state-changed:focused",
+                                             "object:state-changed:selected")
+    if not lat.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("Down took the focus from Lat")
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
 
     def filled():
         return {name: text_of(boxes[name]) for name in ("Lat", "Lon", "TZone")}, notices()
@@ -218,6 +253,27 @@ def check_place_list(window, boxes):
              {"Lat": "64.1355", "Lon": "-21.8954", "TZone": "0"},
              ["Reykjavik, Capital Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0."]),
          "Lat, Lon, TZone and the announcement after choosing Reykjavik")
+
+
+def check_altitude_list(window, boxes):
+    """A named altitude typed into Alt opens the same kind of list, heard the
+    same way: announced count first, no row selected before Down, the
+    highlighted row with its position; the choice writes Alt, whose new text
+    a screen reader reads itself, as the box has the focus."""
+    alt = boxes[CAPTION["txtAlt"]]
+    alt.queryEditableText().setTextContents("")
+    alt.queryComponent().grabFocus()
+    poll(lambda: alt.getState().contains(pyatspi.STATE_FOCUSED), bool, "the focus in Alt")
+    pyatspi.Registry.generateKeyboardEvent(0, "civil", pyatspi.KEY_STRING)
+    poll(lambda: shown_notices(window), lambda value: value == ["1 altitude: Civil twilight -6"],
+         "the list under Alt, announced")
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    poll(lambda: shown_notices(window), lambda value: value == ["Civil twilight -6, 1 of 1"],
+         "Down in the list under Alt: the row and its position")
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
+    poll(lambda: text_of(alt), lambda value: value == "-6", "Alt after choosing civil twilight")
+    if not alt.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the list under Alt took the focus")
 
 
 def main():
@@ -251,6 +307,7 @@ def main():
                         f"{said.format('Sunrise')} {said.format('Sunset')}")
         check_attribute_runs(boxes)
         check_place_list(window, boxes)
+        check_altitude_list(window, boxes)
     press(window, CAPTION["Command2"])
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")

@@ -1,6 +1,7 @@
 #include "box_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -171,4 +172,56 @@ QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *ob
         if (auto *box = qobject_cast<QLineEdit *>(object))
             return new BoxAccessible(box);
     return nullptr;
+}
+
+namespace {
+
+void Unheard(QAccessibleEvent *) { }
+
+// Runs change with no accessibility event sent for it.
+template<typename Change> void Unspoken(Change change)
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Unheard);
+    change();
+    QAccessible::installUpdateHandler(previous);
+}
+
+} // namespace
+
+void SelectBeforeFocus(QLineEdit *box)
+{
+    if (!box->hasFocus() && !box->text().isEmpty())
+        Unspoken([box] { box->selectAll(); });
+}
+
+void CountKeyForUndo(QLineEdit *box)
+{
+    static const char *const kKeys = "sunriseKeysSinceUndoCleared";
+    const int keys = box->property(kKeys).toInt() + 1;
+    if (keys < kKeysUndone) {
+        box->setProperty(kKeys, keys);
+        return;
+    }
+    box->setProperty(kKeys, 0);
+    Unspoken([box] {
+        const int cursor = box->cursorPosition();
+        const int start = box->selectionStart(), length = box->selectedText().size();
+        const bool anchorAtEnd = start >= 0 && cursor == start;
+        box->setText(box->text()); // the same text: no textChanged, and no history
+        if (start < 0)
+            box->setCursorPosition(cursor);
+        else if (anchorAtEnd)
+            box->setSelection(start + length, -length);
+        else
+            box->setSelection(start, length);
+    });
+}
+
+void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event)
+{
+    // Qt keeps the selection itself when the window or a popup takes the focus.
+    const Qt::FocusReason reason = event->reason();
+    if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::PopupFocusReason && box->hasSelectedText())
+        Unspoken([box] { box->deselect(); });
 }

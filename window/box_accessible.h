@@ -2,6 +2,8 @@
 #pragma once
 
 class QAccessibleInterface;
+class QFocusEvent;
+class QLineEdit;
 class QObject;
 class QString;
 
@@ -12,3 +14,21 @@ class QString;
 // character ("2" for "21"). Install it before the first box is created, since
 // an interface, once made, is kept for its widget's life.
 QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *object);
+
+// A box's text is selected as Tab brings the focus to it and unselected as
+// the focus leaves it. Qt does both while the focus moves, and Orca speaks
+// each change of any box's selection: the value a second time on arrival
+// ("21 selected"), "Text unselected." on every departure. These make both
+// changes without telling assistive technologies: SelectBeforeFocus for the
+// box that Tab is about to reach (Qt then finds it selected and leaves it),
+// UnselectOnLeaving for each focus-out of a box, before the box sees it.
+void SelectBeforeFocus(QLineEdit *box);
+void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event);
+
+// A line edit keeps the undo history of every key typed into it for its
+// life (some 27 bytes a key). Told of each key pressed in box, this lets the
+// history go after every kKeysUndone keys, keeping the text, the cursor and
+// the selection, and telling assistive technologies nothing (nothing they
+// see changes): Ctrl+Z then undoes the keys typed since.
+inline constexpr int kKeysUndone = 1000;
+void CountKeyForUndo(QLineEdit *box);

@@ -1,8 +1,10 @@
 #include "form1.h"
 
+#include "altitude_completion.h"
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
+#include "conversions.h"
 #include "messages.h"
 #include "place_completion.h"
 #include "place_lines.h"
@@ -51,19 +53,28 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     setHelp(Command2, Sentences::ExitHelp());
     for (QWidget *button : { Command1, Command2 })
         button->installEventFilter(this);
-    // The TZone help tells the computer's own offset on the date being typed.
+    // The TZone help tells the computer's own offset on the date being typed,
+    // and TZone follows the date while it holds what choosing a place wrote.
     for (QLineEdit *date : { txtDay, txtMonth, txtYear })
-        connect(date, &QLineEdit::textChanged, this, &Form1::showZoneHint);
+        connect(date, &QLineEdit::textChanged, this, [this] {
+            followTypedDate();
+            showZoneHint();
+        });
+    connect(txtTzone, &QLineEdit::textEdited, this, [this] { tzoneFromChoice = false; });
     showZoneHint();
     // A place's name in Lat or Lon offers a list; choosing fills the place in.
     placeLists = new PlaceCompletion(this, { txtLat, txtLon });
     connect(placeLists, &PlaceCompletion::chosen, this, &Form1::fillPlace);
     connect(placeLists, &PlaceCompletion::announced, this,
             [this](const QString &text) { announce(this, text, {}); });
+    // A named altitude in Alt offers a list of them too.
+    connect(new AltitudeCompletion(txtAlt), &AltitudeCompletion::announced, this,
+            [this](const QString &text) { announce(this, text, {}); });
     for (QLineEdit *place : { txtLat, txtLon })
         connect(place, &QLineEdit::textEdited, this, [this] {
-            if (placeZone) {
-                placeZone.reset();
+            if (chosenPlace) {
+                chosenPlace.reset();
+                tzoneFromChoice = false;
                 showZoneHint();
             }
         });
@@ -98,14 +109,32 @@ namespace {
 // Qt 6.4's AT-SPI bridge sends a changed name or description without the new
 // text, so Orca cannot speak it, and Orca reads the changed text of a box
 // only where the focus is. What it does speak, wherever the focus is, is a
-// notification that appears: one of no size tells the new results.
+// notification that appears. It is a window of its own that takes no
+// focus, of one pixel in the window's colour at its top left corner: Orca
+// says a dialog's name ("Sunrise/Sunset dialog") before every notification
+// inside the dialog, and nothing before one that is a top level.
 const QLatin1String kResultsNotice("resultsNotice");
+
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(QWidget *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+    // A top level of the application, as its window is (the dialog does not
+    // list windows among its children).
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
 
 QAccessibleInterface *resultsNoticeAccessible(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && widget->objectName() == kResultsNotice)
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new NoticeAccessible(widget);
     return nullptr;
 }
 
@@ -115,14 +144,24 @@ void announce(QWidget *window, const QString &text, const QString &details)
     if (!notice) {
         static const bool installed = (QAccessible::installFactory(resultsNoticeAccessible), true);
         Q_UNUSED(installed);
-        notice = new QWidget(window);
+        notice = new QWidget(window,
+                             Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         notice->setObjectName(kResultsNotice);
-        notice->setGeometry(0, 0, 0, 0);
+        notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The window's own colour, where its frame meets the client area.
+        notice->setPalette(window->palette());
+        notice->setBackgroundRole(QPalette::Window);
+        notice->setAutoFillBackground(true);
     }
     notice->hide();
     notice->setAccessibleName(text);
     notice->setAccessibleDescription(details);
+    notice->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), QSize(1, 1)));
     notice->show(); // appearing is what is announced
+    // Qt tells of no window of a tooltip's kind that appears.
+    QAccessibleEvent appeared(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
 }
 
 } // namespace
@@ -134,9 +173,23 @@ void Form1::Command1_Click()
         showResult(Field::txtResult, report);
         showResult(Field::txtResult1, report);
         const Sentences::Announcement said = Sentences::ResultsAnnouncement(report, *this);
-        announce(this, said.text, said.details);
+        QString text = said.text;
+        if (const QString note = tzoneNote(); !note.isEmpty()) {
+            for (QLineEdit *result : { txtResult, txtResult1 })
+                setHelp(result, result->accessibleDescription() + u'\n' + note);
+            text += u' ' + note;
+        }
+        announce(this, text, said.details);
     } catch (const Module1::OverflowError &error) {
-        QMessageBox::warning(this, windowTitle(), Sentences::OverflowMessage(error, *this));
+        // One box for every overflow, made on the first: a box made and
+        // destroyed each time leaves memory behind (its icon, its layout).
+        if (!overflowBox) {
+            overflowBox = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(),
+                                          QMessageBox::Ok, this);
+            overflowBox->setObjectName(QStringLiteral("overflowMessage"));
+        }
+        overflowBox->setText(Sentences::OverflowMessage(error, *this));
+        overflowBox->exec();
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
@@ -196,29 +249,85 @@ static std::optional<double> TypedDate(const Form1Logic::Fields &fields)
     }
 }
 
+// The TZone help: what TZone means, and the line about the chosen place's
+// zone, or this computer's, on the typed date.
 void Form1::showZoneHint()
 {
     setHelp(txtTzone,
-            Sentences::TzoneHelp(
-                    placeZone.value_or(Places::ZoneOwner { Places::SystemZoneId(), "" }),
-                    TypedDate(*this)));
+            Sentences::TzoneHelp(chosenPlace ? placeOwner()
+                                             : Places::ZoneOwner { Places::SystemZoneId(), "" },
+                                 TypedDate(*this)));
+}
+
+// The chosen place as the owner of the zone the TZone help speaks of.
+Places::ZoneOwner Form1::placeOwner() const
+{
+    return { chosenPlace->zoneId, chosenPlace->name, chosenPlace->longitude };
+}
+
+// The chosen place's offset on the typed date, as TZone takes it; nullopt
+// where no place is chosen or this computer cannot read its zone.
+std::optional<std::string> Form1::placeTzone() const
+{
+    if (!chosenPlace)
+        return std::nullopt;
+    const Places::ZoneFacts zone
+            = Places::ZoneFactsOn(chosenPlace->zoneId, TypedDate(*this), chosenPlace->longitude);
+    if (zone.tzone.empty())
+        return std::nullopt;
+    return zone.tzone;
+}
+
+// While TZone holds what choosing the place wrote, a date edit writes the
+// place's offset on the new date; a TZone typed by hand stays.
+void Form1::followTypedDate()
+{
+    if (!tzoneFromChoice)
+        return;
+    if (const std::optional<std::string> tzone = placeTzone();
+        tzone && *tzone != text(Field::txtTzone))
+        setText(Field::txtTzone, *tzone);
+}
+
+// After Calculate: where a place is chosen and TZone, typed by hand, is not
+// its zone's offset on the typed date, a note that says so; "" otherwise.
+QString Form1::tzoneNote() const
+{
+    const std::optional<std::string> offset = placeTzone();
+    if (!offset)
+        return {};
+    try {
+        const double typed = Form1Logic::ReadNumber(text(Field::txtTzone));
+        // TZone texts carry at most 4 decimals: a second is well below their step.
+        if (std::abs(typed - Form1Logic::ReadNumber(*offset)) * 3600 < 1)
+            return {};
+        const std::optional<Places::CivilDate> date
+                = Places::DateOfDayNumber(Form1Logic::TypedDayNumber(*this));
+        return Sentences::TzoneDiffersNote(*chosenPlace, text(Field::txtTzone), *offset, date);
+    } catch (const Module1::OverflowError &) {
+        return {}; // Calculate has said why
+    }
 }
 
 // Lat, Lon and TZone of the chosen place, TZone on the typed date; nothing
-// is computed until Calculate.
+// is computed until Calculate. Where the place's zone cannot be read, TZone
+// is left as it is and its help says so.
 void Form1::fillPlace(const Places::Place &place)
 {
     const Places::PlaceFill fill
             = Places::FillFor(place.latitude, place.longitude, place.zoneId, TypedDate(*this));
     setText(Field::txtLat, fill.latitude);
     setText(Field::txtLon, fill.longitude);
-    // The help then speaks of the place's zone, also where TZone is left as
-    // it was because its zone data could not be read.
-    if (!fill.zone.tzone.empty())
+    chosenPlace = place;
+    const bool zoneUnread = fill.zone.tzone.empty();
+    tzoneFromChoice = !zoneUnread;
+    if (!zoneUnread)
         setText(Field::txtTzone, fill.zone.tzone);
-    placeZone = Places::ZoneOwner { place.zoneId, place.name, place.longitude };
     showZoneHint();
-    announce(this, Sentences::FillAnnouncement(place, fill), {});
+    QString said = Sentences::FillAnnouncement(place, fill);
+    if (zoneUnread)
+        said += u' ' + Sentences::ZoneLine(placeOwner(), fill.zone);
+    announce(this, said, {});
 }
 
 // What the mouse pointer shows, what Shift+F1 (What's This) shows and what a
@@ -249,7 +358,13 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             });
         break;
     }
+    case QEvent::FocusOut:
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            UnselectOnLeaving(edit, static_cast<QFocusEvent *>(event));
+        break;
     case QEvent::KeyPress: {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            CountKeyForUndo(edit);
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
             QToolTip::hideText();
@@ -259,6 +374,32 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Tab and Shift+Tab: the box they reach has its text selected before the
+// focus arrives (see SelectBeforeFocus).
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget *const from = focusWidget();
+    QWidget *to = from;
+    const auto takesTab = [this](const QWidget *w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)
+                && w->window() == this;
+    };
+    if (from) {
+        do
+            to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+        while (to != from && !takesTab(to));
+    }
+    auto *box = qobject_cast<QLineEdit *>(to);
+    if (box && to != from)
+        SelectBeforeFocus(box);
+    const bool moved = QDialog::focusNextPrevChild(next);
+    if (box && focusWidget() != box) {
+        const QFocusEvent notReached(QEvent::FocusOut, Qt::OtherFocusReason);
+        UnselectOnLeaving(box, &notReached);
+    }
+    return moved;
 }
 
 void Form1::Command2_Click()

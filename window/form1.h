@@ -4,6 +4,7 @@
 
 #include "calculate.h"
 #include "fill.h"
+#include "search.h"
 #include "ui_form1.h"
 
 #include <QDialog>
@@ -13,9 +14,7 @@
 #include <optional>
 
 class PlaceCompletion;
-namespace Places {
-struct Place;
-}
+class QMessageBox;
 
 class Form1 : public QDialog, public Form1Logic::Fields, private Ui::Form1
 {
@@ -31,6 +30,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Command1_Click();
@@ -39,14 +39,23 @@ private:
     void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
     void showZoneHint();
     void fillPlace(const Places::Place &place);
+    void followTypedDate();
+    std::optional<std::string> placeTzone() const;
+    Places::ZoneOwner placeOwner() const;
+    QString tzoneNote() const;
     static void setHelp(QWidget *control, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
 
     // The boxes of Form1Logic::kFields, found by their object names.
     std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};
-    // The lists of places under Lat and Lon, and the zone of the place chosen
-    // from one, which the TZone help then speaks of until Lat or Lon is typed.
+    // The lists of places under Lat and Lon, and the place chosen from one,
+    // whose zone the TZone help then speaks of until Lat or Lon is typed.
     PlaceCompletion *placeLists = nullptr;
-    std::optional<Places::ZoneOwner> placeZone;
+    std::optional<Places::Place> chosenPlace;
+    // Whether TZone holds what choosing the place wrote (it then follows the
+    // typed date), rather than a text typed by hand.
+    bool tzoneFromChoice = false;
+    // The one message box of an overflow, made on the first.
+    QMessageBox *overflowBox = nullptr;
 };

@@ -1,19 +1,23 @@
+#include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
 #include "form1.h"
 #include "place_completion.h"
 #include "result_notes.h"
+#include "suggestion_list.h"
 #include "writing.h"
 #include "x11_hints.h"
+#include "zone_help.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -58,12 +62,12 @@ public:
 };
 
 // Runs the event loop until the program ends it, or for at most 5 s, in
-// which case it returns 1; the limit ends with the call.
+// which case it returns 1; the limit, and its connection, end with the call.
 int ExecUntilEnded()
 {
     QTimer limit;
     limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&limit, &QTimer::timeout, &limit, [] { QCoreApplication::exit(1); });
     limit.start(5000);
     return QApplication::exec();
 }
@@ -81,13 +85,27 @@ private:
     QPushButton *exit = nullptr;
 
     QLineEdit *box(Field field) const { return boxes.at(field); }
-    // The list of places under a box (Lat or Lon).
+    // The list of suggestions under a box (Lat, Lon, Alt); nullptr before
+    // its first letter.
     QAbstractItemView *placeList(Field field) const
     {
-        for (QCompleter *completer : form->findChildren<QCompleter *>())
-            if (completer->widget() == box(field))
-                return completer->popup();
+        for (const SuggestionList *list : form->findChildren<SuggestionList *>())
+            if (list->box() == box(field))
+                return list->view();
         return nullptr;
+    }
+    // Waits until the place catalogue is loaded (a list then opens with the
+    // key that asks for it).
+    void waitForCatalogue() const
+    {
+        const auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        box(Field::txtLat)->setFocus();
+        box(Field::txtLat)->selectAll();
+        QTest::keyClicks(box(Field::txtLat), "a");
+        QVERIFY(lists->catalogue().Wait());
+        QTest::keyClick(box(Field::txtLat), Qt::Key_Escape);
+        box(Field::txtLat)->setText(QString::fromUtf8(Form1Logic::Info(Field::txtLat).initialText));
     }
     // Types a text into Lat or Lon as a user does, and waits for its list.
     bool typePlace(Field field, const QString &text)
@@ -96,8 +114,10 @@ private:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        QAbstractItemView *list = placeList(field);
-        return list && QTest::qWaitFor([list] { return list->isVisible(); });
+        return QTest::qWaitFor([this, field] {
+            const QAbstractItemView *list = placeList(field);
+            return list && list->isVisible();
+        });
     }
     // A key as the keyboard sends it: to the open list if there is one.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -441,10 +461,12 @@ private slots:
         QVERIFY(box(Field::txtResult)->toolTip().contains(QStringLiteral("no sunrise")));
 
         QList<QWidget *> reached;
-        for (;;) {
+        // Round the window once, and a little more should Tab never come back.
+        for (std::size_t tab = 0; tab < 2 * std::size(kFields); ++tab) {
             // Each key goes to whatever has the focus then.
             QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
             QWidget *control = QApplication::focusWidget();
+            QVERIFY(control);
             if (control == calculate)
                 break;
             reached << control;
@@ -736,12 +758,331 @@ private slots:
         QCOMPARE(box(Field::txtResult1)->text(), sunset);
     }
 
+    // TZone follows the typed date while it holds what choosing a place
+    // wrote; typed by hand, it stays, and Calculate's notes say when it is
+    // not the place's offset on the typed date.
+    void tzoneFollowsTheDateUntilTypedByHand()
+    {
+        box(Field::txtYear)->setText("2025");
+        box(Field::txtMonth)->setText("1");
+        box(Field::txtDay)->setText("15");
+        QVERIFY(typePlace(Field::txtLat, "Adelaide"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("10.5"));
+
+        QLineEdit *month = box(Field::txtMonth);
+        month->setFocus();
+        month->selectAll();
+        QTest::keyClicks(month, "7");
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("9.5"));
+        QVERIFY2(box(Field::txtTzone)->accessibleDescription().endsWith("TZone 9.5."),
+                 qPrintable(box(Field::txtTzone)->accessibleDescription()));
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
+
+        QLineEdit *tzone = box(Field::txtTzone);
+        tzone->setFocus();
+        tzone->selectAll();
+        QTest::keyClicks(tzone, "3");
+        month->selectAll();
+        QTest::keyClicks(month, "1");
+        QCOMPARE(tzone->text(), QStringLiteral("3"));
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QString note = QStringLiteral("TZone 3 is not the offset of Adelaide on 15 January "
+                                            "2025: its time zone, Australia/Adelaide, gives "
+                                            "TZone 10.5.");
+        for (const Field result : { Field::txtResult, Field::txtResult1 })
+            QVERIFY2(box(result)->accessibleDescription().endsWith(note),
+                     qPrintable(box(result)->accessibleDescription()));
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.endsWith(note),
+                 qPrintable(recorder.notices.last().name));
+
+        // Lat typed by hand: no place, no note, TZone stays.
+        QTest::keyClick(box(Field::txtLat), Qt::Key_Backspace);
+        month->selectAll();
+        QTest::keyClicks(month, "7");
+        QCOMPARE(tzone->text(), QStringLiteral("3"));
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
+    }
+
+    // A line that says something (the place list could not be read) is
+    // shown in the list's place but never highlighted or chosen; the text
+    // stays and Enter still presses Calculate.
+    void aLineThatIsNoChoiceIsNeverChosen()
+    {
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->setText("Cambridge");
+        auto *list = new SuggestionList(lat);
+        QVERIFY(list->offer({ "The place list could not be read." }, false));
+        QVERIFY(!list->offer({ "The place list could not be read." }, false)); // unchanged
+        QVERIFY(list->isOpen());
+        int chosen = 0;
+        connect(list, &SuggestionList::chosen, this, [&chosen] { ++chosen; });
+        press(Qt::Key_Down);
+        QCOMPARE(list->highlightedRow(), -1);
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {},
+                          list->view()->visualRect(list->view()->model()->index(0, 0)).center());
+        QCOMPARE(chosen, 0);
+        press(Qt::Key_Return);
+        QVERIFY(!list->isOpen());
+        QCOMPARE(chosen, 0);
+        QCOMPARE(lat->text(), QStringLiteral("Cambridge"));
+        QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty()); // Calculate, Lat read as 0
+    }
+
+    // A place whose zone this computer cannot read: Lat and Lon are
+    // written, TZone is left as typed, and its help and the announcement
+    // say why; a date edit changes nothing, and Calculate adds no note.
+    void aZoneThatCannotBeReadLeavesTzoneAndSaysSo()
+    {
+        box(Field::txtTzone)->setText("2");
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        const Places::Place atlantis { "Atlantis", "", "Ocean", "Nowhere/Atlantis", 10, 20, 1 };
+        emit lists->chosen(atlantis);
+        QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("10.0000"));
+        QCOMPARE(box(Field::txtLon)->text(), QStringLiteral("20.0000"));
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("2"));
+        const Places::ZoneOwner owner { atlantis.zoneId, atlantis.name, atlantis.longitude };
+        const QString help = Sentences::TzoneHelp(owner, Form1Logic::TypedDayNumber(*form));
+        QVERIFY2(help.contains("could not be read"), qPrintable(help));
+        const QString line = help.split(u'\n').last();
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(), help);
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.endsWith(line),
+                 qPrintable(recorder.notices.last().name));
+        box(Field::txtMonth)->setText("7");
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("2"));
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(),
+                 Sentences::TzoneHelp(owner, Form1Logic::TypedDayNumber(*form)));
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
+    }
+
+    // What a screen reader hears of the list: a sentence, count first, as it
+    // opens or changes, none for a key that leaves it as it is; a row only
+    // once it is highlighted, with its position; "No place matches." once
+    // when nothing does. No row is current or selected before Down.
+    void theListSaysWhatItShows()
+    {
+        waitForCatalogue();
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        const auto said = [&recorder] {
+            QStringList names;
+            for (const NoticeRecorder::Notice &notice : recorder.notices)
+                names << notice.name;
+            recorder.notices.clear();
+            return names;
+        };
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->selectAll();
+        QTest::keyClicks(lat, "Reyk");
+        QAbstractItemView *list = placeList(Field::txtLat);
+        QVERIFY(list && list->isVisible());
+        const QStringList opening = said();
+        QVERIFY2(!opening.isEmpty() && opening.size() <= 4, qPrintable(opening.join(" | ")));
+        for (const QString &sentence : opening)
+            QVERIFY2(sentence.contains(QRegularExpression("^(1 place: |[0-9]+ places; first )")),
+                     qPrintable(sentence));
+        QVERIFY(!list->currentIndex().isValid());
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), lat); // the list never takes it
+
+        QTest::keyClicks(lat, "javik");
+        const QStringList narrowed = said();
+        QVERIFY2(narrowed.size() <= 1, qPrintable(narrowed.join(" | ")));
+        const int rows = list->model()->rowCount();
+        QTest::keyClick(lat, Qt::Key_Space); // the same places
+        QCOMPARE(list->model()->rowCount(), rows);
+        QCOMPARE(said(), QStringList());
+
+        press(Qt::Key_Down);
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes().first().row(), 0);
+        QVERIFY(!list->currentIndex().isValid()); // the focus is the box's
+        // The row's line without its zone, in the desktop's language.
+        const QString line = list->model()->index(0, 0).data().toString();
+        QCOMPARE(said(),
+                 QStringList { line.left(line.lastIndexOf(", ")) + ", 1 of "
+                               + QString::number(rows) });
+        press(Qt::Key_Up); // back to nothing highlighted
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), lat);
+
+        lat->selectAll();
+        QTest::keyClicks(lat, "Xq");
+        QVERIFY(!list->isVisible());
+        const QStringList closing = said();
+        QVERIFY2(!closing.isEmpty(), "nothing said");
+        QCOMPARE(closing.last(), QStringLiteral("No place matches."));
+        QCOMPARE(closing.count(QStringLiteral("No place matches.")), 1);
+        QTest::keyClicks(lat, "q");
+        QCOMPARE(said(), QStringList());
+        QCOMPARE(lat->text(), QStringLiteral("Xqq"));
+    }
+
+    // Keys sent with no gap, no event processed between them, while the
+    // list opens, changes and closes: every key lands in its box.
+    void noKeyIsLost_data()
+    {
+        QTest::addColumn<bool>("loaded"); // the catalogue loaded before the first key
+        QTest::addColumn<QStringList>("keys"); // a text, or a key's name in braces
+        QTest::addColumn<QStringList>("expected"); // Lat, Lon, TZone
+        QTest::newRow("a text, Tab, a number") << true << QStringList { "abc", "{Tab}", "-72.5" }
+                                               << QStringList { "abc", "-72.5", "0" };
+        QTest::newRow("while the catalogue loads")
+                << false << QStringList { "abc", "{Tab}", "-72.5" }
+                << QStringList { "abc", "-72.5", "0" };
+        QTest::newRow("a choice, Tab, a number")
+                << true << QStringList { "Reykjavik", "{Down}", "{Return}", "{Tab}", "5" }
+                << QStringList { "64.1355", "5", "0" };
+        QTest::newRow("Escape, Tab, Tab, a number")
+                << true << QStringList { "Lon", "{Escape}", "{Tab}", "{Tab}", "7" }
+                << QStringList { "Lon", "0.0715", "7" };
+        QTest::newRow("no match, a number again, Shift+Tab")
+                << true << QStringList { "Xq", "{Backspace}", "{Backspace}", "12", "{Tab}",
+                                         "x1", "{Backtab}",   "{End}",       "3" }
+                << QStringList { "123", "x1", "0" };
+    }
+    void noKeyIsLost()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, expected);
+        if (loaded)
+            waitForCatalogue();
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->selectAll();
+        const std::map<QString, Qt::Key> named {
+            { "{Tab}", Qt::Key_Tab },       { "{Backtab}", Qt::Key_Backtab },
+            { "{Down}", Qt::Key_Down },     { "{Return}", Qt::Key_Return },
+            { "{Escape}", Qt::Key_Escape }, { "{Backspace}", Qt::Key_Backspace },
+            { "{End}", Qt::Key_End }
+        };
+        for (const QString &key : keys) {
+            if (const auto found = named.find(key); found != named.end()) {
+                press(found->second);
+                continue;
+            }
+            for (const QChar c : key)
+                QTest::keyClick(static_cast<QWidget *>(nullptr), c.toLatin1());
+        }
+        QCOMPARE(lat->text(), expected[0]);
+        QCOMPARE(box(Field::txtLon)->text(), expected[1]);
+        QCOMPARE(box(Field::txtTzone)->text(), expected[2]);
+    }
+
+    // A named altitude typed into Alt opens a list as a place's name does
+    // in Lat; choosing writes its number. Not chosen, the text stays and
+    // reads as 0, with the same keys as the place list.
+    void altitudeByName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("keys"); // pressed with the list open
+        QTest::addColumn<QString>("alt"); // afterwards
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("civil, Down, Enter")
+                << "civil" << QStringList { "Down", "Return" } << "-6" << false;
+        QTest::newRow("a height, Down, Enter")
+                << "sunrise 1200 m" << QStringList { "Down", "Return" } << "-1.8480" << false;
+        QTest::newRow("Enter, nothing highlighted, presses Calculate")
+                << "golden" << QStringList { "Return" } << "golden" << true;
+        QTest::newRow("Alt+C") << "nautical" << QStringList { "Alt+C" } << "nautical" << true;
+        QTest::newRow("Escape closes the list only")
+                << "twi" << QStringList { "Down", "Down", "Escape", "Escape" } << "twi" << false;
+    }
+    void altitudeByName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, alt);
+        QFETCH(bool, calculated);
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QVERIFY(typePlace(Field::txtAlt, typed));
+        QAbstractItemView *list = placeList(Field::txtAlt);
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.contains(
+                         QRegularExpression("^(1 altitude: |[0-9]+ altitudes; first )")),
+                 qPrintable(recorder.notices.last().name));
+        const int rows = list->model()->rowCount();
+        for (const QString &key : keys) {
+            const QKeySequence sequence(key);
+            press(sequence[0].key(), sequence[0].keyboardModifiers());
+            if (key == "Down" && rows == 1)
+                QVERIFY2(recorder.notices.last().name.endsWith(", 1 of 1"),
+                         qPrintable(recorder.notices.last().name));
+        }
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(form->isVisible());
+        QCOMPARE(FocusName(), QStringLiteral("txtAlt"));
+        QCOMPARE(box(Field::txtAlt)->text(), alt);
+        if (!calculated) {
+            QCOMPARE(box(Field::txtResult)->text(), QString());
+            return;
+        }
+        QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty());
+        const QString sunrise = box(Field::txtResult)->text();
+        box(Field::txtAlt)->setText("0");
+        QTest::keyClick(calculate, Qt::Key_Space);
+        QCOMPARE(box(Field::txtResult)->text(), sunrise);
+    }
+
+    void aNameThatFindsNoAltitudeIsSaidOnce()
+    {
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QLineEdit *alt = box(Field::txtAlt);
+        alt->setFocus();
+        alt->selectAll();
+        QTest::keyClicks(alt, "-6"); // a number: no list, nothing said
+        QCOMPARE(recorder.notices.size(), 0);
+        alt->selectAll();
+        QTest::keyClicks(alt, "xyz");
+        QCOMPARE(recorder.notices.size(), 1);
+        QCOMPARE(recorder.notices.first().name, QStringLiteral("No altitude matches."));
+        QVERIFY(!placeList(Field::txtAlt) || !placeList(Field::txtAlt)->isVisible());
+    }
+
+    // The undo history of a box is let go every kKeysUndone keys, keeping
+    // the text, the cursor and the selection; Ctrl+Z undoes what came after.
+    void undoHistoryIsBounded()
+    {
+        QLineEdit *day = box(Field::txtDay);
+        day->setFocus();
+        day->end(false);
+        const QString start = day->text();
+        for (int key = 1; key < kKeysUndone; ++key)
+            QTest::keyClick(day, key % 2 ? Qt::Key_7 : Qt::Key_Backspace);
+        QCOMPARE(day->text(), start + '7');
+        QVERIFY(day->isUndoAvailable());
+        QTest::keyClick(day, Qt::Key_Left, Qt::ShiftModifier); // the last key of a round
+        QVERIFY(!day->isUndoAvailable());
+        QCOMPARE(day->text(), start + '7');
+        QCOMPARE(day->selectedText(), QStringLiteral("7"));
+        QCOMPARE(day->cursorPosition(), start.size());
+        QTest::keyClicks(day, "9");
+        QCOMPARE(day->text(), start + '9');
+        QTest::keyClick(day, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(day->text(), start + '7');
+    }
+
     void altEEndsTheProgramWithTheListOpen()
     {
         QVERIFY(typePlace(Field::txtLon, "Reyk"));
         QTimer::singleShot(0, form.get(), [] { press(Qt::Key_E, Qt::AltModifier); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // if it did not end
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(ExecUntilEnded(), 0);
     }
 
     void numbersLoadNoPlaces()
