@@ -2,6 +2,7 @@
 
 #include "box_accessible.h"
 #include "contrast.h"
+#include "fill.h"
 #include "place_completion.h"
 #include "x11_hints.h"
 #include "zones.h"
