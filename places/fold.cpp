@@ -118,7 +118,7 @@ public:
         if (pending == Pending::Blank && !out.text.empty()) {
             out.text += ' ';
             letters = 0;
-        } else if (pending == Pending::Join && letters == 1) {
+        } else if (pending == Pending::Elision && letters == 1) {
             // An elision: "l'aquila", "n'djamena", "o'brien".
             out.joinedStarts.push_back(std::uint32_t(out.text.size()));
             letters = 0;
@@ -128,14 +128,15 @@ public:
         ++letters;
     }
     void blank() { pending = Pending::Blank; }
-    void join()
+    // An apostrophe (`elides`) or a point inside a word.
+    void join(bool elides)
     {
         if (pending == Pending::None)
-            pending = Pending::Join;
+            pending = elides ? Pending::Elision : Pending::Join;
     }
 
 private:
-    enum class Pending { None, Join, Blank } pending = Pending::None;
+    enum class Pending { None, Join, Elision, Blank } pending = Pending::None;
     std::size_t letters = 0; // of the word so far
 };
 
@@ -146,7 +147,7 @@ void FoldAscii(std::string_view text, Builder &builder)
         if (g_ascii_isalnum(c))
             builder.letter(std::string_view(&c, 1));
         else if (IsJoiner(gunichar(c)))
-            builder.join();
+            builder.join(c != '.');
         else
             builder.blank();
     }
@@ -239,7 +240,7 @@ Folded FoldName(std::string_view utf8, Umlauts umlauts)
             continue;
         }
         if (IsJoiner(c))
-            builder.join();
+            builder.join(true);
         const GUnicodeType type = g_unichar_type(c);
         if (type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_SPACING_MARK
             || type == G_UNICODE_ENCLOSING_MARK || IsJoiner(c))
