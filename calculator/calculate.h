@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Form1Logic {
 
@@ -26,7 +27,8 @@ enum class Field {
 
 // What the program knows of each box, the one place for it: the window's .ui
 // lays the boxes out under these names and captions (a test holds the two
-// together), and the messages, the help and the tests read them from here.
+// together), and the sentences and the tests read them from here. The help
+// of each box is in the sentences (FieldHelp).
 struct FieldInfo
 {
     Field field;
@@ -34,43 +36,19 @@ struct FieldInfo
     const char *caption; // the text of the label beside it
     const char *initialText; // the box's text when the window opens
     bool typed; // read from what the user typed; false for the boxes Calculate writes
-    const char *help; // the box's tooltip and accessible description
 };
 
 inline constexpr FieldInfo kFields[] = {
-    { Field::txtDay, "txtDay", "Day", "21", true,
-      "Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is "
-      "22). A day past the month's end counts on into the next month (day 31 of April is 1 "
-      "May); day 0 is the last day of the month before." },
-    { Field::txtMonth, "txtMonth", "Month", "4", true,
-      "Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 "
-      "December of the year before." },
-    { Field::txtYear, "txtYear", "Year", "1999", true,
-      "Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian "
-      "calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a "
-      "day late, except from March of a leap year to the February after it." },
-    { Field::txtDJ2000, "txtDJ2000", "J2000", "", false,
-      "Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it "
-      "from Day, Month and Year; a number typed here is replaced." },
-    { Field::txtLat, "txtLat", "Lat", "52.2163", true,
-      "Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a "
-      "place's name and choose it from the list: that fills in Lat, Lon and TZone." },
-    { Field::txtLon, "txtLon", "Lon", "0.0715", true,
-      "Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a "
-      "place's name and choose it from the list: that fills in Lat, Lon and TZone." },
-    { Field::txtTzone, "txtTzone", "TZone", "0", true,
-      "Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for "
-      "UT+5:30." },
-    { Field::txtAlt, "txtAlt", "Alt", "-6.85", true,
-      "Altitude of the Sun's centre in degrees at which it rises and sets: -0.833 for sunrise "
-      "and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight." },
-    { Field::txtResult, "txtResult", "Sunrise is at approximately", "", false,
-      "Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 "
-      "to 53 min before midnight). The day length is that of the day that ends with the sunset "
-      "shown." },
-    { Field::txtResult1, "txtResult1", "Sunset is at approximately", "", false,
-      "Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is "
-      "that of the day that ends with this sunset." },
+    { Field::txtDay, "txtDay", "Day", "21", true },
+    { Field::txtMonth, "txtMonth", "Month", "4", true },
+    { Field::txtYear, "txtYear", "Year", "1999", true },
+    { Field::txtDJ2000, "txtDJ2000", "J2000", "", false },
+    { Field::txtLat, "txtLat", "Lat", "52.2163", true },
+    { Field::txtLon, "txtLon", "Lon", "0.0715", true },
+    { Field::txtTzone, "txtTzone", "TZone", "0", true },
+    { Field::txtAlt, "txtAlt", "Alt", "-6.85", true },
+    { Field::txtResult, "txtResult", "Sunrise is at approximately", "", false },
+    { Field::txtResult1, "txtResult1", "Sunset is at approximately", "", false },
 };
 
 // The table's row of a field.
@@ -105,15 +83,32 @@ struct Report
     std::optional<double> dayHours;
 };
 
+// An OverflowError met while reading a field: the field and its whole text
+// besides the step (Number or Int16).
+class FieldOverflowError : public Module1::OverflowError
+{
+public:
+    FieldOverflowError(const Module1::OverflowError &cause, Field field, std::string text)
+        : Module1::OverflowError(cause), field_(field), text_(std::move(text))
+    {
+    }
+    Field field() const { return field_; }
+    const std::string &text() const { return text_; }
+
+private:
+    Field field_;
+    std::string text_;
+};
+
 // Computes from the texts of the date, place, time-zone and altitude fields,
 // first sunrise into txtResult, then sunset into txtResult1, each time
 // rewriting txtDJ2000 and computing from what it then holds. Text that is not
 // a number reads as 0.
 //
-// Throws Module1::OverflowError, naming the field or the date step and the
-// allowed range, when a text is beyond a double's range or a date part
-// beyond a 16-bit integer; the fields written before that keep their new
-// texts. No other exception leaves it.
+// Throws FieldOverflowError when a text is beyond a double's range or a date
+// part beyond a 16-bit integer, Module1::OverflowError when a date step
+// leaves 16 bits; the fields written before that keep their new texts. No
+// other exception leaves it.
 Report Calculate(Fields &fields);
 
 // The day number of 0:00 UT of the date in the Day, Month and Year fields,
@@ -121,37 +116,17 @@ Report Calculate(Fields &fields);
 // does for a date that does not fit.
 double TypedDayNumber(const Fields &fields);
 
-// What a result field should say besides its time, or "" when nothing:
-// that the Sun does not cross the altitude that day, and the clock time and
-// day of a time shown below 0 or from 24 hours on, to the started minute
-// ("22:07 on the previous day" for "-1:52", which is 22:07:32; "23:59 on the
-// previous day" for "-0:00"; "00:45 on the next day" for "24:45"); both on
-// two lines.
-std::string EventNote(const EventReport &event, bool sunrise);
-
-// "Day length 14 h 16 min at -0.833°": Report::dayHours truncated to the
-// minute, or "" when there is none.
-std::string DayLengthNote(const Report &report);
-
-// The tooltip and accessible description of a result box (txtResult or
-// txtResult1) after Calculate: its EventNote, the day length, its help.
-std::string ResultHelp(const Report &report, Field result);
-
-// What a screen reader is told after Calculate, wherever the focus is: each
-// result with its own notes ("Sunrise is at approximately -1:52, 22:07 on
-// the previous day."), where the Sun does not cross the altitude first that
-// there is no such event ("Sunrise: none, the Sun stays above -0.833° all
-// day; its lowest point at 00:01."), so that who stops listening early has
-// heard no false time; and apart the day length (the help of the boxes is
-// not repeated).
-struct Announcement
+// The clock time and day of a local time in hours, as the field shows it: its
+// started minute, so for a time below 0 the minute below it (-1.874 h, shown
+// "-1:52", is 22:07:32 the day before: 22:07, days -1; "-0:00" is 23:59,
+// days -1; 24.75 h is 00:45, days 1). nullopt for a time that is not finite
+// or of 1e12 hours or more, where the day count is no longer exact.
+struct LocalClock
 {
-    std::string text, details;
+    int hour; // 0..23
+    int minute; // 0..59
+    double days; // whole days after the typed date (negative: before), 0 on it
 };
-Announcement ResultsAnnouncement(const Report &report, const Fields &fields);
-
-// The message for a Calculate ended by an overflow: what did not fit and, where
-// the result boxes show anything, that it is from the previous Calculate.
-std::string OverflowMessage(const Module1::OverflowError &error, const Fields &fields);
+std::optional<LocalClock> LocalClockOf(double hours);
 
 } // namespace Form1Logic

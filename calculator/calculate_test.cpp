@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace Form1Logic;
@@ -153,14 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OverflowCase
 {
+    const char *what;
     std::map<Field, std::string> typed;
-    const char *message;
+    OverflowError::Step step;
+    std::optional<Field> field; // the field read, or none for a date step
+    int value; // of a date step
     const char *dayNumberAfter; // "" when nothing was written
 };
 
 void PrintTo(const OverflowCase &c, std::ostream *os)
 {
-    *os << c.message;
+    *os << c.what;
 }
 
 class CalculateOverflowTest : public testing::TestWithParam<OverflowCase>
@@ -177,7 +182,14 @@ TEST_P(CalculateOverflowTest, StopsWhereItOverflowsAndSaysWhat)
         Calculate(fields);
         FAIL() << "no OverflowError";
     } catch (const OverflowError &e) {
-        EXPECT_EQ(std::string(e.what()), c.message);
+        EXPECT_EQ(e.step(), c.step);
+        const auto *read = dynamic_cast<const FieldOverflowError *>(&e);
+        EXPECT_EQ(read ? std::optional(read->field()) : std::nullopt, c.field);
+        if (read) {
+            EXPECT_EQ(read->text(), c.typed.at(read->field()));
+        } else {
+            EXPECT_EQ(e.value(), c.value);
+        }
     }
     EXPECT_EQ(fields.texts[Field::txtDJ2000], c.dayNumberAfter);
     EXPECT_EQ(fields.texts[Field::txtResult], "old rise");
@@ -186,319 +198,88 @@ TEST_P(CalculateOverflowTest, StopsWhereItOverflowsAndSaysWhat)
 
 INSTANTIATE_TEST_SUITE_P(
         Texts, CalculateOverflowTest,
-        testing::Values(
-                OverflowCase { { { Field::txtYear, "40000" } },
-                               "Year \"40000\" is outside -32768 to 32767.",
-                               "" },
-                OverflowCase { { { Field::txtDay, "-32768.6" } },
-                               "Day \"-32768.6\" is outside -32768 to 32767.",
-                               "" },
-                OverflowCase { { { Field::txtMonth, "1e999999999999" } },
-                               "Month \"1e999999999999\" is beyond the largest number, about "
-                               "1.8E+308.",
-                               "" },
-                OverflowCase { { { Field::txtMonth, "32767" } },
-                               "Month 32767 is too large: month + 1 must stay within -32768 to "
-                               "32767.",
-                               "" },
-                OverflowCase { { { Field::txtYear, "-32768" }, { Field::txtMonth, "2" } },
-                               "January and February of year -32768 count in the year before, "
-                               "which is outside -32768 to 32767.",
-                               "" },
-                OverflowCase { { { Field::txtYear, std::string(40, '9') } },
-                               "Year \"999999999999999999999999...\" is outside -32768 to 32767.",
-                               "" },
-                // the day number is written before the place is read
-                OverflowCase { { { Field::txtLat, "1e400" } },
-                               "Lat \"1e400\" is beyond the largest number, about 1.8E+308.",
-                               "-255.5" },
-                OverflowCase { { { Field::txtAlt, "-1e400" } },
-                               "Alt \"-1e400\" is beyond the largest number, about 1.8E+308.",
-                               "-255.5" },
-                OverflowCase { { { Field::txtTzone, "9e999" } },
-                               "TZone \"9e999\" is beyond the largest number, about 1.8E+308.",
-                               "-255.5" }));
+        testing::Values(OverflowCase { "year beyond 16 bits",
+                                       { { Field::txtYear, "40000" } },
+                                       OverflowError::Step::Int16,
+                                       Field::txtYear,
+                                       0,
+                                       "" },
+                        OverflowCase { "day rounded below 16 bits",
+                                       { { Field::txtDay, "-32768.6" } },
+                                       OverflowError::Step::Int16,
+                                       Field::txtDay,
+                                       0,
+                                       "" },
+                        OverflowCase { "month beyond a double",
+                                       { { Field::txtMonth, "1e999999999999" } },
+                                       OverflowError::Step::Number,
+                                       Field::txtMonth,
+                                       0,
+                                       "" },
+                        OverflowCase { "month + 1",
+                                       { { Field::txtMonth, "32767" } },
+                                       OverflowError::Step::MonthAfter,
+                                       std::nullopt,
+                                       32767,
+                                       "" },
+                        OverflowCase { "February of the first year",
+                                       { { Field::txtYear, "-32768" }, { Field::txtMonth, "2" } },
+                                       OverflowError::Step::YearBefore,
+                                       std::nullopt,
+                                       -32768,
+                                       "" },
+                        OverflowCase { "a long paste",
+                                       { { Field::txtYear, std::string(40, '9') } },
+                                       OverflowError::Step::Int16,
+                                       Field::txtYear,
+                                       0,
+                                       "" },
+                        // the day number is written before the place is read
+                        OverflowCase { "latitude",
+                                       { { Field::txtLat, "1e400" } },
+                                       OverflowError::Step::Number,
+                                       Field::txtLat,
+                                       0,
+                                       "-255.5" },
+                        OverflowCase { "altitude",
+                                       { { Field::txtAlt, "-1e400" } },
+                                       OverflowError::Step::Number,
+                                       Field::txtAlt,
+                                       0,
+                                       "-255.5" },
+                        OverflowCase { "time zone",
+                                       { { Field::txtTzone, "9e999" } },
+                                       OverflowError::Step::Number,
+                                       Field::txtTzone,
+                                       0,
+                                       "-255.5" }),
+        CaseName<OverflowCase>);
 
-struct NoteCase
+// The clock time and day of a local time, the started minute on either side
+// of 0.
+TEST(LocalClockOf, IsTheStartedMinuteAndItsDay)
 {
-    const char *what;
-    std::map<Field, std::string> typed;
-    const char *sunrise, *sunriseNote;
-    const char *sunset, *sunsetNote;
-};
-
-void PrintTo(const NoteCase &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class EventNoteTest : public testing::TestWithParam<NoteCase>
-{
-};
-
-TEST_P(EventNoteTest, ExplainsPolarDaysAndOtherDays)
-{
-    const NoteCase &c = GetParam();
-    FakeFields fields(c.typed);
-    const Report report = Calculate(fields);
-    EXPECT_EQ(fields.texts[Field::txtResult], c.sunrise);
-    EXPECT_EQ(EventNote(report.sunrise, true), c.sunriseNote);
-    EXPECT_EQ(fields.texts[Field::txtResult1], c.sunset);
-    EXPECT_EQ(EventNote(report.sunset, false), c.sunsetNote);
-}
-
-const std::map<Field, std::string> kMidsummerAt70 = { { Field::txtYear, "2000" },
-                                                      { Field::txtMonth, "6" },
-                                                      { Field::txtLat, "70" },
-                                                      { Field::txtAlt, "-0.833" } };
-
-std::map<Field, std::string> With(std::map<Field, std::string> texts, Field field,
-                                  const std::string &text)
-{
-    texts[field] = text;
-    return texts;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-        Cases, EventNoteTest,
-        testing::Values(
-                NoteCase { "an ordinary day", {}, "04:07", "", "19:50", "" },
-                NoteCase { "midnight sun", kMidsummerAt70, "00:01",
-                           "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
-                           "is the Sun's lowest point.",
-                           "00:01",
-                           "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
-                           "is the Sun's lowest point." },
-                NoteCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"), "11:57",
-                           "The Sun stays below -0.833\u00B0 all day: no sunrise. The time shown "
-                           "is local noon.",
-                           "11:57",
-                           "The Sun stays below -0.833\u00B0 all day: no sunset. The time shown "
-                           "is local noon." },
-                NoteCase { "polar night, altitude as read",
-                           With(With(With(kMidsummerAt70, Field::txtMonth, "12"), Field::txtAlt,
-                                     " -6.85 deg"),
-                                Field::txtLat, "80"),
-                           "11:57",
-                           "The Sun stays below -6.85\u00B0 all day: no sunrise. The time shown "
-                           "is local noon.",
-                           "11:57",
-                           "The Sun stays below -6.85\u00B0 all day: no sunset. The time shown is "
-                           "local noon." },
-                // -1.8744 h is 22:07:32 the day before: the started minute is
-                // the one below the time, not the shown minutes counted back
-                NoteCase { "the previous day",
-                           { { Field::txtTzone, "-6" } },
-                           "-1:52",
-                           "22:07 on the previous day",
-                           "13:50",
-                           "" },
-                NoteCase { "less than a minute before midnight",
-                           { { Field::txtTzone, "-4.126" } },
-                           "-0:00",
-                           "23:59 on the previous day",
-                           "15:43",
-                           "" },
-                NoteCase { "the next day",
-                           { { Field::txtYear, "2000" },
-                             { Field::txtMonth, "6" },
-                             { Field::txtAlt, "-0.833" },
-                             { Field::txtLon, "-20" },
-                             { Field::txtTzone, "3" } },
-                           "07:58",
-                           "",
-                           "24:45",
-                           "00:45 on the next day" },
-                NoteCase { "days later",
-                           { { Field::txtTzone, "100" } },
-                           "104:07",
-                           "08:07, 4 days later",
-                           "119:50",
-                           "23:50, 4 days later" },
-                NoteCase { "days earlier",
-                           { { Field::txtTzone, "-30" } },
-                           "-25:52",
-                           "22:07, 2 days earlier",
-                           "-10:09",
-                           "13:50 on the previous day" },
-                NoteCase { "midnight sun on the previous day",
-                           With(kMidsummerAt70, Field::txtTzone, "-1"), "-0:58",
-                           "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
-                           "is the Sun's lowest point.\n23:01 on the previous day",
-                           "-0:58",
-                           "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
-                           "is the Sun's lowest point.\n23:01 on the previous day" },
-                NoteCase { "no day count for an absurd offset",
-                           { { Field::txtTzone, "1e20" } },
-                           "100000000000000000000:00",
-                           "",
-                           "100000000000000000000:00",
-                           "" }),
-        CaseName<NoteCase>);
-
-struct DayLengthCase
-{
-    const char *what;
-    std::map<Field, std::string> typed;
-    const char *note;
-};
-
-void PrintTo(const DayLengthCase &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class DayLengthTest : public testing::TestWithParam<DayLengthCase>
-{
-};
-
-TEST_P(DayLengthTest, GivesTheDayThatEndsWithTheSunsetShown)
-{
-    FakeFields fields(GetParam().typed);
-    EXPECT_EQ(DayLengthNote(Calculate(fields)), GetParam().note);
-}
-
-// Where the sunset comes first in its UT date, the day it ends began with the
-// sunrise of the date before, not with the sunrise shown (which begins the
-// next day); sunset minus sunrise brought into a day mixes two days.
-INSTANTIATE_TEST_SUITE_P(
-        Cases, DayLengthTest,
-        testing::Values(DayLengthCase { "defaults", {}, "Day length 15 h 43 min at -6.85\u00B0" },
-                        DayLengthCase { "sunrise and sunset",
-                                        { { Field::txtAlt, "-0.833" } },
-                                        "Day length 14 h 16 min at -0.833\u00B0" },
-                        DayLengthCase { "the time zone does not count",
-                                        { { Field::txtAlt, "-0.833" }, { Field::txtTzone, "-6" } },
-                                        "Day length 14 h 16 min at -0.833\u00B0" },
-                        // sunrise late in the UT day, sunset early in it
-                        DayLengthCase { "near the date line",
-                                        { { Field::txtAlt, "-0.833" }, { Field::txtLon, "179" } },
-                                        "Day length 14 h 14 min at -0.833\u00B0" },
-                        // sunset minus sunrise would be 12 h 8 min
-                        DayLengthCase { "Tokyo at the equinox",
-                                        { { Field::txtDay, "20" },
-                                          { Field::txtMonth, "3" },
-                                          { Field::txtYear, "2025" },
-                                          { Field::txtLat, "35.68" },
-                                          { Field::txtLon, "139.69" },
-                                          { Field::txtTzone, "9" },
-                                          { Field::txtAlt, "-0.833" } },
-                                        "Day length 12 h 7 min at -0.833\u00B0" },
-                        // 17 h 21 min mixed; the day that begins with the
-                        // sunrise shown is 17 h 17 min
-                        DayLengthCase { "near the polar circle, west",
-                                        { { Field::txtDay, "13" },
-                                          { Field::txtMonth, "8" },
-                                          { Field::txtYear, "1913" },
-                                          { Field::txtLat, "66.2969" },
-                                          { Field::txtLon, "-60.2692" },
-                                          { Field::txtAlt, "-0.833" } },
-                                        "Day length 17 h 25 min at -0.833\u00B0" },
-                        // the first sunset after the midnight sun: no sunrise
-                        // began its day
-                        DayLengthCase { "midnight sun the day before",
-                                        { { Field::txtDay, "1" },
-                                          { Field::txtMonth, "7" },
-                                          { Field::txtYear, "2024" },
-                                          { Field::txtLat, "66.1" },
-                                          { Field::txtLon, "-150" },
-                                          { Field::txtAlt, "-0.833" } },
-                                        "" },
-                        DayLengthCase { "midnight sun", kMidsummerAt70, "" },
-                        DayLengthCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
-                                        "" }),
-        CaseName<DayLengthCase>);
-
-TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
-{
-    FakeFields previousDay({ { Field::txtTzone, "-6" } });
-    const Report report = Calculate(previousDay);
-    EXPECT_EQ(ResultHelp(report, Field::txtResult),
-              "22:07 on the previous day\nDay length 15 h 43 min at -6.85\u00B0\n"
-                      + std::string(Info(Field::txtResult).help));
-    EXPECT_EQ(ResultHelp(report, Field::txtResult1),
-              "Day length 15 h 43 min at -6.85\u00B0\n"
-                      + std::string(Info(Field::txtResult1).help));
-
-    FakeFields midnightSun(kMidsummerAt70);
-    EXPECT_EQ(ResultHelp(Calculate(midnightSun), Field::txtResult1),
-              "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown is the Sun's "
-              "lowest point.\n"
-                      + std::string(Info(Field::txtResult1).help));
-}
-
-struct AnnouncementCase
-{
-    const char *what;
-    std::map<Field, std::string> typed;
-    const char *text, *details;
-};
-
-void PrintTo(const AnnouncementCase &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class ResultsAnnouncementTest : public testing::TestWithParam<AnnouncementCase>
-{
-};
-
-// Each event is said with its own notes; where it is no real event, "none"
-// and why come before the time.
-TEST_P(ResultsAnnouncementTest, SaysEachEventWithItsNotes)
-{
-    FakeFields fields(GetParam().typed);
-    const Announcement said = ResultsAnnouncement(Calculate(fields), fields);
-    EXPECT_EQ(said.text, GetParam().text);
-    EXPECT_EQ(said.details, GetParam().details);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-        Cases, ResultsAnnouncementTest,
-        testing::Values(
-                AnnouncementCase {
-                        "ordinary day",
-                        {},
-                        "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
-                        "Day length 15 h 43 min at -6.85\u00B0." },
-                AnnouncementCase { "sunset on the next day",
-                                   { { Field::txtYear, "2000" },
-                                     { Field::txtMonth, "6" },
-                                     { Field::txtAlt, "-0.833" },
-                                     { Field::txtLon, "-20" },
-                                     { Field::txtTzone, "3" } },
-                                   "Sunrise is at approximately 07:58. Sunset is at approximately "
-                                   "24:45, 00:45 on the next day.",
-                                   "Day length 16 h 46 min at -0.833\u00B0." },
-                AnnouncementCase { "midnight sun", kMidsummerAt70,
-                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
-                                   "lowest point at 00:01. Sunset: none, the Sun stays above "
-                                   "-0.833\u00B0 all day; its lowest point at 00:01.",
-                                   "" },
-                AnnouncementCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
-                                   "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
-                                   "local noon at 11:57. Sunset: none, the Sun stays below "
-                                   "-0.833\u00B0 all day; local noon at 11:57.",
-                                   "" },
-                AnnouncementCase { "midnight sun on the next day",
-                                   With(kMidsummerAt70, Field::txtTzone, "24"),
-                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
-                                   "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
-                                   "the Sun stays above -0.833\u00B0 all day; its lowest point at "
-                                   "24:01, 00:01 on the next day.",
-                                   "" }),
-        CaseName<AnnouncementCase>);
-
-TEST(OverflowMessage, SaysWhenTheResultsShownAreOld)
-{
-    const OverflowError error("Year \"40000\" is outside -32768 to 32767.");
-    EXPECT_EQ(OverflowMessage(error, FakeFields()), error.what()); // nothing shown yet
-    FakeFields calculated;
-    Calculate(calculated);
-    EXPECT_EQ(OverflowMessage(error, calculated),
-              std::string(error.what())
-                      + "\nThe sunrise and sunset shown are from the previous Calculate, not "
-                        "from these texts.");
+    struct Case
+    {
+        double hours;
+        int hour, minute;
+        double days;
+    };
+    const Case cases[] = {
+        { 4.1256, 4, 7, 0 },    { -1.874, 22, 7, -1 }, // shown "-1:52": 22:07:32 the day before
+        { -0.001, 23, 59, -1 }, // shown "-0:00"
+        { 24.75, 0, 45, 1 },    { 23.999, 23, 59, 0 }, { 0, 0, 0, 0 },
+        { 48.5, 0, 30, 2 },     { -24.5, 23, 30, -2 }, { 1e11, 16, 0, 4166666666 },
+    };
+    for (const Case &c : cases) {
+        const std::optional<LocalClock> clock = LocalClockOf(c.hours);
+        ASSERT_TRUE(clock) << c.hours;
+        EXPECT_EQ(clock->hour, c.hour) << c.hours;
+        EXPECT_EQ(clock->minute, c.minute) << c.hours;
+        EXPECT_EQ(clock->days, c.days) << c.hours;
+    }
+    for (const double beyond : { 1e12, -1e12, 1e300, double(NAN), double(INFINITY) })
+        EXPECT_FALSE(LocalClockOf(beyond)) << beyond;
 }
 
 // What the help of Day, Month and Year says, tried.

@@ -107,7 +107,7 @@ double ReadNumber(std::string_view text)
     const auto [ptr, ec] = std::from_chars(first, first + s.number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         if (s.leadingPlace > 0)
-            throw Module1::OverflowError("The number is beyond the largest one, about 1.8E+308.");
+            throw Module1::OverflowError(Module1::OverflowError::Step::Number);
         return 0; // below the smallest double
     }
     return value;
@@ -117,14 +117,14 @@ std::int16_t ToInt16(double x)
 {
     // Outside this interval no rounding can land in range (and NaN fails too).
     if (!(x > -32769 && x < 32768))
-        throw Module1::OverflowError("The number is outside -32768 to 32767.");
+        throw Module1::OverflowError(Module1::OverflowError::Step::Int16);
     const double below = std::floor(x);
     const double fraction = x - below;
     double rounded = below;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2) != 0))
         rounded = below + 1;
     if (rounded < -32768 || rounded > 32767)
-        throw Module1::OverflowError("The number is outside -32768 to 32767.");
+        throw Module1::OverflowError(Module1::OverflowError::Step::Int16);
     return static_cast<std::int16_t>(rounded);
 }
 

@@ -4,6 +4,7 @@
 // and sunset fields, the note of each, and the day length; the lines of a note joined by " | ". A
 // date that does not fit gives "overflow".
 #include "calculate.h"
+#include "result_notes.h"
 
 #include <iostream>
 #include <map>
@@ -46,9 +47,9 @@ int main()
         try {
             const Form1Logic::Report report = Form1Logic::Calculate(fields);
             std::cout << fields.texts[Field::txtResult] << '\t' << fields.texts[Field::txtResult1]
-                      << '\t' << OneLine(Form1Logic::EventNote(report.sunrise, true)) << '\t'
-                      << OneLine(Form1Logic::EventNote(report.sunset, false)) << '\t'
-                      << Form1Logic::DayLengthNote(report) << '\n';
+                      << '\t' << OneLine(Sentences::EventNote(report.sunrise, true).toStdString())
+                      << '\t' << OneLine(Sentences::EventNote(report.sunset, false).toStdString())
+                      << '\t' << Sentences::DayLengthNote(report).toStdString() << '\n';
         } catch (const Module1::OverflowError &) {
             std::cout << "overflow\n";
         }

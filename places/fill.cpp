@@ -32,18 +32,4 @@ PlaceFill FillFor(const Place &place, std::optional<double> dayNumber)
     return fill;
 }
 
-std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
-                             std::string_view lon, std::string_view tzone)
-{
-    std::string said = place.name;
-    for (const std::string *part : { &place.region, &place.country })
-        if (!part->empty() && *part != place.name)
-            said += ", " + *part;
-    said += ": " + std::string(lat) + ' ' + fill.latitude + ", " + std::string(lon) + ' '
-            + fill.longitude;
-    if (!fill.tzone.empty())
-        said += ", " + std::string(tzone) + ' ' + fill.tzone;
-    return said + '.';
-}
-
 } // namespace Places

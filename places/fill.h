@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Places {
 
@@ -20,10 +19,5 @@ struct PlaceFill
     bool zoneOfToday;
 };
 PlaceFill FillFor(const Place &place, std::optional<double> dayNumber);
-
-// What a screen reader hears once a place is chosen: "Reykjavík, Capital
-// Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.", the captions given.
-std::string FillAnnouncement(const Place &place, const PlaceFill &fill, std::string_view lat,
-                             std::string_view lon, std::string_view tzone);
 
 } // namespace Places

@@ -11,10 +11,6 @@ TEST(PlaceFill, CoordinatesWithFourDecimals)
     const Places::PlaceFill fill = Places::FillFor(reykjavik, std::nullopt);
     EXPECT_EQ(fill.latitude, "64.1355");
     EXPECT_EQ(fill.longitude, "-21.8954");
-    EXPECT_EQ(Places::PlaceLine(reykjavik),
-              "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik");
-    EXPECT_EQ(Places::FillAnnouncement(reykjavik, fill, "Lat", "Lon", "TZone"),
-              "Reykjavik, Capital Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.");
 }
 
 } // namespace

@@ -537,36 +537,6 @@ std::vector<Place> Catalogue::Find(std::string_view text, std::size_t limit) con
     return places;
 }
 
-namespace {
-
-// "Reykjavík, Capital Region, Iceland": the name and those of the parts that
-// are neither "" nor the name again.
-std::string NameAnd(const Place &place, std::initializer_list<const std::string *> parts)
-{
-    std::string line = place.name;
-    for (const std::string *part : parts)
-        if (!part->empty() && *part != place.name)
-            line += ", " + *part;
-    return line;
-}
-
-} // namespace
-
-std::string PlaceLine(const Place &place)
-{
-    return NameAnd(place, { &place.region, &place.country, &place.zoneId });
-}
-
-std::string ListAnnouncement(const std::vector<Place> &places)
-{
-    if (places.empty())
-        return {};
-    if (places.size() == 1)
-        return "1 place, " + PlaceLine(places.front()) + ". Down and Enter choose it.";
-    return std::to_string(places.size()) + " places, the first " + PlaceLine(places.front())
-            + ". Down and Enter choose one.";
-}
-
 bool BeginsWithLetter(std::string_view utf8)
 {
     const std::size_t start = utf8.find_first_not_of(" \t\r\n");

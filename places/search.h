@@ -81,15 +81,6 @@ struct CatalogueError
     std::string detail; // "1024 of 35000000 bytes", "Permission denied"...
 };
 
-// "Reykjavík, Capital Region, Iceland, Atlantic/Reykjavik": what the list of
-// suggestions shows; the region is left out where it is "" or the name again.
-std::string PlaceLine(const Place &place);
-
-// What a screen reader hears when the list opens or changes: "3 places, the
-// first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and
-// Enter choose one."; "" for none.
-std::string ListAnnouncement(const std::vector<Place> &places);
-
 // Whether a box's text asks for a place rather than a number: its first
 // character after blanks is a letter (a number begins with a digit, a sign
 // or a point).

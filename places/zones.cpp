@@ -20,11 +20,6 @@ namespace Places {
 
 namespace {
 
-// English month names whatever the desktop's language, like the rest of the window.
-const char *const kMonths[]
-        = { "January", "February", "March",     "April",   "May",      "June",
-            "July",    "August",   "September", "October", "November", "December" };
-
 // Day numbers of 0:00 UT end in .5; J2000.0 is Julian day 2451545.0.
 constexpr double kJ2000JulianDay = 2451545.0;
 
@@ -236,46 +231,6 @@ bool YearHasOtherTime(const QTimeZone &zone, const RecordedZone *recorded, int y
                        [&](std::int64_t at) { return SummerShiftAt(zone, recorded, at) != 0; });
 }
 
-// Seconds east of UT as "UT+2", "UT-3:30", "UT+5:45", "UT+0"; the seconds of
-// a mean solar time, "UT-0:44:30", where there are some.
-std::string OffsetText(int seconds)
-{
-    const int magnitude = std::abs(seconds);
-    std::string text = seconds < 0 ? "UT-" : "UT+";
-    text += std::to_string(magnitude / 3600);
-    const auto twoDigits
-            = [](int n) { return std::string(1, char('0' + n / 10)) + char('0' + n % 10); };
-    if (magnitude % 3600 != 0)
-        text += ':' + twoDigits(magnitude / 60 % 60);
-    if (magnitude % 60 != 0)
-        text += ':' + twoDigits(magnitude % 60);
-    return text;
-}
-
-const char *SeasonWords(Season season)
-{
-    switch (season) {
-    case Season::Only:
-        break;
-    case Season::Standard:
-        return " (standard time)";
-    case Season::Summer:
-        return " (summer time)";
-    case Season::Winter:
-        return " (clocks set back)";
-    }
-    return "";
-}
-
-// "the time zone of Adelaide, Australia/Adelaide, is UT+9:30 (standard time): TZone 9.5"
-std::string ZoneClause(const ZoneOwner &owner, ZoneTime time)
-{
-    const std::string whose = owner.placeName.empty() ? "this computer's time zone"
-                                                      : "the time zone of " + owner.placeName;
-    return whose + ", " + owner.zoneId + ", is " + OffsetText(time.offsetSeconds)
-            + SeasonWords(time.season) + ": TZone " + TzoneText(time.offsetSeconds);
-}
-
 } // namespace
 
 std::optional<CivilDate> DateOfDayNumber(double dayNumber)
@@ -316,14 +271,6 @@ std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date)
     return time;
 }
 
-std::string DateText(CivilDate date)
-{
-    if (date.month < 1 || date.month > 12)
-        return {};
-    return std::to_string(date.day) + ' ' + kMonths[date.month - 1] + ' '
-            + std::to_string(date.year);
-}
-
 std::string TzoneText(int offsetSeconds)
 {
     // Whole quarter hours are exact in a few decimals; the odd seconds of a
@@ -352,24 +299,23 @@ CivilDate Today()
     return FromQDate(QDate::currentDate());
 }
 
-std::string ZoneHint(const ZoneOwner &owner, std::optional<double> dayNumber)
+std::optional<ZoneOnDate> ZoneOnTypedDate(const ZoneOwner &owner, std::optional<double> dayNumber)
 {
     const std::optional<CivilDate> date = dayNumber ? DateOfDayNumber(*dayNumber) : std::nullopt;
     const std::optional<ZoneTime> time = date ? ZoneTimeOn(owner.zoneId, *date) : std::nullopt;
     if (time)
-        return "On " + DateText(*date) + ' ' + ZoneClause(owner, *time) + '.';
+        return ZoneOnDate { *date, *time, HelpDate::Typed };
     if (owner.placeName.empty())
-        return {}; // Calculate says why a date does not fit.
-    // A chosen place's TZone was filled with today's offset: say so.
+        return std::nullopt;
+    // A chosen place's TZone was filled with today's offset.
     const CivilDate today = Today();
     const std::optional<ZoneTime> now = ZoneTimeOn(owner.zoneId, today);
     if (!now)
-        return {};
-    const char *why = !dayNumber ? "The typed date does not fit"
-            : !date              ? "The typed date lies outside the years 1 to 9999"
-                                 : "The typed date lies before the zone's first recorded change";
-    return std::string(why) + ", so TZone was given today's offset: on " + DateText(today) + ' '
-            + ZoneClause(owner, *now) + '.';
+        return std::nullopt;
+    const HelpDate why = !dayNumber ? HelpDate::TodayDateDoesNotFit
+            : !date                 ? HelpDate::TodayOutsideYears
+                                    : HelpDate::TodayBeforeZoneData;
+    return ZoneOnDate { today, *now, why };
 }
 
 std::optional<ZoneFill> PlaceZoneFill(const std::string &zoneId, std::optional<double> dayNumber)

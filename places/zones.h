@@ -1,5 +1,5 @@
-// Time zones by their IANA names: a zone's offset from UT on a date, and the
-// line the TZone help says about it. Plain C++ types only, so the window and
+// Time zones by their IANA names: a zone's offset from UT on a date, and what
+// the TZone help tells of it. Plain C++ types only, so the window and
 // the tests use it without a display; the zone data is this computer's
 // tzdata.
 #pragma once
@@ -46,11 +46,6 @@ struct ZoneTime
 // ("<+0330>-3:30", "CET-1CEST,M3.5.0,M10.5.0/3").
 std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date);
 
-// "21 June 2000": the day, the month's English name and the year, as the
-// window writes dates whatever the desktop's language; "" for a month
-// outside 1..12.
-std::string DateText(CivilDate date);
-
 // An offset as the TZone box takes it: hours east of UT, "5.5", "-3",
 // "5.75", "0".
 std::string TzoneText(int offsetSeconds);
@@ -69,17 +64,29 @@ struct ZoneOwner
     std::string placeName; // "" for this computer's own zone
 };
 
-// The TZone help's line about the owner's zone on the date of the 0:00 UT
-// day number (nullopt: the typed date does not fit), e.g. "On 21 June 2000
-// this computer's time zone, Europe/Berlin, is UT+2 (summer time): TZone 2.",
-// "On 15 July 2025 the time zone of Adelaide, Australia/Adelaide, is UT+9:30
-// (standard time): TZone 9.5.". Offsets with minutes read "UT-3:30", those of
-// a mean solar time "UT-0:44:30"; the season's words are Season's. For this
-// computer's zone, "" where the date does not fit or the zone's data do not
-// reach it; for a place, what PlaceZoneFill wrote then: "The typed date does
-// not fit, so TZone was given today's offset: on 24 December 2026 the time
-// zone of ...". "" for a zone this computer does not know.
-std::string ZoneHint(const ZoneOwner &owner, std::optional<double> dayNumber);
+// Which date the TZone help speaks of.
+enum class HelpDate {
+    Typed, // the typed date
+    TodayDateDoesNotFit, // today's: the typed date does not fit (no day number)
+    TodayOutsideYears, // today's: the typed date lies outside the years 1 to 9999
+    TodayBeforeZoneData, // today's: the typed date lies before the zone's first recorded change
+};
+
+struct ZoneOnDate
+{
+    CivilDate date; // the typed date, or today's
+    ZoneTime time; // the zone's time on that date
+    HelpDate dateUsed;
+};
+
+// What the TZone help tells of the owner's zone on the date of the 0:00 UT
+// day number (nullopt: the typed date does not fit): its time on that date.
+// For a place whose zone has no time on that date, its time today, which is
+// what PlaceZoneFill wrote, and why. nullopt where there is nothing to tell:
+// for this computer's zone, a date that does not fit or that the zone's data
+// do not reach (Calculate says why a date does not fit); a zone this
+// computer does not know.
+std::optional<ZoneOnDate> ZoneOnTypedDate(const ZoneOwner &owner, std::optional<double> dayNumber);
 
 // What choosing a place writes into TZone: the offset of its zone on the
 // date of dayNumber, or, where that date does not fit (nullopt) or lies

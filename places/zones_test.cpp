@@ -13,6 +13,7 @@
 namespace {
 
 using Places::CivilDate;
+using Places::Season;
 
 double DayNumberOf(int year, int month, int day)
 {
@@ -25,160 +26,129 @@ struct LineCase
     const char *what;
     const char *zone;
     CivilDate date;
-    const char *line; // "" for none
+    std::optional<int> offsetSeconds; // nullopt: nothing to tell
+    Season season;
 };
 
 class ComputerZoneLine : public testing::TestWithParam<LineCase>
 {
 };
 
-TEST_P(ComputerZoneLine, SaysTheOffsetAndSeasonAtLocalNoon)
+TEST_P(ComputerZoneLine, IsTheOffsetAndSeasonAtLocalNoon)
 {
     const LineCase &c = GetParam();
-    EXPECT_EQ(Places::ZoneHint({ c.zone, "" }, DayNumberOf(c.date.year, c.date.month, c.date.day)),
-              c.line);
+    const std::optional<Places::ZoneOnDate> facts = Places::ZoneOnTypedDate(
+            { c.zone, "" }, DayNumberOf(c.date.year, c.date.month, c.date.day));
+    ASSERT_EQ(facts.has_value(), c.offsetSeconds.has_value());
+    if (facts) {
+        EXPECT_EQ(facts->time.offsetSeconds, *c.offsetSeconds);
+        EXPECT_EQ(facts->time.season, c.season);
+        EXPECT_EQ(facts->dateUsed, Places::HelpDate::Typed);
+        EXPECT_EQ(facts->date.year, c.date.year);
+        EXPECT_EQ(facts->date.month, c.date.month);
+        EXPECT_EQ(facts->date.day, c.date.day);
+    }
 }
 
-// Offsets and words as Python's zoneinfo has them (tools/zone_check.py holds
-// every zone of this computer against it).
+// Offsets and seasons as Python's zoneinfo has them (tools/zone_check.py
+// holds every zone of this computer against it).
 INSTANTIATE_TEST_SUITE_P(
         Zones, ComputerZoneLine,
         testing::Values(
-                LineCase { "Berlin summer",
-                           "Europe/Berlin",
-                           { 2000, 6, 21 },
-                           "On 21 June 2000 this computer's time zone, Europe/Berlin, is UT+2 "
-                           "(summer time): TZone 2." },
+                LineCase {
+                        "Berlin summer", "Europe/Berlin", { 2000, 6, 21 }, 7200, Season::Summer },
                 LineCase { "Berlin winter",
                            "Europe/Berlin",
                            { 1999, 12, 21 },
-                           "On 21 December 1999 this computer's time zone, Europe/Berlin, is "
-                           "UT+1 (standard time): TZone 1." },
+                           3600,
+                           Season::Standard },
                 // Irish standard time is summer's; the clocks go back for winter.
-                LineCase { "Dublin January",
-                           "Europe/Dublin",
-                           { 2024, 1, 21 },
-                           "On 21 January 2024 this computer's time zone, Europe/Dublin, is UT+0 "
-                           "(clocks set back): TZone 0." },
-                LineCase { "Dublin July",
-                           "Europe/Dublin",
-                           { 2024, 7, 21 },
-                           "On 21 July 2024 this computer's time zone, Europe/Dublin, is UT+1 "
-                           "(standard time): TZone 1." },
+                LineCase { "Dublin January", "Europe/Dublin", { 2024, 1, 21 }, 0, Season::Winter },
+                LineCase {
+                        "Dublin July", "Europe/Dublin", { 2024, 7, 21 }, 3600, Season::Standard },
                 LineCase { "Casablanca in Ramadan",
                            "Africa/Casablanca",
                            { 2024, 3, 21 },
-                           "On 21 March 2024 this computer's time zone, Africa/Casablanca, is "
-                           "UT+0 (clocks set back): TZone 0." },
+                           0,
+                           Season::Winter },
                 LineCase { "Casablanca after Ramadan",
                            "Africa/Casablanca",
                            { 2024, 7, 21 },
-                           "On 21 July 2024 this computer's time zone, Africa/Casablanca, is "
-                           "UT+1 (standard time): TZone 1." },
+                           3600,
+                           Season::Standard },
                 LineCase { "Windhoek winter 2000",
                            "Africa/Windhoek",
                            { 2000, 6, 21 },
-                           "On 21 June 2000 this computer's time zone, Africa/Windhoek, is UT+1 "
-                           "(clocks set back): TZone 1." },
+                           3600,
+                           Season::Winter },
                 LineCase { "Windhoek after 2017",
                            "Africa/Windhoek",
                            { 2020, 6, 21 },
-                           "On 21 June 2020 this computer's time zone, Africa/Windhoek, is UT+2: "
-                           "TZone 2." },
+                           7200,
+                           Season::Only },
                 // Summer time from 1 September to 31 December only.
                 LineCase { "Accra 1950 January",
                            "Africa/Accra",
                            { 1950, 1, 15 },
-                           "On 15 January 1950 this computer's time zone, Africa/Accra, is UT+0 "
-                           "(standard time): TZone 0." },
+                           0,
+                           Season::Standard },
                 LineCase { "Accra 1950 October",
                            "Africa/Accra",
                            { 1950, 10, 15 },
-                           "On 15 October 1950 this computer's time zone, Africa/Accra, is "
-                           "UT+0:30 (summer time): TZone 0.5." },
+                           1800,
+                           Season::Summer },
                 // Summer time at an offset Qt takes for standard time.
                 LineCase { "Monaco all winter 1942",
                            "Europe/Monaco",
                            { 1942, 12, 21 },
-                           "On 21 December 1942 this computer's time zone, Europe/Monaco, is "
-                           "UT+1 (summer time): TZone 1." },
+                           3600,
+                           Season::Summer },
                 LineCase { "Buenos Aires 1999",
                            "America/Argentina/Buenos_Aires",
                            { 1999, 12, 15 },
-                           "On 15 December 1999 this computer's time zone, "
-                           "America/Argentina/Buenos_Aires, is UT-3 (summer time): TZone -3." },
-                LineCase { "Etc UTC",
-                           "Etc/UTC",
-                           { 1999, 4, 21 },
-                           "On 21 April 1999 this computer's time zone, Etc/UTC, is UT+0: TZone "
-                           "0." },
-                LineCase { "Qt's own UTC",
-                           "UTC",
-                           { 1999, 4, 21 },
-                           "On 21 April 1999 this computer's time zone, UTC, is UT+0: TZone 0." },
-                LineCase { "Etc GMT-14",
-                           "Etc/GMT-14",
-                           { 2024, 1, 1 },
-                           "On 1 January 2024 this computer's time zone, Etc/GMT-14, is UT+14: "
-                           "TZone 14." },
-                LineCase { "EST",
-                           "EST",
-                           { 1900, 1, 1 },
-                           "On 1 January 1900 this computer's time zone, EST, is UT-5: TZone -5." },
-                LineCase { "HST",
-                           "HST",
-                           { 2024, 6, 21 },
-                           "On 21 June 2024 this computer's time zone, HST, is UT-10: TZone -10." },
-                LineCase { "POSIX east",
-                           "<+0330>-3:30",
-                           { 2020, 5, 5 },
-                           "On 5 May 2020 this computer's time zone, <+0330>-3:30, is UT+3:30: "
-                           "TZone 3.5." },
-                LineCase { "POSIX west",
-                           "<-03>3",
-                           { 2020, 5, 5 },
-                           "On 5 May 2020 this computer's time zone, <-03>3, is UT-3: TZone -3." },
+                           -10800,
+                           Season::Summer },
+                LineCase { "Etc UTC", "Etc/UTC", { 1999, 4, 21 }, 0, Season::Only },
+                LineCase { "Qt's own UTC", "UTC", { 1999, 4, 21 }, 0, Season::Only },
+                LineCase { "Etc GMT-14", "Etc/GMT-14", { 2024, 1, 1 }, 50400, Season::Only },
+                LineCase { "EST", "EST", { 1900, 1, 1 }, -18000, Season::Only },
+                LineCase { "HST", "HST", { 2024, 6, 21 }, -36000, Season::Only },
+                LineCase { "POSIX east", "<+0330>-3:30", { 2020, 5, 5 }, 12600, Season::Only },
+                LineCase { "POSIX west", "<-03>3", { 2020, 5, 5 }, -10800, Season::Only },
                 LineCase { "POSIX negative summer",
                            "IST-1GMT0,M10.5.0,M3.5.0/1",
                            { 2024, 1, 21 },
-                           "On 21 January 2024 this computer's time zone, "
-                           "IST-1GMT0,M10.5.0,M3.5.0/1, is UT+0 (clocks set back): TZone 0." },
-                LineCase { "Kolkata",
-                           "Asia/Kolkata",
-                           { 2024, 6, 21 },
-                           "On 21 June 2024 this computer's time zone, Asia/Kolkata, is UT+5:30: "
-                           "TZone 5.5." },
-                LineCase { "Kathmandu",
-                           "Asia/Kathmandu",
-                           { 2025, 1, 1 },
-                           "On 1 January 2025 this computer's time zone, Asia/Kathmandu, is "
-                           "UT+5:45: TZone 5.75." },
-                LineCase { "St Johns",
-                           "America/St_Johns",
-                           { 2024, 1, 21 },
-                           "On 21 January 2024 this computer's time zone, America/St_Johns, is "
-                           "UT-3:30 (standard time): TZone -3.5." },
+                           0,
+                           Season::Winter },
+                LineCase { "Kolkata", "Asia/Kolkata", { 2024, 6, 21 }, 19800, Season::Only },
+                LineCase { "Kathmandu", "Asia/Kathmandu", { 2025, 1, 1 }, 20700, Season::Only },
+                LineCase {
+                        "St Johns", "America/St_Johns", { 2024, 1, 21 }, -12600, Season::Standard },
                 LineCase { "seconds of mean time",
                            "Africa/Monrovia",
                            { 1960, 1, 1 },
-                           "On 1 January 1960 this computer's time zone, Africa/Monrovia, is "
-                           "UT-0:44:30: TZone -0.7416666667." },
-                LineCase { "year 9999",
-                           "Europe/Berlin",
-                           { 9999, 12, 31 },
-                           "On 31 December 9999 this computer's time zone, Europe/Berlin, is "
-                           "UT+1 (standard time): TZone 1." },
+                           -2670,
+                           Season::Only },
+                LineCase { "year 9999", "Europe/Berlin", { 9999, 12, 31 }, 3600, Season::Standard },
                 // Local mean time until 1 April 1893.
-                LineCase { "before the first change", "Europe/Berlin", { 1893, 3, 31 }, "" },
+                LineCase { "before the first change",
+                           "Europe/Berlin",
+                           { 1893, 3, 31 },
+                           std::nullopt,
+                           Season::Only },
                 LineCase { "on the first change",
                            "Europe/Berlin",
                            { 1893, 4, 2 },
-                           "On 2 April 1893 this computer's time zone, Europe/Berlin, is UT+1: "
-                           "TZone 1." },
-                LineCase { "year 0", "Etc/UTC", { 0, 6, 1 }, "" },
-                LineCase { "year 10000", "Etc/UTC", { 10000, 6, 1 }, "" },
-                LineCase { "no zone", "", { 2000, 6, 21 }, "" },
-                LineCase { "unknown zone", "Nowhere/Atlantis", { 2000, 6, 21 }, "" }),
+                           3600,
+                           Season::Only },
+                LineCase { "year 0", "Etc/UTC", { 0, 6, 1 }, std::nullopt, Season::Only },
+                LineCase { "year 10000", "Etc/UTC", { 10000, 6, 1 }, std::nullopt, Season::Only },
+                LineCase { "no zone", "", { 2000, 6, 21 }, std::nullopt, Season::Only },
+                LineCase { "unknown zone",
+                           "Nowhere/Atlantis",
+                           { 2000, 6, 21 },
+                           std::nullopt,
+                           Season::Only }),
         CaseName<LineCase>);
 
 // What TZ may hold: a zone's name, a POSIX rule with bracketed names, the
@@ -197,7 +167,8 @@ TEST(SystemZoneId, IsWhatTzNames)
     for (const auto &[tz, id] : cases) {
         setenv("TZ", tz, 1);
         EXPECT_EQ(Places::SystemZoneId(), id) << tz;
-        EXPECT_NE(Places::ZoneHint({ Places::SystemZoneId(), "" }, DayNumberOf(2020, 5, 5)), "")
+        EXPECT_TRUE(
+                Places::ZoneOnTypedDate({ Places::SystemZoneId(), "" }, DayNumberOf(2020, 5, 5)))
                 << tz;
     }
     if (saved)
@@ -208,61 +179,41 @@ TEST(SystemZoneId, IsWhatTzNames)
 
 TEST(ComputerZoneLine, SaysNothingOfADateThatDoesNotFit)
 {
-    EXPECT_EQ(Places::ZoneHint({ "Europe/Berlin", "" }, std::nullopt), "");
-    EXPECT_EQ(Places::ZoneHint({ "Europe/Berlin", "" }, std::numeric_limits<double>::quiet_NaN()),
-              "");
+    EXPECT_FALSE(Places::ZoneOnTypedDate({ "Europe/Berlin", "" }, std::nullopt));
+    EXPECT_FALSE(Places::ZoneOnTypedDate({ "Europe/Berlin", "" },
+                                         std::numeric_limits<double>::quiet_NaN()));
 }
 
-struct PlaceLineCase
+// A place's zone where the typed date gives it no time: today's, and why.
+TEST(PlaceZoneLine, TakesTodayWhereTheTypedDateGivesNoTime)
 {
-    const char *what;
-    std::optional<CivilDate> date; // nullopt: the typed date does not fit
-    const char *line; // all but today's date, "(today)" where that stands
-};
-
-class PlaceZoneLine : public testing::TestWithParam<PlaceLineCase>
-{
-};
-
-TEST_P(PlaceZoneLine, SpeaksOfThePlace)
-{
-    const PlaceLineCase &c = GetParam();
-    const std::optional<double> dayNumber = c.date
-            ? std::optional(DayNumberOf(c.date->year, c.date->month, c.date->day))
-            : std::nullopt;
-    std::string line = Places::ZoneHint({ "Asia/Kolkata", "Kolkata" }, dayNumber);
-    const std::string todayText = Places::DateText(Places::Today());
-    if (const std::size_t at = line.find(todayText); at != std::string::npos)
-        line.replace(at, todayText.size(), "(today)");
-    EXPECT_EQ(line, c.line);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-        Zones, PlaceZoneLine,
-        testing::Values(
-                PlaceLineCase { "a date of the zone", CivilDate { 2025, 7, 15 },
-                                "On 15 July 2025 the time zone of Kolkata, Asia/Kolkata, is "
-                                "UT+5:30: TZone 5.5." },
-                PlaceLineCase { "a date that does not fit", std::nullopt,
-                                "The typed date does not fit, so TZone was given today's "
-                                "offset: on (today) the time zone of Kolkata, Asia/Kolkata, is "
-                                "UT+5:30: TZone 5.5." },
-                PlaceLineCase { "before the zone's data", CivilDate { 1850, 1, 1 },
-                                "The typed date lies before the zone's first recorded change, so "
-                                "TZone was given today's offset: on (today) the time zone of "
-                                "Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5." },
-                PlaceLineCase { "year 10000", CivilDate { 10000, 1, 1 },
-                                "The typed date lies outside the years 1 to 9999, so TZone was "
-                                "given today's offset: on (today) the time zone of Kolkata, "
-                                "Asia/Kolkata, is UT+5:30: TZone 5.5." }),
-        CaseName<PlaceLineCase>);
-
-TEST(PlaceZoneLine, SaysTheSeasonOfThePlace)
-{
-    EXPECT_EQ(Places::ZoneHint({ "Australia/Adelaide", "Adelaide" }, DayNumberOf(2025, 7, 15)),
-              "On 15 July 2025 the time zone of Adelaide, Australia/Adelaide, is UT+9:30 "
-              "(standard time): TZone 9.5.");
-    EXPECT_EQ(Places::ZoneHint({ "Nowhere/Atlantis", "Atlantis" }, DayNumberOf(2025, 7, 15)), "");
+    const Places::ZoneOwner kolkata { "Asia/Kolkata", "Kolkata" };
+    const std::pair<std::optional<double>, Places::HelpDate> cases[] = {
+        { DayNumberOf(2025, 7, 15), Places::HelpDate::Typed },
+        { std::nullopt, Places::HelpDate::TodayDateDoesNotFit },
+        { DayNumberOf(1850, 1, 1), Places::HelpDate::TodayBeforeZoneData },
+        { DayNumberOf(10000, 1, 1), Places::HelpDate::TodayOutsideYears },
+    };
+    const CivilDate today = Places::Today();
+    for (const auto &[dayNumber, dateUsed] : cases) {
+        const std::optional<Places::ZoneOnDate> facts = Places::ZoneOnTypedDate(kolkata, dayNumber);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->dateUsed, dateUsed);
+        EXPECT_EQ(facts->time.offsetSeconds, 19800);
+        EXPECT_EQ(facts->time.season, Season::Only);
+        if (dateUsed != Places::HelpDate::Typed) {
+            EXPECT_EQ(facts->date.year, today.year);
+            EXPECT_EQ(facts->date.month, today.month);
+            EXPECT_EQ(facts->date.day, today.day);
+        }
+    }
+    const std::optional<Places::ZoneOnDate> adelaide = Places::ZoneOnTypedDate(
+            { "Australia/Adelaide", "Adelaide" }, DayNumberOf(2025, 7, 15));
+    ASSERT_TRUE(adelaide);
+    EXPECT_EQ(adelaide->time.offsetSeconds, 34200);
+    EXPECT_EQ(adelaide->time.season, Season::Standard);
+    EXPECT_FALSE(
+            Places::ZoneOnTypedDate({ "Nowhere/Atlantis", "Atlantis" }, DayNumberOf(2025, 7, 15)));
 }
 
 struct FillCase
@@ -331,14 +282,6 @@ TEST(TzoneText, WritesHoursAsTheTzoneBoxReadsThem)
     };
     for (const auto &[seconds, text] : cases)
         EXPECT_EQ(Places::TzoneText(seconds), text) << seconds;
-}
-
-TEST(DateText, WritesTheMonthInEnglish)
-{
-    EXPECT_EQ(Places::DateText({ 1999, 4, 21 }), "21 April 1999");
-    EXPECT_EQ(Places::DateText({ 1, 1, 1 }), "1 January 1");
-    EXPECT_EQ(Places::DateText({ 9999, 12, 31 }), "31 December 9999");
-    EXPECT_EQ(Places::DateText({ 2000, 13, 1 }), "");
 }
 
 TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)

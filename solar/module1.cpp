@@ -29,7 +29,29 @@ bool Nearer(const SunEventEstimate &a, const SunEventEstimate &b)
     return da < db || (da == db && a.ut < b.ut);
 }
 
+const char *StepText(OverflowError::Step step)
+{
+    switch (step) {
+    case OverflowError::Step::Number:
+        return "number beyond the range of a double";
+    case OverflowError::Step::Int16:
+        return "number outside the 16-bit range";
+    case OverflowError::Step::YearBefore:
+        return "DaysFromJ2000: year - 1 outside the 16-bit range";
+    case OverflowError::Step::JulianYear:
+        return "DaysFromJ2000: year + 4716 outside the 16-bit range";
+    case OverflowError::Step::MonthAfter:
+        return "DaysFromJ2000: month + 1 outside the 16-bit range";
+    }
+    return "overflow";
+}
+
 } // namespace
+
+OverflowError::OverflowError(Step step, int value)
+    : std::overflow_error(StepText(step)), step_(step), value_(value)
+{
+}
 
 double SinDeg(double x)
 {
@@ -63,8 +85,7 @@ double DaysFromJ2000(std::int16_t year, std::int16_t month, std::int16_t day, st
     if (month <= 2) {
         // January and February count as months 13 and 14 of the year before.
         if (!Fits16(year - 1))
-            throw OverflowError("January and February of year " + std::to_string(year)
-                                + " count in the year before, which is outside -32768 to 32767.");
+            throw OverflowError(OverflowError::Step::YearBefore, year);
         month = static_cast<std::int16_t>(month + 12);
         year = static_cast<std::int16_t>(year - 1);
     }
@@ -73,17 +94,14 @@ double DaysFromJ2000(std::int16_t year, std::int16_t month, std::int16_t day, st
     int c;
     if (gregorian == 0) {
         if (!Fits16(year + 4716))
-            throw OverflowError("Year " + std::to_string(typedYear)
-                                + " is too late for the Julian calendar: year + 4716 must stay"
-                                  " within -32768 to 32767.");
+            throw OverflowError(OverflowError::Step::JulianYear, typedYear);
         c = (year + 4716) / 4 - 1181;
     } else {
         c = year / 400 - year / 100 + year / 4;
     }
 
     if (!Fits16(month + 1))
-        throw OverflowError("Month " + std::to_string(month)
-                            + " is too large: month + 1 must stay within -32768 to 32767.");
+        throw OverflowError(OverflowError::Step::MonthAfter, month);
     return std::trunc(30.6001 * (month + 1)) + c + (365.0 * year - 730548.5) + day
             + (hour + minute / 60.0 + second / 3600) / 24;
 }

@@ -13,11 +13,26 @@
 namespace Module1 {
 
 // The only error the program raises: a 16-bit step or a number conversion
-// that leaves its range. what() is a sentence a user can read.
+// that leaves its range. It carries what left the range and the value
+// involved; what() is a short fixed text for programmers, and the sentence a
+// user reads is made from step() and value() by the window's sentences.
 class OverflowError : public std::overflow_error
 {
 public:
-    explicit OverflowError(const std::string &message) : std::overflow_error(message) { }
+    enum class Step {
+        Number, // a text's number beyond the largest double, about 1.8e308
+        Int16, // a number rounded to an integer outside -32768..32767
+        YearBefore, // January or February of year value(): year - 1 leaves 16 bits
+        JulianYear, // year value() + 4716 (Julian calendar) leaves 16 bits
+        MonthAfter, // month value() + 1 leaves 16 bits
+    };
+    explicit OverflowError(Step step, int value = 0);
+    Step step() const { return step_; }
+    int value() const { return value_; } // the year or month of a date step, else 0
+
+private:
+    Step step_;
+    int value_;
 };
 
 // 15-digit decimal constants, slightly off the full-precision pi/180 and

@@ -81,22 +81,31 @@ TEST(DaysFromJ2000Overflow, ThrowsOnSixteenBitSteps)
     EXPECT_NO_THROW(DaysFromJ2000(2000, -32768, 1, 0, 0, 0));
 }
 
-TEST(DaysFromJ2000Overflow, MessageNamesTheStep)
+TEST(DaysFromJ2000Overflow, CarriesTheStepAndItsValue)
 {
-    try {
-        DaysFromJ2000(2000, 32767, 1, 0, 0, 0);
-        FAIL() << "no OverflowError";
-    } catch (const OverflowError &e) {
-        EXPECT_STREQ(e.what(),
-                     "Month 32767 is too large: month + 1 must stay within -32768 to 32767.");
-    }
-    try {
-        DaysFromJ2000(-32768, 1, 1, 0, 0, 0);
-        FAIL() << "no OverflowError";
-    } catch (const OverflowError &e) {
-        EXPECT_STREQ(e.what(),
-                     "January and February of year -32768 count in the year before, which is "
-                     "outside -32768 to 32767.");
+    struct Case
+    {
+        std::int16_t year, month;
+        int gregorian;
+        OverflowError::Step step;
+        int value;
+    };
+    const Case cases[] = {
+        { 2000, 32767, 1, OverflowError::Step::MonthAfter, 32767 },
+        { -32768, 1, 1, OverflowError::Step::YearBefore, -32768 },
+        { -32768, 2, 1, OverflowError::Step::YearBefore, -32768 },
+        { 28052, 3, 0, OverflowError::Step::JulianYear, 28052 },
+        { 28053, 1, 0, OverflowError::Step::JulianYear, 28053 }, // January counts in 28052
+    };
+    for (const Case &c : cases) {
+        try {
+            DaysFromJ2000(c.year, c.month, 1, 0, 0, 0, c.gregorian);
+            ADD_FAILURE() << "no OverflowError for " << c.year << '-' << c.month;
+        } catch (const OverflowError &e) {
+            EXPECT_EQ(e.step(), c.step) << c.year << '-' << c.month;
+            EXPECT_EQ(e.value(), c.value) << c.year << '-' << c.month;
+            EXPECT_STRNE(e.what(), "");
+        }
     }
 }
 

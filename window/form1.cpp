@@ -2,9 +2,15 @@
 
 #include "box_accessible.h"
 #include "contrast.h"
+#include "control_help.h"
 #include "fill.h"
+#include "messages.h"
 #include "place_completion.h"
+#include "place_lines.h"
+#include "result_notes.h"
+#include "writing.h"
 #include "x11_hints.h"
+#include "zone_help.h"
 #include "zones.h"
 
 #include <QAccessibleWidget>
@@ -26,13 +32,6 @@ using Form1Logic::Field;
 namespace {
 void announce(QWidget *window, const QString &text, const QString &details);
 
-// The buttons' help names their keys: a screen reader speaks a button's
-// description as it gets the focus.
-const char *const kCalculateHelp
-        = "Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in "
-          "any box, or Alt+C.";
-const char *const kExitHelp = "Ends the program. Key: Alt+E.";
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QDialog(parent)
@@ -46,11 +45,11 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
         if (!found)
             qFatal("Form1: form1.ui has no box named %s", info.objectName);
         boxes[static_cast<int>(info.field)] = found;
-        setHelp(found, QString::fromUtf8(info.help));
+        setHelp(found, Sentences::FieldHelp(info.field));
         found->installEventFilter(this);
     }
-    setHelp(Command1, QString::fromUtf8(kCalculateHelp));
-    setHelp(Command2, QString::fromUtf8(kExitHelp));
+    setHelp(Command1, Sentences::CalculateHelp());
+    setHelp(Command2, Sentences::ExitHelp());
     for (QWidget *button : { Command1, Command2 })
         button->installEventFilter(this);
     // The TZone help tells the computer's own offset on the date being typed.
@@ -138,11 +137,10 @@ void Form1::Command1_Click()
         const Form1Logic::Report report = Form1Logic::Calculate(*this);
         showResult(Field::txtResult, report);
         showResult(Field::txtResult1, report);
-        const Form1Logic::Announcement said = Form1Logic::ResultsAnnouncement(report, *this);
-        announce(this, QString::fromStdString(said.text), QString::fromStdString(said.details));
+        const Sentences::Announcement said = Sentences::ResultsAnnouncement(report, *this);
+        announce(this, said.text, said.details);
     } catch (const Module1::OverflowError &error) {
-        QMessageBox::warning(this, windowTitle(),
-                             QString::fromStdString(Form1Logic::OverflowMessage(error, *this)));
+        QMessageBox::warning(this, windowTitle(), Sentences::OverflowMessage(error, *this));
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
@@ -177,7 +175,7 @@ static QColor SetApartColour(const QPalette &palette)
 void Form1::showResult(Field result, const Form1Logic::Report &report)
 {
     QLineEdit *box = this->box(result);
-    setHelp(box, QString::fromStdString(Form1Logic::ResultHelp(report, result)));
+    setHelp(box, Sentences::ResultHelp(report, result));
 
     const Form1Logic::EventReport &event
             = result == Field::txtResult ? report.sunrise : report.sunset;
@@ -204,12 +202,10 @@ static std::optional<double> TypedDate(const Form1Logic::Fields &fields)
 
 void Form1::showZoneHint()
 {
-    QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
-    const std::string zone = Places::ZoneHint(
-            placeZone.value_or(Places::ZoneOwner { Places::SystemZoneId(), "" }), TypedDate(*this));
-    if (!zone.empty())
-        help += u'\n' + QString::fromStdString(zone);
-    setHelp(txtTzone, help);
+    setHelp(txtTzone,
+            Sentences::TzoneHelp(
+                    placeZone.value_or(Places::ZoneOwner { Places::SystemZoneId(), "" }),
+                    TypedDate(*this)));
 }
 
 // Lat, Lon and TZone of the chosen place, TZone on the typed date; nothing
@@ -226,20 +222,16 @@ void Form1::fillPlace(const Places::Place &place)
         placeZone.reset();
     }
     showZoneHint();
-    const auto caption = [](Field field) { return Form1Logic::Info(field).caption; };
-    announce(this,
-             QString::fromStdString(Places::FillAnnouncement(place, fill, caption(Field::txtLat),
-                                                             caption(Field::txtLon),
-                                                             caption(Field::txtTzone))),
-             {});
+    announce(this, Sentences::FillAnnouncement(place, fill), {});
 }
 
 // What the mouse pointer shows, what Shift+F1 (What's This) shows and what a
-// screen reader reads are the same.
+// screen reader reads are the same, shown in lines of a readable width.
 void Form1::setHelp(QWidget *control, const QString &help)
 {
-    control->setToolTip(help);
-    control->setWhatsThis(help);
+    const QString shown = Sentences::Wrapped(help);
+    control->setToolTip(shown);
+    control->setWhatsThis(shown);
     control->setAccessibleDescription(help);
 }
 

@@ -1,6 +1,9 @@
 #include "contrast.h"
+#include "control_help.h"
 #include "form1.h"
 #include "place_completion.h"
+#include "result_notes.h"
+#include "writing.h"
 #include "x11_hints.h"
 
 #include <QAbstractItemView>
@@ -320,10 +323,10 @@ private slots:
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QTRY_COMPARE(notices.size(), press + 1);
             // What the command says of the texts now in the window.
-            const Form1Logic::Announcement said
-                    = Form1Logic::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
-            QCOMPARE(notices.last().name, QString::fromStdString(said.text));
-            QCOMPARE(notices.last().description, QString::fromStdString(said.details));
+            const Sentences::Announcement said
+                    = Sentences::ResultsAnnouncement(Form1Logic::Calculate(*form), *form);
+            QCOMPARE(notices.last().name, said.text);
+            QCOMPARE(notices.last().description, said.details);
             QCOMPARE(FocusName(), focus);
         }
     }
@@ -402,8 +405,9 @@ private slots:
         for (const Form1Logic::FieldInfo &info : kFields) {
             const QLineEdit *edit = box(info.field);
             QVERIFY2(!edit->toolTip().isEmpty(), info.objectName);
-            QCOMPARE(edit->accessibleDescription(), edit->toolTip());
-            QVERIFY2(edit->toolTip().startsWith(QString::fromUtf8(info.help)), info.objectName);
+            QCOMPARE(edit->toolTip(), Sentences::Wrapped(edit->accessibleDescription()));
+            QVERIFY2(edit->accessibleDescription().startsWith(Sentences::FieldHelp(info.field)),
+                     info.objectName);
         }
     }
 
@@ -425,8 +429,8 @@ private slots:
                 = QAccessible::queryAccessibleInterface(pushButton)->text(QAccessible::Description);
         for (const QString &key : keys)
             QVERIFY2(description.contains(key), qPrintable(description));
-        QCOMPARE(pushButton->toolTip(), description);
-        QCOMPARE(pushButton->whatsThis(), description);
+        QCOMPARE(pushButton->toolTip(), Sentences::Wrapped(description));
+        QCOMPARE(pushButton->whatsThis(), Sentences::Wrapped(description));
     }
 
     // Every help text and note by keyboard alone: the tooltip of each control
@@ -547,9 +551,11 @@ private slots:
         monthBox->setFocus();
         monthBox->selectAll();
         QTest::keyClicks(monthBox, month);
-        const QString help = QString::fromUtf8(Form1Logic::Info(Field::txtTzone).help);
-        QCOMPARE(box(Field::txtTzone)->toolTip(), zone.isEmpty() ? help : help + '\n' + zone);
-        QCOMPARE(box(Field::txtTzone)->accessibleDescription(), box(Field::txtTzone)->toolTip());
+        const QString help = Sentences::FieldHelp(Field::txtTzone);
+        QCOMPARE(box(Field::txtTzone)->accessibleDescription(),
+                 zone.isEmpty() ? help : help + '\n' + zone);
+        QCOMPARE(box(Field::txtTzone)->toolTip(),
+                 Sentences::Wrapped(box(Field::txtTzone)->accessibleDescription()));
     }
 
     void resultsShowTheirNotes_data()
@@ -576,8 +582,8 @@ private slots:
             Form1Logic::Report report = Form1Logic::Calculate(*form);
             for (const Field field : { Field::txtResult, Field::txtResult1 }) {
                 const QLineEdit *result = box(field);
-                const QString help = QString::fromStdString(Form1Logic::ResultHelp(report, field));
-                QCOMPARE(result->toolTip(), help);
+                const QString help = Sentences::ResultHelp(report, field);
+                QCOMPARE(result->toolTip(), Sentences::Wrapped(help));
                 QCOMPARE(result->accessibleDescription(), help);
                 QCOMPARE(result->font().italic(), noEvent);
                 QCOMPARE(result->palette().color(QPalette::Text)
@@ -664,10 +670,10 @@ private slots:
         QVERIFY(recorder.notices.last().name.contains(tzone + '.'));
 
         // The TZone help speaks of the place's zone, on the date as it is typed.
-        const QString zone = QString::fromStdString(Form1Logic::Info(Field::txtTzone).help
-                                                    + std::string("\n"));
-        const auto zoneLine
-                = [this, &zone] { return box(Field::txtTzone)->toolTip().mid(zone.size()); };
+        const QString zone = Sentences::FieldHelp(Field::txtTzone) + u'\n';
+        const auto zoneLine = [this, &zone] {
+            return box(Field::txtTzone)->accessibleDescription().mid(zone.size());
+        };
         QVERIFY2(zoneLine().startsWith("On 15 "), qPrintable(zoneLine()));
         QVERIFY2(zoneLine().contains("the time zone of "), qPrintable(zoneLine()));
         QVERIFY2(zoneLine().endsWith("TZone " + tzone + '.'), qPrintable(zoneLine()));

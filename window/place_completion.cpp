@@ -1,5 +1,7 @@
 #include "place_completion.h"
 
+#include "place_lines.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -69,10 +71,14 @@ void PlaceCompletion::update(List &list)
     if (!catalogue)
         return;
 
-    list.places = catalogue->Find(text, kMostPlaces);
+    const Places::SearchResult found = catalogue->Search(text, kMostPlaces);
+    list.places.clear();
     QStringList lines;
-    for (const Places::Place &place : list.places)
-        lines << QString::fromStdString(Places::PlaceLine(place));
+    for (const Places::Match &match : found.matches) {
+        list.places.push_back(match.place);
+        lines << (found.approximate ? Sentences::ApproximatePlaceLine(match.place)
+                                    : Sentences::PlaceLine(match.place));
+    }
     list.model->setStringList(lines);
     if (lines.isEmpty()) {
         popup->hide();
@@ -86,7 +92,7 @@ void PlaceCompletion::update(List &list)
     list.completer->complete(QRect(0, 0, width, list.box->height()));
     // Nothing highlighted until Down or Up: Enter then still presses Calculate.
     popup->selectionModel()->clear();
-    emit announced(QString::fromStdString(Places::ListAnnouncement(list.places)));
+    emit announced(Sentences::ListAnnouncement(list.places));
 }
 
 void PlaceCompletion::catalogueLoaded()

@@ -1,0 +1,821 @@
+// The sentences, from tables of facts: what each room below gives, and what
+// the window shows or speaks of it.
+#include "control_help.h"
+#include "messages.h"
+#include "place_lines.h"
+#include "result_notes.h"
+#include "writing.h"
+#include "zone_help.h"
+
+#include "case_name.h"
+#include "module1.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Form1Logic;
+using namespace Sentences;
+using Module1::OverflowError;
+using Places::CivilDate;
+using Places::HelpDate;
+using Places::Season;
+
+namespace {
+
+std::string S(const QString &text)
+{
+    return text.toStdString();
+}
+
+// The window's fields as a map, starting from the window's initial texts.
+class FakeFields : public Fields
+{
+public:
+    std::map<Field, std::string> texts;
+
+    // The initial texts with some replaced, as a user would have typed them.
+    explicit FakeFields(const std::map<Field, std::string> &typed = {})
+    {
+        for (const FieldInfo &info : kFields)
+            texts[info.field] = info.initialText;
+        for (const auto &[field, text] : typed)
+            texts[field] = text;
+    }
+
+    std::string text(Field field) const override { return texts.at(field); }
+    void setText(Field field, const std::string &text) override { texts[field] = text; }
+};
+
+// Whether every line of text is at most kLineWidth characters, or a single
+// word; the failing line where not.
+testing::AssertionResult LinesFit(const QString &text)
+{
+    for (const QString &line : text.split(u'\n'))
+        if (line.size() > kLineWidth && line.contains(u' '))
+            return testing::AssertionFailure() << "too long: " << S(line);
+    return testing::AssertionSuccess();
+}
+
+struct WrapCase
+{
+    const char *what;
+    const char *text;
+    int width;
+    const char *wrapped;
+};
+
+void PrintTo(const WrapCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class WrappedTest : public testing::TestWithParam<WrapCase>
+{
+};
+
+TEST_P(WrappedTest, BreaksAtBlanksNearTheWidth)
+{
+    const WrapCase &c = GetParam();
+    const QString wrapped = Wrapped(QString::fromUtf8(c.text), c.width);
+    EXPECT_EQ(S(wrapped), c.wrapped);
+    EXPECT_EQ(Wrapped(wrapped, c.width), wrapped); // once is enough
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, WrappedTest,
+        testing::Values(WrapCase { "short", "Ends the program.", 60, "Ends the program." },
+                        WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
+                        WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
+                        WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
+                        WrapCase { "a long word alone", "ab abcdefghij cd", 5,
+                                   "ab\nabcdefghij\ncd" },
+                        WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
+                        WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
+                        WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
+                        WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
+                                   "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
+                        WrapCase { "empty", "", 60, "" }),
+        CaseName<WrapCase>);
+
+// Every help the window shows as a tooltip, wrapped, with nothing lost.
+TEST(Wrapped, EveryTooltipFits)
+{
+    std::vector<QString> tooltips { CalculateHelp(), ExitHelp() };
+    for (const FieldInfo &info : kFields)
+        tooltips.push_back(FieldHelp(info.field));
+    for (const std::map<Field, std::string> &typed :
+         std::vector<std::map<Field, std::string>> { {},
+                                                     { { Field::txtTzone, "-6" } },
+                                                     { { Field::txtYear, "2000" },
+                                                       { Field::txtMonth, "6" },
+                                                       { Field::txtLat, "70" },
+                                                       { Field::txtTzone, "1e10" } },
+                                                     { { Field::txtYear, "2000" },
+                                                       { Field::txtMonth, "12" },
+                                                       { Field::txtLat, "80" } } }) {
+        FakeFields fields(typed);
+        const Report report = Calculate(fields);
+        tooltips.push_back(ResultHelp(report, Field::txtResult));
+        tooltips.push_back(ResultHelp(report, Field::txtResult1));
+    }
+    tooltips.push_back(TzoneHelp({ "America/Argentina/Buenos_Aires", "" }, -255.5));
+    tooltips.push_back(TzoneHelp({ "Asia/Kolkata", "Kolkata" }, std::nullopt));
+    for (const QString &help : tooltips) {
+        const QString tooltip = Wrapped(help);
+        EXPECT_TRUE(LinesFit(tooltip));
+        // nothing lost: the same words and lines apart from the breaks
+        EXPECT_EQ(S(QString(tooltip).replace(u'\n', u' ')), S(QString(help).replace(u'\n', u' ')));
+    }
+    EXPECT_TRUE(LinesFit(Wrapped(QString(100, u'x') + " a b")));
+    EXPECT_FALSE(LinesFit(QString(30, u'x') + ' ' + QString(30, u'y')));
+}
+
+TEST(FieldHelp, EveryControlHasItsOwn)
+{
+    std::set<QString> seen { CalculateHelp(), ExitHelp() };
+    for (const FieldInfo &info : kFields) {
+        const QString help = FieldHelp(info.field);
+        EXPECT_FALSE(help.isEmpty()) << info.objectName;
+        EXPECT_TRUE(seen.insert(help).second) << info.objectName;
+    }
+    EXPECT_EQ(seen.size(), std::size(kFields) + 2);
+}
+
+struct NoteCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *sunrise, *sunriseNote;
+    const char *sunset, *sunsetNote;
+};
+
+void PrintTo(const NoteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class EventNoteTest : public testing::TestWithParam<NoteCase>
+{
+};
+
+TEST_P(EventNoteTest, ExplainsPolarDaysAndOtherDays)
+{
+    const NoteCase &c = GetParam();
+    FakeFields fields(c.typed);
+    const Report report = Calculate(fields);
+    EXPECT_EQ(fields.texts[Field::txtResult], c.sunrise);
+    EXPECT_EQ(S(EventNote(report.sunrise, true)), c.sunriseNote);
+    EXPECT_EQ(fields.texts[Field::txtResult1], c.sunset);
+    EXPECT_EQ(S(EventNote(report.sunset, false)), c.sunsetNote);
+}
+
+const std::map<Field, std::string> kMidsummerAt70 = { { Field::txtYear, "2000" },
+                                                      { Field::txtMonth, "6" },
+                                                      { Field::txtLat, "70" },
+                                                      { Field::txtAlt, "-0.833" } };
+
+std::map<Field, std::string> With(std::map<Field, std::string> texts, Field field,
+                                  const std::string &text)
+{
+    texts[field] = text;
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, EventNoteTest,
+        testing::Values(
+                NoteCase { "an ordinary day", {}, "04:07", "", "19:50", "" },
+                NoteCase { "midnight sun", kMidsummerAt70, "00:01",
+                           "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
+                           "is the Sun's lowest point.",
+                           "00:01",
+                           "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
+                           "is the Sun's lowest point." },
+                NoteCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"), "11:57",
+                           "The Sun stays below -0.833\u00B0 all day: no sunrise. The time shown "
+                           "is local noon.",
+                           "11:57",
+                           "The Sun stays below -0.833\u00B0 all day: no sunset. The time shown "
+                           "is local noon." },
+                NoteCase { "polar night, altitude as read",
+                           With(With(With(kMidsummerAt70, Field::txtMonth, "12"), Field::txtAlt,
+                                     " -6.85 deg"),
+                                Field::txtLat, "80"),
+                           "11:57",
+                           "The Sun stays below -6.85\u00B0 all day: no sunrise. The time shown "
+                           "is local noon.",
+                           "11:57",
+                           "The Sun stays below -6.85\u00B0 all day: no sunset. The time shown is "
+                           "local noon." },
+                // -1.8744 h is 22:07:32 the day before: the started minute is
+                // the one below the time, not the shown minutes counted back
+                NoteCase { "the previous day",
+                           { { Field::txtTzone, "-6" } },
+                           "-1:52",
+                           "22:07 on the previous day",
+                           "13:50",
+                           "" },
+                NoteCase { "less than a minute before midnight",
+                           { { Field::txtTzone, "-4.126" } },
+                           "-0:00",
+                           "23:59 on the previous day",
+                           "15:43",
+                           "" },
+                NoteCase { "the next day",
+                           { { Field::txtYear, "2000" },
+                             { Field::txtMonth, "6" },
+                             { Field::txtAlt, "-0.833" },
+                             { Field::txtLon, "-20" },
+                             { Field::txtTzone, "3" } },
+                           "07:58",
+                           "",
+                           "24:45",
+                           "00:45 on the next day" },
+                NoteCase { "days later",
+                           { { Field::txtTzone, "100" } },
+                           "104:07",
+                           "08:07, 4 days later",
+                           "119:50",
+                           "23:50, 4 days later" },
+                NoteCase { "days earlier",
+                           { { Field::txtTzone, "-30" } },
+                           "-25:52",
+                           "22:07, 2 days earlier",
+                           "-10:09",
+                           "13:50 on the previous day" },
+                NoteCase { "midnight sun on the previous day",
+                           With(kMidsummerAt70, Field::txtTzone, "-1"), "-0:58",
+                           "The Sun stays above -0.833\u00B0 all day: no sunrise. The time shown "
+                           "is the Sun's lowest point.\n23:01 on the previous day",
+                           "-0:58",
+                           "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown "
+                           "is the Sun's lowest point.\n23:01 on the previous day" },
+                NoteCase { "no day count for an absurd offset",
+                           { { Field::txtTzone, "1e20" } },
+                           "100000000000000000000:00",
+                           "",
+                           "100000000000000000000:00",
+                           "" }),
+        CaseName<NoteCase>);
+
+struct DayLengthCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *note;
+};
+
+void PrintTo(const DayLengthCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DayLengthTest : public testing::TestWithParam<DayLengthCase>
+{
+};
+
+TEST_P(DayLengthTest, GivesTheDayThatEndsWithTheSunsetShown)
+{
+    FakeFields fields(GetParam().typed);
+    EXPECT_EQ(S(DayLengthNote(Calculate(fields))), GetParam().note);
+}
+
+// Where the sunset comes first in its UT date, the day it ends began with the
+// sunrise of the date before, not with the sunrise shown (which begins the
+// next day); sunset minus sunrise brought into a day mixes two days.
+INSTANTIATE_TEST_SUITE_P(
+        Cases, DayLengthTest,
+        testing::Values(DayLengthCase { "defaults", {}, "Day length 15 h 43 min at -6.85\u00B0" },
+                        DayLengthCase { "sunrise and sunset",
+                                        { { Field::txtAlt, "-0.833" } },
+                                        "Day length 14 h 16 min at -0.833\u00B0" },
+                        DayLengthCase { "the time zone does not count",
+                                        { { Field::txtAlt, "-0.833" }, { Field::txtTzone, "-6" } },
+                                        "Day length 14 h 16 min at -0.833\u00B0" },
+                        // sunrise late in the UT day, sunset early in it
+                        DayLengthCase { "near the date line",
+                                        { { Field::txtAlt, "-0.833" }, { Field::txtLon, "179" } },
+                                        "Day length 14 h 14 min at -0.833\u00B0" },
+                        // sunset minus sunrise would be 12 h 8 min
+                        DayLengthCase { "Tokyo at the equinox",
+                                        { { Field::txtDay, "20" },
+                                          { Field::txtMonth, "3" },
+                                          { Field::txtYear, "2025" },
+                                          { Field::txtLat, "35.68" },
+                                          { Field::txtLon, "139.69" },
+                                          { Field::txtTzone, "9" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        "Day length 12 h 7 min at -0.833\u00B0" },
+                        // 17 h 21 min mixed; the day that begins with the
+                        // sunrise shown is 17 h 17 min
+                        DayLengthCase { "near the polar circle, west",
+                                        { { Field::txtDay, "13" },
+                                          { Field::txtMonth, "8" },
+                                          { Field::txtYear, "1913" },
+                                          { Field::txtLat, "66.2969" },
+                                          { Field::txtLon, "-60.2692" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        "Day length 17 h 25 min at -0.833\u00B0" },
+                        // the first sunset after the midnight sun: no sunrise
+                        // began its day
+                        DayLengthCase { "midnight sun the day before",
+                                        { { Field::txtDay, "1" },
+                                          { Field::txtMonth, "7" },
+                                          { Field::txtYear, "2024" },
+                                          { Field::txtLat, "66.1" },
+                                          { Field::txtLon, "-150" },
+                                          { Field::txtAlt, "-0.833" } },
+                                        "" },
+                        DayLengthCase { "midnight sun", kMidsummerAt70, "" },
+                        DayLengthCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
+                                        "" }),
+        CaseName<DayLengthCase>);
+
+TEST(ResultHelp, NotesThenDayLengthThenWhatTheBoxIs)
+{
+    FakeFields previousDay({ { Field::txtTzone, "-6" } });
+    const Report report = Calculate(previousDay);
+    EXPECT_EQ(S(ResultHelp(report, Field::txtResult)),
+              "22:07 on the previous day\nDay length 15 h 43 min at -6.85\u00B0\n"
+                      + S(FieldHelp(Field::txtResult)));
+    EXPECT_EQ(S(ResultHelp(report, Field::txtResult1)),
+              "Day length 15 h 43 min at -6.85\u00B0\n" + S(FieldHelp(Field::txtResult1)));
+
+    FakeFields midnightSun(kMidsummerAt70);
+    EXPECT_EQ(S(ResultHelp(Calculate(midnightSun), Field::txtResult1)),
+              "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown is the Sun's "
+              "lowest point.\n"
+                      + S(FieldHelp(Field::txtResult1)));
+}
+
+struct AnnouncementCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    const char *text, *details;
+};
+
+void PrintTo(const AnnouncementCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ResultsAnnouncementTest : public testing::TestWithParam<AnnouncementCase>
+{
+};
+
+// Each event is said with its own notes; where it is no real event, "none"
+// and why come before the time.
+TEST_P(ResultsAnnouncementTest, SaysEachEventWithItsNotes)
+{
+    FakeFields fields(GetParam().typed);
+    const Announcement said = ResultsAnnouncement(Calculate(fields), fields);
+    EXPECT_EQ(S(said.text), GetParam().text);
+    EXPECT_EQ(S(said.details), GetParam().details);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, ResultsAnnouncementTest,
+        testing::Values(
+                AnnouncementCase {
+                        "ordinary day",
+                        {},
+                        "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
+                        "Day length 15 h 43 min at -6.85\u00B0." },
+                AnnouncementCase { "sunset on the next day",
+                                   { { Field::txtYear, "2000" },
+                                     { Field::txtMonth, "6" },
+                                     { Field::txtAlt, "-0.833" },
+                                     { Field::txtLon, "-20" },
+                                     { Field::txtTzone, "3" } },
+                                   "Sunrise is at approximately 07:58. Sunset is at approximately "
+                                   "24:45, 00:45 on the next day.",
+                                   "Day length 16 h 46 min at -0.833\u00B0." },
+                AnnouncementCase { "midnight sun", kMidsummerAt70,
+                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                                   "lowest point at 00:01. Sunset: none, the Sun stays above "
+                                   "-0.833\u00B0 all day; its lowest point at 00:01.",
+                                   "" },
+                AnnouncementCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
+                                   "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
+                                   "local noon at 11:57. Sunset: none, the Sun stays below "
+                                   "-0.833\u00B0 all day; local noon at 11:57.",
+                                   "" },
+                AnnouncementCase { "midnight sun on the next day",
+                                   With(kMidsummerAt70, Field::txtTzone, "24"),
+                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                                   "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
+                                   "the Sun stays above -0.833\u00B0 all day; its lowest point at "
+                                   "24:01, 00:01 on the next day.",
+                                   "" }),
+        CaseName<AnnouncementCase>);
+
+// The day count of a time many days away, also beyond an int.
+TEST(EventNote, CountsTheDays)
+{
+    const std::pair<double, const char *> cases[] = {
+        { 48.5, "00:30, 2 days later" },
+        { -24.5, "23:30, 2 days earlier" },
+        { 1e11, "16:00, 4166666666 days later" },
+        { -1e11, "08:00, 4166666667 days earlier" },
+        { 24 * 2147483646.0 + 1, "01:00, 2147483646 days later" },
+        { 1e12, "" },
+    };
+    for (const auto &[hours, note] : cases) {
+        const EventReport event { 0, hours, Module1::SunEventKind::Crossing, -0.833 };
+        EXPECT_EQ(S(EventNote(event, true)), note) << hours;
+    }
+}
+
+struct OverflowCase
+{
+    std::map<Field, std::string> typed;
+    const char *message;
+};
+
+void PrintTo(const OverflowCase &c, std::ostream *os)
+{
+    *os << c.message;
+}
+
+class OverflowMessageTest : public testing::TestWithParam<OverflowCase>
+{
+};
+
+// What did not fit, as Calculate meets it; nothing shown yet.
+TEST_P(OverflowMessageTest, SaysWhatDidNotFit)
+{
+    FakeFields fields(GetParam().typed);
+    try {
+        Calculate(fields);
+        FAIL() << "no OverflowError";
+    } catch (const OverflowError &e) {
+        fields.texts[Field::txtResult] = fields.texts[Field::txtResult1] = "";
+        EXPECT_EQ(S(OverflowMessage(e, fields)), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, OverflowMessageTest,
+        testing::Values(
+                OverflowCase { { { Field::txtYear, "40000" } },
+                               "Year \"40000\" is outside -32768 to 32767." },
+                OverflowCase { { { Field::txtDay, "-32768.6" } },
+                               "Day \"-32768.6\" is outside -32768 to 32767." },
+                OverflowCase { { { Field::txtMonth, "1e999999999999" } },
+                               "Month \"1e999999999999\" is beyond the largest number, about "
+                               "1.8E+308." },
+                OverflowCase { { { Field::txtMonth, "32767" } },
+                               "Month 32767 is too large: month + 1 must stay within -32768 to "
+                               "32767." },
+                OverflowCase { { { Field::txtYear, "-32768" }, { Field::txtMonth, "2" } },
+                               "January and February of year -32768 count in the year before, "
+                               "which is outside -32768 to 32767." },
+                OverflowCase { { { Field::txtYear, std::string(40, '9') } },
+                               "Year \"999999999999999999999999...\" is outside -32768 to 32767." },
+                // cut before a character of two bytes, not inside it
+                OverflowCase { { { Field::txtYear, std::string(23, '9') + "\u00E9" } },
+                               "Year \"99999999999999999999999...\" is outside -32768 to 32767." },
+                OverflowCase { { { Field::txtLat, "1e400" } },
+                               "Lat \"1e400\" is beyond the largest number, about 1.8E+308." },
+                OverflowCase { { { Field::txtAlt, "-1e400" } },
+                               "Alt \"-1e400\" is beyond the largest number, about 1.8E+308." },
+                OverflowCase { { { Field::txtTzone, "9e999" } },
+                               "TZone \"9e999\" is beyond the largest number, about 1.8E+308." },
+                // a typed "%2" is not filled in
+                OverflowCase { { { Field::txtYear, "99999 %2 %1" } },
+                               "Year \"99999 %2 %1\" is outside -32768 to 32767." }));
+
+TEST(OverflowMessage, SaysTheStepsNoFieldNames)
+{
+    const std::pair<OverflowError, const char *> cases[] = {
+        { OverflowError(OverflowError::Step::JulianYear, 28052),
+          "Year 28052 is too late for the Julian calendar: year + 4716 must stay within -32768 "
+          "to 32767." },
+        { OverflowError(OverflowError::Step::Number),
+          "The number is beyond the largest one, about 1.8E+308." },
+        { OverflowError(OverflowError::Step::Int16), "The number is outside -32768 to 32767." },
+    };
+    for (const auto &[error, message] : cases)
+        EXPECT_EQ(S(OverflowMessage(error, FakeFields())), message);
+}
+
+TEST(OverflowMessage, SaysWhenTheResultsShownAreOld)
+{
+    const FieldOverflowError error(OverflowError(OverflowError::Step::Int16), Field::txtYear,
+                                   "40000");
+    const std::string what = "Year \"40000\" is outside -32768 to 32767.";
+    EXPECT_EQ(S(OverflowMessage(error, FakeFields())), what); // nothing shown yet
+    FakeFields calculated;
+    Calculate(calculated);
+    EXPECT_EQ(S(OverflowMessage(error, calculated)),
+              what
+                      + "\nThe sunrise and sunset shown are from the previous Calculate, not from "
+                        "these texts.");
+}
+
+TEST(DateText, WritesTheMonthByName)
+{
+    EXPECT_EQ(S(DateText({ 1999, 4, 21 })), "21 April 1999");
+    EXPECT_EQ(S(DateText({ 1, 1, 1 })), "1 January 1");
+    EXPECT_EQ(S(DateText({ 9999, 12, 31 })), "31 December 9999");
+    EXPECT_EQ(S(DateText({ 2000, 13, 1 })), "");
+    EXPECT_EQ(S(DateText({ 2000, 0, 1 })), "");
+}
+
+TEST(OffsetText, WritesHoursMinutesAndSeconds)
+{
+    const std::pair<int, const char *> cases[] = {
+        { 0, "UT+0" },          { 7200, "UT+2" },     { -18000, "UT-5" },
+        { 19800, "UT+5:30" },   { 20700, "UT+5:45" }, { -12600, "UT-3:30" },
+        { 49500, "UT+13:45" },  { 50400, "UT+14" },   { -2670, "UT-0:44:30" },
+        { 3605, "UT+1:00:05" },
+    };
+    for (const auto &[seconds, text] : cases)
+        EXPECT_EQ(S(OffsetText(seconds)), text) << seconds;
+}
+
+struct ZoneLineCase
+{
+    const char *what;
+    Places::ZoneOwner owner;
+    Places::ZoneOnDate facts;
+    const char *line;
+};
+
+void PrintTo(const ZoneLineCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ZoneLineTest : public testing::TestWithParam<ZoneLineCase>
+{
+};
+
+TEST_P(ZoneLineTest, SaysWhoseZoneOnWhichDate)
+{
+    EXPECT_EQ(S(ZoneLine(GetParam().owner, GetParam().facts)), GetParam().line);
+}
+
+const Places::ZoneOwner kBerlin { "Europe/Berlin", "" };
+const Places::ZoneOwner kKolkata { "Asia/Kolkata", "Kolkata" };
+
+INSTANTIATE_TEST_SUITE_P(
+        Facts, ZoneLineTest,
+        testing::Values(
+                ZoneLineCase { "one offset all year",
+                               { "Etc/UTC", "" },
+                               { { 1999, 4, 21 }, { 0, Season::Only }, HelpDate::Typed },
+                               "On 21 April 1999 this computer's time zone, Etc/UTC, is UT+0: "
+                               "TZone 0." },
+                ZoneLineCase { "standard time",
+                               kBerlin,
+                               { { 1999, 12, 21 }, { 3600, Season::Standard }, HelpDate::Typed },
+                               "On 21 December 1999 this computer's time zone, Europe/Berlin, is "
+                               "UT+1 (standard time): TZone 1." },
+                ZoneLineCase { "summer time",
+                               kBerlin,
+                               { { 2000, 6, 21 }, { 7200, Season::Summer }, HelpDate::Typed },
+                               "On 21 June 2000 this computer's time zone, Europe/Berlin, is UT+2 "
+                               "(summer time): TZone 2." },
+                ZoneLineCase { "clocks set back",
+                               { "Europe/Dublin", "" },
+                               { { 2024, 1, 21 }, { 0, Season::Winter }, HelpDate::Typed },
+                               "On 21 January 2024 this computer's time zone, Europe/Dublin, is "
+                               "UT+0 (clocks set back): TZone 0." },
+                ZoneLineCase { "west, with minutes",
+                               { "America/St_Johns", "" },
+                               { { 2024, 1, 21 }, { -12600, Season::Standard }, HelpDate::Typed },
+                               "On 21 January 2024 this computer's time zone, America/St_Johns, is "
+                               "UT-3:30 (standard time): TZone -3.5." },
+                ZoneLineCase { "seconds of mean time",
+                               { "Africa/Monrovia", "" },
+                               { { 1960, 1, 1 }, { -2670, Season::Only }, HelpDate::Typed },
+                               "On 1 January 1960 this computer's time zone, Africa/Monrovia, is "
+                               "UT-0:44:30: TZone -0.7416666667." },
+                ZoneLineCase { "a place",
+                               kKolkata,
+                               { { 2025, 7, 15 }, { 19800, Season::Only }, HelpDate::Typed },
+                               "On 15 July 2025 the time zone of Kolkata, Asia/Kolkata, is "
+                               "UT+5:30: TZone 5.5." },
+                ZoneLineCase { "a place in standard time",
+                               { "Australia/Adelaide", "Adelaide" },
+                               { { 2025, 7, 15 }, { 34200, Season::Standard }, HelpDate::Typed },
+                               "On 15 July 2025 the time zone of Adelaide, Australia/Adelaide, is "
+                               "UT+9:30 (standard time): TZone 9.5." },
+                ZoneLineCase { "a place in summer time",
+                               { "Australia/Adelaide", "Adelaide" },
+                               { { 2025, 1, 15 }, { 37800, Season::Summer }, HelpDate::Typed },
+                               "On 15 January 2025 the time zone of Adelaide, Australia/Adelaide, "
+                               "is UT+10:30 (summer time): TZone 10.5." },
+                ZoneLineCase { "a place with clocks set back",
+                               { "Europe/Dublin", "Dublin" },
+                               { { 2025, 1, 15 }, { 0, Season::Winter }, HelpDate::Typed },
+                               "On 15 January 2025 the time zone of Dublin, Europe/Dublin, is "
+                               "UT+0 (clocks set back): TZone 0." },
+                ZoneLineCase { "a date that does not fit",
+                               kKolkata,
+                               { { 2026, 12, 24 },
+                                 { 19800, Season::Only },
+                                 HelpDate::TodayDateDoesNotFit },
+                               "The typed date does not fit, so TZone was given today's offset: "
+                               "on 24 December 2026 the time zone of Kolkata, Asia/Kolkata, is "
+                               "UT+5:30: TZone 5.5." },
+                ZoneLineCase { "before the zone's data",
+                               kKolkata,
+                               { { 2026, 12, 24 },
+                                 { 19800, Season::Only },
+                                 HelpDate::TodayBeforeZoneData },
+                               "The typed date lies before the zone's first recorded change, so "
+                               "TZone was given today's offset: on 24 December 2026 the time zone "
+                               "of Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5." },
+                ZoneLineCase {
+                        "year 10000, summer time",
+                        { "Europe/Berlin", "Berlin" },
+                        { { 2026, 7, 1 }, { 7200, Season::Summer }, HelpDate::TodayOutsideYears },
+                        "The typed date lies outside the years 1 to 9999, so TZone was "
+                        "given today's offset: on 1 July 2026 the time zone of Berlin, "
+                        "Europe/Berlin, is UT+2 (summer time): TZone 2." },
+                ZoneLineCase { "this computer's zone is never today's",
+                               kBerlin,
+                               { { 2026, 12, 24 },
+                                 { 3600, Season::Standard },
+                                 HelpDate::TodayDateDoesNotFit },
+                               "" },
+                ZoneLineCase { "a name with a percent sign",
+                               { "Etc/UTC", "100%1 %2 Town" },
+                               { { 2025, 1, 15 }, { 0, Season::Only }, HelpDate::Typed },
+                               "On 15 January 2025 the time zone of 100%1 %2 Town, Etc/UTC, is "
+                               "UT+0: TZone 0." }),
+        CaseName<ZoneLineCase>);
+
+double DayNumberOf(int year, int month, int day)
+{
+    return Module1::DaysFromJ2000(std::int16_t(year), std::int16_t(month), std::int16_t(day), 0, 0,
+                                  0);
+}
+
+// The whole TZone help from the zone's data: the box's help, then the line.
+TEST(TzoneHelp, IsTheHelpThenTheZoneLine)
+{
+    const std::string help = S(FieldHelp(Field::txtTzone));
+    EXPECT_EQ(
+            S(TzoneHelp(kBerlin, DayNumberOf(2000, 6, 21))),
+            help
+                    + "\nOn 21 June 2000 this computer's time zone, Europe/Berlin, is UT+2 (summer "
+                      "time): TZone 2.");
+    EXPECT_EQ(S(TzoneHelp(kBerlin, std::nullopt)), help);
+    EXPECT_EQ(S(TzoneHelp({ "Nowhere/Atlantis", "Atlantis" }, DayNumberOf(2000, 6, 21))), help);
+    EXPECT_EQ(S(TzoneHelp(kKolkata, std::nullopt)),
+              help + "\nThe typed date does not fit, so TZone was given today's offset: on "
+                      + S(DateText(Places::Today()))
+                      + " the time zone of Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5.");
+}
+
+struct PlaceCase
+{
+    const char *what;
+    Places::Place place;
+    Places::PlaceFill fill;
+    const char *line, *filled;
+};
+
+void PrintTo(const PlaceCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class PlaceLineTest : public testing::TestWithParam<PlaceCase>
+{
+};
+
+TEST_P(PlaceLineTest, ListsThePlaceAndSaysWhatWasFilled)
+{
+    EXPECT_EQ(S(PlaceLine(GetParam().place)), GetParam().line);
+    EXPECT_EQ(S(FillAnnouncement(GetParam().place, GetParam().fill)), GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Places, PlaceLineTest,
+        testing::Values(
+                PlaceCase { "name, region, country, zone",
+                            { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",
+                              64.13548, -21.89541, 118918 },
+                            { "64.1355", "-21.8954", "0", false },
+                            "Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik",
+                            "Reykjavik, Capital Region, Iceland: Lat 64.1355, Lon -21.8954, "
+                            "TZone 0." },
+                PlaceCase { "no region",
+                            { "Monaco", "", "Monaco", "Europe/Monaco", 43.7, 7.4, 1 },
+                            { "43.7000", "7.4000", "1", false },
+                            "Monaco, Europe/Monaco",
+                            "Monaco: Lat 43.7000, Lon 7.4000, TZone 1." },
+                PlaceCase { "region named as the place",
+                            { "Berlin", "Berlin", "Germany", "Europe/Berlin", 52.5, 13.4, 1 },
+                            { "52.5000", "13.4000", "2", true },
+                            "Berlin, Germany, Europe/Berlin",
+                            "Berlin, Germany: Lat 52.5000, Lon 13.4000, TZone 2." },
+                PlaceCase { "a zone this computer does not know",
+                            { "Atlantis", "", "Ocean", "Nowhere/Atlantis", 1, 2, 3 },
+                            { "1.0000", "2.0000", "", false },
+                            "Atlantis, Ocean, Nowhere/Atlantis",
+                            "Atlantis, Ocean: Lat 1.0000, Lon 2.0000." },
+                PlaceCase { "percent signs stay as they are",
+                            { "A%1", "%2", "%3", "Etc/UTC", 0, 0, 1 },
+                            { "0.0000", "0.0000", "0", false },
+                            "A%1, %2, %3, Etc/UTC",
+                            "A%1, %2, %3: Lat 0.0000, Lon 0.0000, TZone 0." }),
+        CaseName<PlaceCase>);
+
+TEST(PlaceLine, SaysWhereTheNameIsSpelledDifferently)
+{
+    const Places::Place delhi { "Delhi", "National Capital Territory of Delhi", "India",
+                                "Asia/Kolkata", 28.65195, 77.23149, 10927986 };
+    EXPECT_EQ(S(ApproximatePlaceLine(delhi)),
+              "Delhi, National Capital Territory of Delhi, India, Asia/Kolkata (spelled "
+              "differently)");
+}
+
+TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
+{
+    const Places::Place reykjavik { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",
+                                    64.13548,    -21.89541,        118918 };
+    const Places::Place other { "Reykholt", "", "Iceland", "Atlantic/Reykjavik", 64.6, -21.3, 1 };
+    EXPECT_EQ(S(ListAnnouncement({})), "");
+    EXPECT_EQ(S(ListAnnouncement({ reykjavik })),
+              "1 place, Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down and Enter "
+              "choose it.");
+    EXPECT_EQ(S(ListAnnouncement({ reykjavik, other })),
+              "2 places, the first Reykjavik, Capital Region, Iceland, Atlantic/Reykjavik. Down "
+              "and Enter choose one.");
+    EXPECT_EQ(S(ListAnnouncement(std::vector<Places::Place>(12, other))),
+              "12 places, the first Reykholt, Iceland, Atlantic/Reykjavik. Down and Enter choose "
+              "one.");
+}
+
+// A translation of a few sentences, as a .qm file would give them.
+class SomeGerman : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int n) const override
+    {
+        const std::string key = std::string(context) + '|' + source;
+        if (key == "Dates|%1 June %2")
+            return QStringLiteral("%1. Juni %2");
+        if (key == "Form1|Year")
+            return QStringLiteral("Jahr");
+        if (key == "Messages|%1 %2 is outside -32768 to 32767.")
+            return QStringLiteral("%1 %2 liegt au\u00DFerhalb von -32768 bis 32767.");
+        if (key == "ResultNotes|%1, %n days later")
+            return n == 1 ? QStringLiteral("%1, %n Tag sp\u00E4ter")
+                          : QStringLiteral("%1, %n Tage sp\u00E4ter");
+        if (key == "PlaceList|%n places, the first %1. Down and Enter choose one.")
+            return QStringLiteral("%n Orte, zuerst %1. Pfeil ab und Eingabe w\u00E4hlen einen.");
+        return {};
+    }
+};
+
+// A translation reaches each kind of sentence without a change of code: by
+// its context, with its arguments, a count in its plural form; what it does
+// not translate stays English.
+TEST(Translation, ChangesNoCode)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    SomeGerman german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+
+    EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21. Juni 2000");
+    EXPECT_EQ(S(DateText({ 2000, 7, 21 })), "21 July 2000");
+    const FieldOverflowError error(OverflowError(OverflowError::Step::Int16), Field::txtYear,
+                                   "40000");
+    EXPECT_EQ(S(OverflowMessage(error, FakeFields())),
+              "Jahr \"40000\" liegt au\u00DFerhalb von -32768 bis 32767.");
+    const EventReport later { 0, 48.5, Module1::SunEventKind::Crossing, -0.833 };
+    EXPECT_EQ(S(EventNote(later, true)), "00:30, 2 Tage sp\u00E4ter");
+    const EventReport muchLater { 0, 1e11, Module1::SunEventKind::Crossing, -0.833 };
+    EXPECT_EQ(S(EventNote(muchLater, true)), "16:00, 4166666666 Tage sp\u00E4ter");
+    const Places::Place place { "Ulm", "", "Germany", "Europe/Berlin", 48.4, 10, 1 };
+    EXPECT_EQ(
+            S(ListAnnouncement({ place, place, place })),
+            "3 Orte, zuerst Ulm, Germany, Europe/Berlin. Pfeil ab und Eingabe w\u00E4hlen einen.");
+    EXPECT_EQ(S(ExitHelp()), "Ends the program. Key: Alt+E.");
+
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// The room of the program's sentences: every text it shows or speaks beyond
+// the window's own captions and initial texts (field help, the TZone help
+// line, result notes, the place list's lines, announcements, messages). The
+// rooms below it give facts (numbers, dates, kinds, names); the sentences are
+// written here, so that a translation changes no code.
+//
+// How a sentence is written:
+// - whole, through QCoreApplication::translate(context, "... %1 ...") with
+//   the facts as %1, %2... arguments, filled by one multi-argument arg() call
+//   (a typed text that holds "%2" is then not filled in again);
+// - a count that is said goes through %n, translate(context, "%n places...",
+//   nullptr, n), so that a language gives each plural form (a text passed
+//   on to be translated elsewhere is marked QT_TRANSLATE_N_NOOP);
+// - never glued from fragments: each variant (sunrise or sunset, above or
+//   below, a season) is a sentence of its own, in a table of
+//   QT_TRANSLATE_NOOP texts where there are many;
+// - one context per topic, named in each file (FieldHelp, ZoneHelp, Dates,
+//   PlaceList, ResultNotes, Announcements, Messages);
+// - dates are written by the room (DateText), the month's name in the
+//   sentence; numbers by the rooms below (the texts the fields take);
+// - a help or note is one line per sentence (or pair of sentences), as a
+//   screen reader or a tool reads it; what a tooltip shows of it is Wrapped
+//   (lines of at most kLineWidth characters).
+// A new sentence goes into its topic's file (a new topic: a new file, listed
+// in CMakeLists.txt), with rows in sentences_test.cpp; `cmake --build BUILD
+// --target sentences_ts` then brings translations/sunrise-sunset.ts up to date.
+#pragma once
+
+#include "calculate.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace Sentences {
+
+// A number as short as it reads back exactly, whatever the locale: -0.833,
+// -6.85, 0 (also for -0).
+QString ShortNumber(double x);
+
+// The caption of a box as the window shows it: the .ui's label, translated
+// in the window's own context where a translation is loaded.
+QString Caption(Form1Logic::Field field);
+
+// The lines that are not empty, joined by line feeds.
+QString JoinLines(std::initializer_list<QString> lines);
+
+// The longest line of a tooltip, in characters (UTF-16 units).
+inline constexpr int kLineWidth = 60;
+
+// text with each of its lines broken at blanks so that no line is longer
+// than width, each line filled with as many words as fit; a word longer than
+// width stands alone on its line, unbroken. Line feeds in text stay; the
+// blanks at a break are dropped. Wrapping a wrapped text changes nothing.
+QString Wrapped(const QString &text, int width = kLineWidth);
+
+} // namespace Sentences

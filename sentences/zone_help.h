@@ -1,0 +1,36 @@
+// The TZone help: the box's help and, below it, a line on the zone whose
+// offset it holds on the typed date. Contexts "ZoneHelp" and "Dates".
+#pragma once
+
+#include "zones.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Sentences {
+
+// "21 June 2000": the day, the month's name and the year, one sentence per
+// month so that a language can inflect the name; "" for a month outside
+// 1..12.
+QString DateText(Places::CivilDate date);
+
+// Seconds east of UT as "UT+2", "UT-3:30", "UT+5:45", "UT+0"; the seconds of
+// a mean solar time, "UT-0:44:30", where there are some.
+QString OffsetText(int seconds);
+
+// The line on the zone: "On 21 June 2000 this computer's time zone,
+// Europe/Berlin, is UT+2 (summer time): TZone 2.", "On 15 July 2025 the time
+// zone of Adelaide, Australia/Adelaide, is UT+9:30 (standard time): TZone
+// 9.5."; where a place's TZone was given today's offset, why and today's
+// line: "The typed date does not fit, so TZone was given today's offset: on
+// 24 December 2026 the time zone of ...". "" for this computer's zone on a
+// date other than the typed one (the facts never say so).
+QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneOnDate &facts);
+
+// The TZone box's whole help: its FieldHelp, then the ZoneLine of
+// the owner's zone on the date of the 0:00 UT day number (nullopt: the typed
+// date does not fit) where there is one.
+QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber);
+
+} // namespace Sentences
