@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <system_error>
 
@@ -104,6 +105,16 @@ struct Catalogue::Mapped
         if (base)
             munmap(const_cast<char *>(base), size);
     }
+
+    // Unmaps the pages a search read; the file stays mapped, and a page
+    // read again comes from the page cache. A page cache of large folios
+    // maps up to 2 MiB for each record read, so a binary search alone would
+    // leave most of the file resident in the process.
+    struct Release
+    {
+        const Mapped &m;
+        ~Release() { madvise(const_cast<char *>(m.base), m.size, MADV_DONTNEED); }
+    };
 
     // A NUL-ended text of kStrings or kFolded; "" for an offset outside it.
     std::string_view text(Section pool, std::uint32_t offset) const
@@ -200,18 +211,26 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
     if (!S_ISREG(status.st_mode))
         return fail(Why::Unreadable, "not a regular file");
     const std::uint64_t size = std::uint64_t(status.st_size);
-    // The header is read, not mapped: a short file gives an error, never a
-    // signal for a page beyond its end.
-    Header header {};
-    const ssize_t got = pread(fd, &header, sizeof header, 0);
-    if (got < 0)
+    if (size == 0)
+        return fail(Why::Truncated, "0 bytes");
+    if (size > std::numeric_limits<std::size_t>::max())
+        return fail(Why::Damaged, "larger than this computer's memory");
+    // Only the file's own bytes are read before the header's size has been
+    // held against the file's: never a page beyond its end (SIGBUS).
+    void *base = mmap(nullptr, std::size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (base == MAP_FAILED)
         return fail(Why::Unreadable, systemError(errno));
-    if (std::size_t(got) >= sizeof kMagic && std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
+    auto mapped = std::make_unique<Mapped>();
+    mapped->base = static_cast<const char *>(base);
+    mapped->size = std::size_t(size);
+    if (size >= sizeof kMagic && std::memcmp(base, kMagic, sizeof kMagic) != 0)
         return fail(Why::NotAnIndex, "no place index's magic");
-    if (std::size_t(got) < sizeof header)
+    Header header {};
+    if (size < sizeof header)
         return fail(Why::Truncated,
                     std::to_string(size) + " bytes, shorter than the header's "
                             + std::to_string(sizeof header));
+    std::memcpy(&header, base, sizeof header);
     if (header.version != kVersion)
         return fail(Why::WrongVersion,
                     "version " + std::to_string(header.version) + ", this program reads "
@@ -230,12 +249,6 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
             || s.size > size - s.offset || s.size % recordSize[i] != 0)
             return fail(Why::Damaged, "section " + std::to_string(i) + " lies outside the file");
     }
-    void *base = mmap(nullptr, std::size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (base == MAP_FAILED)
-        return fail(Why::Unreadable, systemError(errno));
-    auto mapped = std::make_unique<Mapped>();
-    mapped->base = static_cast<const char *>(base);
-    mapped->size = std::size_t(size);
     for (std::uint32_t i = 0; i < kSectionCount; ++i)
         mapped->sections[i] = { mapped->base + header.sections[i].offset,
                                 std::size_t(header.sections[i].size) };
@@ -277,6 +290,7 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
     for (std::size_t i = 0; i < m.zones; ++i)
         if (Record<std::uint32_t>(m.sections[kZones].data, i) >= strings)
             return fail(Why::Damaged, "zone " + std::to_string(i) + " has an id outside the file");
+    madvise(base, std::size_t(size), MADV_DONTNEED);
     catalogue->mapped = std::move(mapped);
     return catalogue;
 }
@@ -382,6 +396,7 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     if (!mapped)
         return result;
     const Mapped &m = *mapped;
+    const Mapped::Release release { m };
     const std::vector<std::string> parts = SplitAtCommas(text.substr(0, kLongestText));
     const std::string &name = parts.front();
     if (name.empty())
