@@ -110,10 +110,12 @@ public:
     // johns" St. John's, "muenchen" München. "st"/"ste" also mean
     // "saint"/"sainte". Each of the next three parts after a comma must name
     // the place's region or country (a word start of its name in English or
-    // the desktop's language, or its code: "me", "dc", "uk"); further parts are
-    // ignored, and so is text beyond 256 bytes. Best first: the whole form
-    // before a part of it, the shown or English name before others, then
-    // population. Work is bounded whatever the text.
+    // the desktop's language at the open, or its code: "me", "dc", "uk");
+    // further parts are ignored, and so is text beyond 256 bytes. Best first:
+    // the whole form before a part of it; then population, a shown or English
+    // name counting about 1000 times another form's ("bombay" Mumbai before
+    // a village named Bombay). Where nothing matches, the words of 5 letters
+    // or more one edit away (approximate). Work is bounded whatever the text.
     SearchResult Search(std::string_view text, std::size_t limit) const;
     // Search's places alone.
     std::vector<Place> Find(std::string_view text, std::size_t limit) const;
