@@ -57,6 +57,7 @@ struct RegionRecord
     std::uint32_t msgid; // kStrings: "US.ME", the gettext id of its name
     std::uint32_t code; // kStrings: folded admin1 code, "me"; may be ""
     std::uint32_t english; // kStrings: "State of Maine"; "" where unknown
+    std::uint32_t iso; // kStrings: folded ISO 3166-2 subdivision code, "nsw"; or ""
     std::uint16_t country; // index in kCountries
     std::uint16_t reserved;
 };
@@ -93,7 +94,7 @@ inline constexpr std::uint32_t kPlaceBits = 24;
 
 static_assert(sizeof(Header) == 24 + 16 * kSectionCount);
 static_assert(sizeof(PlaceRecord) == 28);
-static_assert(sizeof(RegionRecord) == 16);
+static_assert(sizeof(RegionRecord) == 20);
 static_assert(sizeof(CountryRecord) == 16);
 static_assert(sizeof(KeyRecord) == 12);
 

@@ -1,9 +1,12 @@
-// Writes the place index (place_index.h) from GeoNames' cities500 table and
-// the English "geonames" gettext catalogue:
-//   place_index_builder CITIES500.TXT EN/GEONAMES.MO OUTPUT
+// Writes the place index (place_index.h) from GeoNames' cities500 table, the
+// English "geonames" gettext catalogue and iso-codes' ISO 3166-2 table:
+//   place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT
 // cities500 has GeoNames' 19 tab-separated columns a line; the catalogue's
 // ids are GeoNames ids for places, "CC.ADMIN1" for regions and "CC" for
-// countries. Exits 1 with a line on stderr on any input it cannot read.
+// countries. A region gets the ISO code ("AU-NSW") of the one subdivision of
+// its country whose English name is its own, or ends or begins its own
+// after a word ("State of Maine", "Maine"); GeoNames' own codes are often
+// numbers ("AU.02"). Exits 1 with a line on stderr on any input it cannot read.
 #include "fold.h"
 #include "place_index.h"
 
@@ -71,6 +74,100 @@ std::unordered_map<std::string, std::string> ReadMo(const char *path)
     for (std::uint32_t i = 0; i < count; ++i)
         out.emplace(text(originals, i), text(translations, i));
     return out;
+}
+
+// The string at `at` (just after its opening quote) of a JSON text, with its
+// escapes; `at` moves past the closing quote.
+std::string JsonString(const std::string &json, std::size_t &at)
+{
+    std::string out;
+    while (at < json.size() && json[at] != '"') {
+        char c = json[at++];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (at >= json.size())
+            break;
+        c = json[at++];
+        if (c != 'u') {
+            out += c == 'n' ? '\n' : c == 't' ? '\t' : c; // \" \\ \/ as themselves
+            continue;
+        }
+        unsigned code = 0;
+        if (at + 4 > json.size()
+            || std::from_chars(json.data() + at, json.data() + at + 4, code, 16).ptr
+                    != json.data() + at + 4)
+            Fail("a bad \\u escape in the ISO 3166-2 table");
+        at += 4;
+        // The table's names are in the Basic Multilingual Plane.
+        if (code < 0x80) {
+            out += char(code);
+        } else if (code < 0x800) {
+            out += char(0xC0 | (code >> 6));
+            out += char(0x80 | (code & 0x3F));
+        } else {
+            out += char(0xE0 | (code >> 12));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        }
+    }
+    ++at;
+    return out;
+}
+
+// iso-codes' iso_3166-2.json: {"3166-2": [{"code": "AU-NSW", "name": "New
+// South Wales", "type": "State"}, ...]}, as (country, folded name, code).
+struct Subdivision
+{
+    std::string country, name, code;
+};
+std::vector<Subdivision> ReadSubdivisions(const char *path)
+{
+    const std::string json = ReadFile(path);
+    std::vector<Subdivision> out;
+    for (std::size_t open = json.find('{', 1); open != std::string::npos;
+         open = json.find('{', open + 1)) {
+        const std::size_t close = json.find('}', open);
+        if (close == std::string::npos)
+            Fail(std::string(path) + ": an object without its end");
+        std::map<std::string, std::string> fields;
+        for (std::size_t at = open; (at = json.find('"', at)) < close;) {
+            ++at;
+            const std::string key = JsonString(json, at);
+            at = json.find('"', at);
+            if (at >= close)
+                break;
+            ++at;
+            fields[key] = JsonString(json, at);
+        }
+        const std::string &code = fields["code"];
+        if (code.size() < 4 || code[2] != '-' || fields["name"].empty())
+            Fail(std::string(path) + ": a subdivision without its code or name");
+        out.push_back({ code.substr(0, 2), Fold(fields["name"]), code.substr(3) });
+        open = close;
+    }
+    if (out.empty())
+        Fail(std::string(path) + ": no subdivisions");
+    return out;
+}
+
+// The ISO code of the subdivision that the region's English name names, or "".
+std::string IsoCodeOf(const std::vector<Subdivision> &subdivisions, const std::string &country,
+                      const std::string &englishName)
+{
+    const std::string name = Fold(englishName);
+    if (name.empty())
+        return {};
+    const auto endsWith = [](const std::string &text, const std::string &end) {
+        return text.size() > end.size() && text.ends_with(' ' + end);
+    };
+    std::set<std::string> codes;
+    for (const Subdivision &s : subdivisions)
+        if (s.country == country
+            && (s.name == name || endsWith(name, s.name) || endsWith(s.name, name)))
+            codes.insert(s.code);
+    return codes.size() == 1 ? *codes.begin() : std::string();
 }
 
 struct Source
@@ -193,8 +290,9 @@ template<class T> void Append(std::string &file, const std::vector<T> &records)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
-        Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO OUTPUT");
+    if (argc != 5)
+        Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT");
+    const std::vector<Subdivision> subdivisions = ReadSubdivisions(argv[3]);
     std::vector<Source> cities = ReadCities(argv[1]);
     const std::unordered_map<std::string, std::string> english = ReadMo(argv[2]);
     if (cities.empty())
@@ -231,8 +329,10 @@ int main(int argc, char *argv[])
     for (auto &[key, index] : regionIndex) {
         index = std::uint16_t(regions.size());
         const std::string msgid = key.first + '.' + key.second;
-        regions.push_back({ strings.add(msgid), strings.add(Lower(key.second)),
-                            strings.add(englishOf(msgid)), countryIndex.at(key.first), 0 });
+        const std::string name = englishOf(msgid);
+        regions.push_back({ strings.add(msgid), strings.add(Lower(key.second)), strings.add(name),
+                            strings.add(Lower(IsoCodeOf(subdivisions, key.first, name))),
+                            countryIndex.at(key.first), 0 });
     }
     std::vector<std::uint32_t> zones;
     for (auto &[zone, index] : zoneIndex) {
@@ -315,16 +415,16 @@ int main(int argc, char *argv[])
     header.fileSize = file.size();
     std::memcpy(file.data(), &header, sizeof header);
 
-    const std::string temporary = std::string(argv[3]) + ".part";
+    const std::string temporary = std::string(argv[4]) + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(file.data(), std::streamsize(file.size()));
         if (!out.flush())
             Fail("cannot write " + temporary);
     }
-    if (std::rename(temporary.c_str(), argv[3]) != 0)
-        Fail(std::string("cannot write ") + argv[3]);
-    std::cout << argv[3] << ": " << places.size() << " places, " << keys.size() << " keys, "
+    if (std::rename(temporary.c_str(), argv[4]) != 0)
+        Fail(std::string("cannot write ") + argv[4]);
+    std::cout << argv[4] << ": " << places.size() << " places, " << keys.size() << " keys, "
               << file.size() << " bytes\n";
     return 0;
 }

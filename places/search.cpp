@@ -278,7 +278,7 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
     }
     for (std::size_t i = 0; i < m.regions; ++i) {
         const RegionRecord r = m.region(i);
-        if (r.msgid >= strings || r.code >= strings || r.english >= strings
+        if (r.msgid >= strings || r.code >= strings || r.english >= strings || r.iso >= strings
             || r.country >= m.countries)
             return fail(Why::Damaged,
                         "region " + std::to_string(i) + " has a name outside the file");
@@ -416,7 +416,8 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
                 const std::string &q = *part;
                 if (q.empty())
                     continue;
-                regionFits[r] = q == m.text(kStrings, region.code) || q == countryCode
+                regionFits[r] = q == m.text(kStrings, region.code)
+                        || q == m.text(kStrings, region.iso) || q == countryCode
                         || q == m.text(kStrings, country.alias)
                         || WordStartsWith(m.regionNames[r], q)
                         || WordStartsWith(m.countryNames[region.country], q);
