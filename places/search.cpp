@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -99,6 +100,11 @@ struct Catalogue::Mapped
     // Folded, for qualifiers: each region's names ("state of maine"), and its
     // country's, in English and the desktop's language at the open.
     std::vector<std::string> regionNames, countryNames;
+    // For one search at a time: each place's index in its candidates, or
+    // none (UINT32_MAX); kept between searches, so that a search clears only
+    // the places it found.
+    mutable std::mutex searching;
+    mutable std::vector<std::uint32_t> slot;
 
     ~Mapped()
     {
@@ -425,8 +431,21 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
         }
     }
 
+    const std::lock_guard one(m.searching);
+    if (m.slot.size() != m.places)
+        m.slot.assign(m.places, UINT32_MAX);
+    std::vector<std::uint32_t> &slot = m.slot;
     std::vector<Candidate> candidates;
-    std::vector<std::uint32_t> slot(m.places, UINT32_MAX); // place: its index in candidates
+    struct Clear
+    {
+        std::vector<std::uint32_t> &slot;
+        const std::vector<Candidate> &candidates;
+        ~Clear()
+        {
+            for (const Candidate &c : candidates)
+                slot[c.place] = UINT32_MAX;
+        }
+    } clear { slot, candidates };
     std::size_t visited = 0;
     const auto scan = [&](const std::vector<std::string> &variants, bool wholeWords) {
         for (const std::string &variant : variants) {
