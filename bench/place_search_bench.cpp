@@ -7,8 +7,15 @@
 //                      the first letter (which starts the load) until its
 //                      list is shown: the longest gap between the ticks of a
 //                      1 ms timer, per window
-//   catalogue_load     reading the whole catalogue, on the loading thread
-//   find               one search in memory
+//   catalogue_load     opening the catalogue, on the loading thread
+//   first_list         opening the catalogue and the first search, of one
+//                      letter: what the first letter typed waits for
+//   find               one search of a name as it is typed
+//   find_letter        one search of a single letter (the most places)
+//   find_pasted        one search of a pasted text: 30,005 characters,
+//                      10,000 commas
+// Only Catalogue::Load and Find are used, so that the same file measures
+// an earlier catalogue of the same interface in the same run.
 #include "form1.h"
 #include "place_completion.h"
 #include "search.h"
@@ -27,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,6 +167,15 @@ void catalogue_load(benchmark::State &state)
 }
 BENCHMARK(catalogue_load)->Unit(benchmark::kMillisecond);
 
+void first_list(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const std::shared_ptr<const Places::Catalogue> catalogue = Places::Catalogue::Load();
+        benchmark::DoNotOptimize(catalogue->Find("r", 20));
+    }
+}
+BENCHMARK(first_list)->Unit(benchmark::kMillisecond);
+
 void find(benchmark::State &state)
 {
     const std::shared_ptr<const Places::Catalogue> catalogue = Places::Catalogue::Load();
@@ -169,6 +186,30 @@ void find(benchmark::State &state)
     }
 }
 BENCHMARK(find)->Unit(benchmark::kMicrosecond);
+
+void find_letter(benchmark::State &state)
+{
+    const std::shared_ptr<const Places::Catalogue> catalogue = Places::Catalogue::Load();
+    const char *const letters[] = { "s", "a", "r", "m", "k" };
+    std::size_t letter = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(catalogue->Find(letters[letter], 20));
+        letter = (letter + 1) % std::size(letters);
+    }
+}
+BENCHMARK(find_letter)->Unit(benchmark::kMicrosecond);
+
+void find_pasted(benchmark::State &state)
+{
+    const std::shared_ptr<const Places::Catalogue> catalogue = Places::Catalogue::Load();
+    std::string pasted = "Cambridge";
+    for (int i = 0; i < 10'000; ++i)
+        pasted += ", ab";
+    pasted.resize(30'005, 'x');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalogue->Find(pasted, 20));
+}
+BENCHMARK(find_pasted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

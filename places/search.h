@@ -1,6 +1,7 @@
-// Places by their names, from the GeoNames cities that Debian's libgeonames
-// carries (about 24,000, offline): text in, places out, most populous first.
-// Plain C++ types only, so the window and the tests use it without a display.
+// Places by their names, from GeoNames' cities of 500 people or more (about
+// 200,000, offline), through an index built at build time and mapped
+// read-only when the first letter is typed: text in, places out. Plain C++
+// types only: facts and names, no sentences.
 #pragma once
 
 #include <condition_variable>
@@ -19,15 +20,65 @@ namespace Places {
 
 struct Place
 {
-    // In the desktop's language where the catalogue has a translation (the
-    // language of LC_MESSAGES when the catalogue was loaded), else English.
+    // In the desktop's language where the "geonames" gettext catalogue has
+    // it (LC_MESSAGES and LANGUAGE at the search), else English, else the
+    // name GeoNames gives.
     std::string name;
     std::string region; // state, province, county...; may be ""
     std::string country;
     std::string zoneId; // IANA, "Atlantic/Reykjavik"
-    double latitude; // degrees, north positive
-    double longitude; // degrees, east positive
+    double latitude; // degrees, north positive, 5 decimals
+    double longitude; // degrees, east positive, 5 decimals
     std::uint32_t population;
+    std::uint32_t geonameId = 0;
+    std::string countryCode = {}; // ISO 3166-1, "IS"
+};
+
+// How the text met a name form of the place.
+enum class MatchKind {
+    Exact, // the whole form: "york" York
+    Prefix, // the form's beginning: "yor" York
+    Word // a later word's beginning: "york" New York
+};
+
+// Which of the place's name forms it met.
+enum class NameForm {
+    Shown, // the name shown (desktop's language, or English)
+    Other // another: "peking" for Beijing, "moskva" for Moscow
+};
+
+struct Match
+{
+    Place place;
+    MatchKind kind;
+    NameForm form;
+    std::string formFolded; // the form met, folded: "peking"
+};
+
+struct SearchResult
+{
+    std::vector<Match> matches; // at most the limit asked for, best first
+    std::size_t total = 0; // every matching place, beyond the limit too
+    // No place matched the text: these are one edit away (a letter added,
+    // dropped, changed, or two swapped) in a word of 5 letters or more.
+    bool approximate = false;
+};
+
+// Why the catalogue could not be read: what, where, why.
+struct CatalogueError
+{
+    enum class Why {
+        Missing, // no file at the path
+        Unreadable, // open, stat or mmap failed: detail is the system's
+        Truncated, // shorter than its header says
+        NotAnIndex, // no index's magic
+        WrongVersion, // an index of another format version
+        Damaged // sizes, counts or offsets outside the file
+    };
+    std::string what; // "place index"
+    std::string where; // the path
+    Why why;
+    std::string detail; // "1024 of 35000000 bytes", "Permission denied"...
 };
 
 // Whether a box's text asks for a place rather than a number: its first
@@ -35,40 +86,51 @@ struct Place
 // or a point).
 bool BeginsWithLetter(std::string_view utf8);
 
-// Every place of the catalogue, loaded once, searched in memory.
+// The place index, mapped read-only: nothing of it is read until a search
+// needs it, and what is read is checked first.
 class Catalogue
 {
 public:
-    // Reads the whole catalogue (some tens of milliseconds): not on a
-    // window's thread. The names are taken in the language of LC_MESSAGES,
-    // so setlocale must have been called first (QApplication does).
+    // The installed index (/usr/share/sunrise-sunset/places.idx), or the file
+    // that SUNRISE_PLACE_INDEX names (the build tree's, for tests).
+    static std::string DefaultPath();
+    // Maps the index at `path` (about a millisecond); on failure the
+    // catalogue is empty and error() says why. Not on a window's thread.
+    static std::shared_ptr<const Catalogue> Open(const std::string &path);
+    // Open(DefaultPath()).
     static std::shared_ptr<const Catalogue> Load();
 
-    // Places whose name in the desktop's language or in English begins with
-    // the text before the first comma; each further part, split at commas,
-    // must begin a word of the place's region or country (in either
-    // language) or be its two-letter country code: "Lewiston, Idaho",
-    // "Cambridge, Canada". Case, accents and punctuation do not matter
-    // ("sao paulo" finds São Paulo, "tromso" Tromsø). Most populous first,
-    // at most `limit`; none for a text with no letter or digit.
+    Catalogue(const Catalogue &) = delete;
+    Catalogue &operator=(const Catalogue &) = delete;
+    ~Catalogue();
+
+    // Places with a name form (GeoNames' name, English, every alternate name
+    // in any script) one of whose words begins with the text before the first
+    // comma, words in order: "york" York and New York, "xian" Xi'an, "st
+    // johns" St. John's, "muenchen" München. "st"/"ste" also mean
+    // "saint"/"sainte". Each of the next three parts after a comma must name
+    // the place's region or country (a word start of its name in English or
+    // the desktop's language at the open, or its code: "me", "dc", "uk");
+    // further parts are ignored, and so is text beyond 256 bytes. Best first:
+    // the whole form before a part of it; then population, a shown or English
+    // name counting about 1000 times another form's ("bombay" Mumbai before
+    // a village named Bombay). Where nothing matches, the words of 5 letters
+    // or more one edit away (approximate). Work is bounded whatever the text.
+    SearchResult Search(std::string_view text, std::size_t limit) const;
+    // Search's places alone.
     std::vector<Place> Find(std::string_view text, std::size_t limit) const;
 
-    std::size_t size() const { return entries.size(); }
+    std::size_t size() const; // places; 0 where the index could not be read
+    const std::optional<CatalogueError> &error() const { return failure; }
 
 private:
-    struct Entry
-    {
-        Place place;
-        std::string countryCode; // folded, "is"
-        // Folded for search (see Fold in search.cpp): the names in both
-        // languages, and the region and country, each word after a blank.
-        std::vector<std::string> names;
-        std::string qualifiers; // " capital region iceland island"...
-    };
-    std::vector<Entry> entries; // most populous first
+    Catalogue() = default;
+    struct Mapped;
+    std::unique_ptr<const Mapped> mapped;
+    std::optional<CatalogueError> failure;
 };
 
-// Loads the catalogue on a thread of its own, once, when first asked: the
+// Opens the catalogue on a thread of its own, once, when first asked: the
 // window starts it on the first letter typed into Lat or Lon, so nothing is
 // read before.
 class CatalogueLoader
@@ -80,9 +142,9 @@ public:
     ~CatalogueLoader(); // waits for a load under way
 
     // Starts the load unless it has started; `loaded` then runs once, on the
-    // loading thread, when the catalogue is there.
+    // loading thread, when the catalogue (or its error) is there.
     void Start(std::function<void()> loaded);
-    // The catalogue, or nullptr until it is loaded.
+    // The catalogue, or nullptr until it is opened.
     std::shared_ptr<const Catalogue> Get() const;
     // Waits for a started load (for the tests and the benchmark).
     std::shared_ptr<const Catalogue> Wait() const;

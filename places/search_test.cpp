@@ -1,102 +1,361 @@
 #include "search.h"
 
 #include "case_name.h"
-#include "module1.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+
+#include <unistd.h>
 
 namespace {
 
 using Places::Catalogue;
-using Places::Place;
+using Places::MatchKind;
+using Places::SearchResult;
 
-// The catalogue as a desktop in the given locale reads it; nullptr where the
-// locale is not installed. Loaded once per locale, then searched by every case.
-std::shared_ptr<const Catalogue> CatalogueIn(const char *locale)
+enum class Desktop { English, German };
+
+// The built index, opened as a desktop in that language opens it: the
+// language is set here, whatever the builder's LANG, LC_ALL and LANGUAGE.
+// Searched in that language too.
+std::shared_ptr<const Catalogue> CatalogueIn(Desktop desktop)
 {
-    static std::map<std::string, std::shared_ptr<const Catalogue>> loaded;
-    auto found = loaded.find(locale);
-    if (found == loaded.end()) {
-        std::shared_ptr<const Catalogue> catalogue;
-        if (std::setlocale(LC_ALL, locale))
-            catalogue = Catalogue::Load();
-        std::setlocale(LC_ALL, "C");
-        found = loaded.emplace(locale, catalogue).first;
-    }
+    const bool german = desktop == Desktop::German;
+    setenv("LANGUAGE", german ? "de" : "en", 1);
+    if (!std::setlocale(LC_ALL, german ? "de_DE.UTF-8" : "C.UTF-8"))
+        return nullptr;
+    static std::map<Desktop, std::shared_ptr<const Catalogue>> opened;
+    auto found = opened.find(desktop);
+    if (found == opened.end())
+        found = opened.emplace(desktop, Catalogue::Open(SUNRISE_BUILT_PLACE_INDEX)).first;
     return found->second;
 }
 
 struct SearchCase
 {
     const char *what;
-    const char *locale;
+    Desktop desktop;
     const char *typed;
-    // The first place found: its name, region and country in the locale's
-    // language; "" for no place.
-    const char *name, *region, *country;
+    // The first place found, in the desktop's language; "" for none.
+    const char *name, *region, *country, *zone;
+    bool approximate;
+    const char *alsoFound; // a name among the first 20; "" for none
+    const char *neverFound; // a name not among the first 20; "" for none
 };
+
+void PrintTo(const SearchCase &c, std::ostream *out)
+{
+    *out << '"' << c.typed << '"';
+}
 
 class SearchTest : public testing::TestWithParam<SearchCase>
 {
 };
 
-TEST_P(SearchTest, FindsTheMostPopulousMatchFirst)
+TEST_P(SearchTest, FindsThePlaceMeantFirst)
 {
     const SearchCase &c = GetParam();
-    const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(c.locale);
-    if (!catalogue)
-        GTEST_SKIP() << c.locale << " is not installed (LOCPATH)";
-    const std::vector<Place> found = catalogue->Find(c.typed, 20);
+    const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(c.desktop);
+    ASSERT_TRUE(catalogue) << "de_DE.UTF-8 is not installed (LOCPATH)";
+    ASSERT_FALSE(catalogue->error())
+            << catalogue->error()->where << ": " << catalogue->error()->detail;
+    const SearchResult found = catalogue->Search(c.typed, 20);
+    EXPECT_GE(found.total, found.matches.size());
     if (!*c.name) {
-        EXPECT_TRUE(found.empty()) << found.front().name;
+        EXPECT_TRUE(found.matches.empty()) << found.matches.front().place.name;
+        EXPECT_EQ(found.total, 0u);
         return;
     }
-    ASSERT_FALSE(found.empty());
-    EXPECT_EQ(found.front().name, c.name);
-    EXPECT_EQ(found.front().region, c.region);
-    EXPECT_EQ(found.front().country, c.country);
-    for (std::size_t i = 1; i < found.size(); ++i)
-        EXPECT_GE(found[i - 1].population, found[i].population) << found[i].name;
+    ASSERT_FALSE(found.matches.empty());
+    const Places::Place &first = found.matches.front().place;
+    EXPECT_EQ(first.name, c.name);
+    EXPECT_EQ(first.region, c.region);
+    EXPECT_EQ(first.country, c.country);
+    EXPECT_EQ(first.zoneId, c.zone);
+    EXPECT_EQ(found.approximate, c.approximate);
+    const auto named = [&](const char *name) {
+        return std::any_of(found.matches.begin(), found.matches.end(),
+                           [&](const Places::Match &m) { return m.place.name == name; });
+    };
+    if (*c.alsoFound) {
+        EXPECT_TRUE(named(c.alsoFound)) << c.alsoFound;
+    }
+    if (*c.neverFound) {
+        EXPECT_FALSE(named(c.neverFound)) << c.neverFound;
+    }
 }
+
+constexpr Desktop en = Desktop::English, de = Desktop::German;
+const char *const kUs = "United States of America";
 
 INSTANTIATE_TEST_SUITE_P(
         Places, SearchTest,
-        testing::Values(SearchCase { "accents dropped", "C.UTF-8", "sao paulo", "São Paulo",
-                                     "São Paulo", "Brazil" },
-                        SearchCase { "a letter of its own", "C.UTF-8", "tromso", "Tromsø",
-                                     "Troms og Finnmark", "Norway" },
-                        SearchCase { "without umlaut", "C.UTF-8", "zurich", "Zurich",
-                                     "Canton of Zurich", "Switzerland" },
-                        SearchCase { "with umlaut", "C.UTF-8", "Zürich", "Zurich",
-                                     "Canton of Zurich", "Switzerland" },
-                        SearchCase { "capitals", "C.UTF-8", "REYKJAVIK", "Reykjavik",
-                                     "Capital Region", "Iceland" },
-                        SearchCase { "a prefix, most populous first", "C.UTF-8", "Lon", "London",
-                                     "England", "United Kingdom" },
-                        SearchCase { "comma and region", "C.UTF-8", "Lewiston, Idaho", "Lewiston",
-                                     "Idaho", "United States of America" },
-                        SearchCase { "comma and country", "C.UTF-8", "Cambridge, Canada",
-                                     "Cambridge", "Ontario", "Canada" },
-                        SearchCase { "comma and country code", "C.UTF-8", "cambridge,nz",
-                                     "Cambridge", "Waikato", "New Zealand" },
-                        SearchCase { "without comma the largest", "C.UTF-8", "Cambridge",
-                                     "Cambridge", "England", "United Kingdom" },
-                        SearchCase { "a region that does not match", "C.UTF-8", "Lewiston, Ontario",
-                                     "", "", "" },
-                        SearchCase { "no name before the comma", "C.UTF-8", " , Idaho", "", "",
-                                     "" },
-                        SearchCase { "German name in German", "de_DE.UTF-8", "münchen", "München",
-                                     "Bayern", "Deutschland" },
-                        SearchCase { "English name in German", "de_DE.UTF-8", "Munich", "München",
-                                     "Bayern", "Deutschland" },
-                        SearchCase { "German country after the comma", "de_DE.UTF-8",
-                                     "Cambridge, Kanada", "Cambridge", "Ontario", "Kanada" },
-                        SearchCase { "English country in German", "de_DE.UTF-8",
-                                     "Cambridge, Canada", "Cambridge", "Ontario", "Kanada" }),
+        testing::Values(
+                // Name forms: exonyms, transliterations, abbreviations.
+                SearchCase { "st as saint", en, "st petersburg", "Saint Petersburg",
+                             "Saint Petersburg", "Russia", "Europe/Moscow", false, "St. Petersburg",
+                             "" },
+                SearchCase { "old name", en, "peking", "Beijing", "Beijing Municipality", "China",
+                             "Asia/Shanghai", false, "", "" },
+                SearchCase { "old name before a village of that name", en, "bombay", "Mumbai",
+                             "Maharashtra", "India", "Asia/Kolkata", false, "", "" },
+                SearchCase { "other spelling", en, "kiev", "Kyiv", "Kyiv City", "Ukraine",
+                             "Europe/Kyiv", false, "", "" },
+                SearchCase { "former name", en, "saigon", "Ho Chi Minh City", "Ho Chi Minh City",
+                             "Vietnam", "Asia/Ho_Chi_Minh", false, "", "" },
+                SearchCase { "transliteration", en, "moskva", "Moscow", "Moscow", "Russia",
+                             "Europe/Moscow", false, "", "" },
+                SearchCase { "hyphenated local name", en, "sankt-peterburg", "Saint Petersburg",
+                             "Saint Petersburg", "Russia", "Europe/Moscow", false, "", "" },
+                SearchCase { "local name", en, "den haag", "The Hague", "South Holland",
+                             "Netherlands", "Europe/Amsterdam", false, "", "" },
+                SearchCase { "long name", en, "new york city", "New York", "New York", kUs,
+                             "America/New_York", false, "", "" },
+                SearchCase { "abbreviation", en, "nyc", "New York", "New York", kUs,
+                             "America/New_York", false, "", "" },
+                // Places of under 15,000 people and city states.
+                SearchCase { "city state", en, "singapore", "Singapore", "", "Singapore",
+                             "Asia/Singapore", false, "", "" },
+                SearchCase { "territory", en, "macau", "Macau", "", "Macao S.A.R", "Asia/Macau",
+                             false, "", "" },
+                SearchCase { "small territory", en, "gibraltar", "Gibraltar", "", "Gibraltar",
+                             "Europe/Gibraltar", false, "", "" },
+                SearchCase { "smallest state", en, "vatican city", "Vatican City", "",
+                             "Vatican City", "Europe/Vatican", false, "", "" },
+                SearchCase { "village", en, "grantchester", "Grantchester", "England",
+                             "United Kingdom", "Europe/London", false, "", "" },
+                SearchCase { "small town", en, "hallstatt", "Hallstatt", "Upper Austria", "Austria",
+                             "Europe/Vienna", false, "", "" },
+                // Apostrophes, points and blanks inside names.
+                SearchCase { "apostrophe", en, "xian", "Xi'an", "Shaanxi", "China", "Asia/Shanghai",
+                             false, "", "" },
+                SearchCase { "elision", en, "laquila", "L’Aquila", "Abruzzo", "Italy",
+                             "Europe/Rome", false, "", "" },
+                SearchCase { "word after an elision", en, "aquila, italy", "L’Aquila", "Abruzzo",
+                             "Italy", "Europe/Rome", false, "", "" },
+                SearchCase { "apostrophe after a letter", en, "ndjamena", "N'Djamena",
+                             "N’Djaména Region", "Chad", "Africa/Ndjamena", false, "", "" },
+                SearchCase { "point and apostrophe", en, "st johns", "St. John's",
+                             "Newfoundland and Labrador", "Canada", "America/St_Johns", false, "",
+                             "" },
+                SearchCase { "points", en, "washington dc", "Washington D.C.",
+                             "District of Columbia", kUs, "America/New_York", false, "", "" },
+                SearchCase { "a blank more", en, "ha noi", "Hanoi", "Hanoi", "Vietnam",
+                             "Asia/Bangkok", false, "", "" },
+                // Qualifiers by code.
+                SearchCase { "region code", en, "washington, dc", "Washington D.C.",
+                             "District of Columbia", kUs, "America/New_York", false, "", "" },
+                SearchCase { "state code", en, "portland, me", "Portland", "State of Maine", kUs,
+                             "America/New_York", false, "", "" },
+                SearchCase { "state code with a blank name", en, "kansas city, mo", "Kansas City",
+                             "Missouri", kUs, "America/Chicago", false, "", "" },
+                SearchCase { "uk for GB", en, "cambridge, uk", "Cambridge", "England",
+                             "United Kingdom", "Europe/London", false, "", "" },
+                SearchCase { "ISO region code", en, "sydney, nsw", "Sydney", "New South Wales",
+                             "Australia", "Australia/Sydney", false, "", "" },
+                SearchCase { "ISO province code", en, "halifax, ns", "Halifax", "Nova Scotia",
+                             "Canada", "America/Halifax", false, "", "" },
+                SearchCase { "comma and region", en, "Lewiston, Idaho", "Lewiston", "Idaho", kUs,
+                             "America/Los_Angeles", false, "", "" },
+                SearchCase { "comma and country", en, "Cambridge, Canada", "Cambridge", "Ontario",
+                             "Canada", "America/Toronto", false, "", "" },
+                SearchCase { "comma and country code", en, "cambridge,nz", "Cambridge", "Waikato",
+                             "New Zealand", "Pacific/Auckland", false, "", "" },
+                SearchCase { "qualifiers beyond the third ignored", en,
+                             "cambridge, england, uk, gb, nowhere", "Cambridge", "England",
+                             "United Kingdom", "Europe/London", false, "", "" },
+                SearchCase { "a region that does not match", en, "Lewiston, Ontario", "", "", "",
+                             "", false, "", "" },
+                SearchCase { "no name before the comma", en, " , Idaho", "", "", "", "", false, "",
+                             "" },
+                SearchCase { "no letter", en, "-.,'", "", "", "", "", false, "", "" },
+                // Letters folded.
+                SearchCase { "dotless i", en, "diyarbakir", "Diyarbakır", "Diyarbakır", "Turkey",
+                             "Europe/Istanbul", false, "", "" },
+                SearchCase { "ue for ü", en, "muenchen", "Munich", "Bavaria", "Germany",
+                             "Europe/Berlin", false, "", "" },
+                SearchCase { "oe for ö", en, "koeln", "Cologne", "North Rhine-Westphalia",
+                             "Germany", "Europe/Berlin", false, "", "" },
+                SearchCase { "German name on an English desktop", en, "münchen", "Munich",
+                             "Bavaria", "Germany", "Europe/Berlin", false, "", "" },
+                SearchCase { "accents dropped", en, "sao paulo", "São Paulo", "São Paulo", "Brazil",
+                             "America/Sao_Paulo", false, "", "" },
+                SearchCase { "a letter of its own", en, "tromso", "Tromsø", "Troms og Finnmark",
+                             "Norway", "Europe/Oslo", false, "", "" },
+                // Word starts, and only word starts.
+                SearchCase { "whole name before a later word", en, "york", "York", "England",
+                             "United Kingdom", "Europe/London", false, "New York", "" },
+                SearchCase { "a prefix, most populous first", en, "Lon", "London", "England",
+                             "United Kingdom", "Europe/London", false, "", "" },
+                SearchCase { "not inside a word", en, "ondon", "Ondangwa", "Oshana", "Namibia",
+                             "Africa/Windhoek", false, "", "London" },
+                SearchCase { "not inside a word either", en, "ork", "Cork", "Munster", "Ireland",
+                             "Europe/Dublin", false, "Orkney", "York" },
+                // Where nothing matches: one edit away.
+                SearchCase { "old spelling", en, "dehli", "Delhi",
+                             "National Capital Territory of Delhi", "India", "Asia/Kolkata", false,
+                             "", "" },
+                SearchCase { "two letters swapped", en, "londno", "London", "England",
+                             "United Kingdom", "Europe/London", true, "", "" },
+                SearchCase { "a letter dropped", en, "barclona", "Barcelona", "Catalonia", "Spain",
+                             "Europe/Madrid", true, "", "" },
+                SearchCase { "short words are not guessed", en, "oslp", "", "", "", "", false, "",
+                             "" },
+                // A German desktop.
+                SearchCase { "German name in German", de, "münchen", "München", "Bayern",
+                             "Deutschland", "Europe/Berlin", false, "", "" },
+                SearchCase { "ue for ü in German", de, "muenchen", "München", "Bayern",
+                             "Deutschland", "Europe/Berlin", false, "", "" },
+                SearchCase { "English name in German", de, "Munich", "München", "Bayern",
+                             "Deutschland", "Europe/Berlin", false, "", "" },
+                SearchCase { "oe for ö in German", de, "koeln", "Köln", "Nordrhein-Westfalen",
+                             "Deutschland", "Europe/Berlin", false, "", "" },
+                SearchCase { "st as saint in German", de, "st petersburg", "Sankt Petersburg",
+                             "Sankt Petersburg", "Russland", "Europe/Moscow", false, "", "" },
+                SearchCase { "German country after the comma", de, "Cambridge, Kanada", "Cambridge",
+                             "Ontario", "Kanada", "America/Toronto", false, "", "" },
+                SearchCase { "English country in German", de, "Cambridge, Canada", "Cambridge",
+                             "Ontario", "Kanada", "America/Toronto", false, "", "" },
+                SearchCase { "uk in German", de, "cambridge, uk", "Cambridge", "England",
+                             "Vereinigtes Königreich", "Europe/London", false, "", "" },
+                SearchCase { "state code in German", de, "portland, me", "Portland",
+                             "State of Maine", "Vereinigte Staaten", "America/New_York", false, "",
+                             "" }),
         CaseName<SearchCase>);
+
+// The count is of every matching place, not of those shown.
+TEST(Search, CountsEveryMatch)
+{
+    const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(en);
+    ASSERT_TRUE(catalogue);
+    for (const char *typed : { "r", "york", "cambridge, uk", "londno" }) {
+        const SearchResult few = catalogue->Search(typed, 1);
+        const SearchResult all = catalogue->Search(typed, 1'000'000);
+        EXPECT_LE(few.matches.size(), 1u) << typed;
+        EXPECT_EQ(few.total, all.matches.size()) << typed;
+        EXPECT_EQ(few.total, all.total) << typed;
+    }
+    EXPECT_GT(catalogue->Search("r", 20).total, 10'000u);
+    const SearchResult york = catalogue->Search("york", 20);
+    EXPECT_EQ(york.matches.front().kind, MatchKind::Exact);
+    EXPECT_EQ(york.matches.front().place.countryCode, "GB");
+    EXPECT_EQ(catalogue->Search("peking", 1).matches.front().form, Places::NameForm::Other);
+    EXPECT_EQ(catalogue->Search("peking", 1).matches.front().formFolded, "peking");
+}
+
+// A pasted text of any length, with any number of commas and any bytes.
+TEST(Search, AnswersAnyText)
+{
+    const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(en);
+    ASSERT_TRUE(catalogue);
+    std::string pasted = "Cambridge";
+    for (int i = 0; i < 10'000; ++i)
+        pasted += ", uk";
+    const SearchResult found = catalogue->Search(pasted, 20);
+    ASSERT_FALSE(found.matches.empty());
+    EXPECT_EQ(found.matches.front().place.name, "Cambridge");
+    for (const std::string &bytes :
+         { std::string("M\xC3"), std::string("\xff\xfe\xfd"), std::string("Lon\0don", 7),
+           std::string(30'000, 'a'), std::string(5000, ',') })
+        EXPECT_LE(catalogue->Search(bytes, 20).matches.size(), 20u);
+}
+
+// A missing or damaged index is an error, never a crash or a signal.
+class DamagedIndex : public testing::Test
+{
+protected:
+    std::filesystem::path folder = std::filesystem::temp_directory_path()
+            / ("search_test_" + std::to_string(::getpid()));
+    std::string built;
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(folder);
+        std::ifstream in(SUNRISE_BUILT_PLACE_INDEX, std::ios::binary);
+        built.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_GT(built.size(), 1'000'000u);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string write(const std::string &name, const std::string &bytes) const
+    {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return path;
+    }
+    template<class T> std::string patched(std::size_t at, T value) const
+    {
+        std::string bytes = built;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    }
+};
+
+TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
+{
+    using Why = Places::CatalogueError::Why;
+    struct Damage
+    {
+        const char *what;
+        std::string path;
+        Why why;
+    };
+    // The header: magic (8), version (4), section count (4), file size (8),
+    // then each section's offset and size (8 + 8).
+    const std::vector<Damage> damages {
+        { "missing", (folder / "none.idx").string(), Why::Missing },
+        { "a folder", folder.string(), Why::Unreadable },
+        { "empty", write("empty.idx", ""), Why::Truncated },
+        { "shorter than the header", write("short.idx", built.substr(0, 40)), Why::Truncated },
+        { "truncated", write("truncated.idx", built.substr(0, built.size() / 2)), Why::Truncated },
+        { "longer", write("longer.idx", built + "more"), Why::Damaged },
+        { "not an index", write("text.idx", "GeoNames\tcities500\n" + built.substr(20)),
+          Why::NotAnIndex },
+        { "another version", write("version.idx", patched<std::uint32_t>(8, 99)),
+          Why::WrongVersion },
+        { "a section beyond the end",
+          write("section.idx", patched<std::uint64_t>(24 + 16 * 4, built.size())), Why::Damaged },
+        { "a section's size wraps",
+          write("wrap.idx", patched<std::uint64_t>(24 + 16 * 4 + 8, ~std::uint64_t(0) - 7)),
+          Why::Damaged },
+    };
+    for (const Damage &d : damages) {
+        const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(d.path);
+        ASSERT_TRUE(catalogue->error()) << d.what;
+        EXPECT_EQ(catalogue->error()->why, d.why) << d.what << ": " << catalogue->error()->detail;
+        EXPECT_EQ(catalogue->error()->where, d.path) << d.what;
+        EXPECT_FALSE(catalogue->error()->detail.empty()) << d.what;
+        EXPECT_EQ(catalogue->size(), 0u) << d.what;
+        EXPECT_TRUE(catalogue->Search("london", 20).matches.empty()) << d.what;
+    }
+}
+
+// Keys and places are checked as they are read: garbage in them gives wrong
+// or no places, never a read outside the file.
+TEST_F(DamagedIndex, ReadsOnlyWithinTheFile)
+{
+    std::string bytes = built;
+    // The sections from the places to the end of the keys, overwritten.
+    std::uint64_t keysOffset = 0, keysSize = 0;
+    std::memcpy(&keysOffset, bytes.data() + 24 + 16 * 4, 8);
+    std::memcpy(&keysSize, bytes.data() + 24 + 16 * 4 + 8, 8);
+    ASSERT_LE(keysOffset + keysSize, bytes.size());
+    for (std::uint64_t at = 24 + 16 * 7; at < keysOffset + keysSize; at += 7)
+        bytes[at] = char(0xA5 ^ (at * 131));
+    const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(write("garbage.idx", bytes));
+    if (catalogue->error())
+        return; // found at the open: as good
+    for (const char *typed : { "a", "london", "cambridge, uk", "londno", "zz" })
+        EXPECT_LE(catalogue->Search(typed, 20).matches.size(), 20u) << typed;
+}
 
 TEST(PlaceText, BeginsWithLetter)
 {

@@ -28,6 +28,14 @@ QString PlaceLine(const Places::Place &place)
     return NameAnd(place, { &place.region, &place.country, &place.zoneId });
 }
 
+QString ApproximatePlaceLine(const Places::Place &place)
+{
+    return QCoreApplication::translate("PlaceList", "%1 (spelled differently)",
+                                       "a place's line, where the place's name is one letter "
+                                       "away from what was typed")
+            .arg(PlaceLine(place));
+}
+
 QString ListAnnouncement(std::size_t count, const Places::Place &first)
 {
     const QString name = NameAnd(first, { &first.region, &first.country });
@@ -58,6 +66,30 @@ QString PlaceListUnread(const QString &reason)
         return QCoreApplication::translate("PlaceList", "The place list could not be read.");
     return QCoreApplication::translate("PlaceList", "The place list could not be read: %1.")
             .arg(reason);
+}
+
+QString CatalogueFault(const Places::CatalogueError &error)
+{
+    using Why = Places::CatalogueError::Why;
+    const QString where = QString::fromStdString(error.where);
+    const QString detail = QString::fromStdString(error.detail);
+    switch (error.why) {
+    case Why::Missing:
+        return QCoreApplication::translate("PlaceList", "%1 does not exist").arg(where);
+    case Why::Unreadable:
+        return QCoreApplication::translate("PlaceList", "%1 cannot be read (%2)").arg(where, detail);
+    case Why::Truncated:
+        return QCoreApplication::translate("PlaceList", "%1 is cut short (%2)").arg(where, detail);
+    case Why::NotAnIndex:
+        return QCoreApplication::translate("PlaceList", "%1 is not a place index").arg(where);
+    case Why::WrongVersion:
+        return QCoreApplication::translate("PlaceList",
+                                           "%1 is a place index of another version of the program")
+                .arg(where);
+    case Why::Damaged:
+        return QCoreApplication::translate("PlaceList", "%1 is damaged (%2)").arg(where, detail);
+    }
+    return where;
 }
 
 QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fill)

@@ -15,6 +15,11 @@ namespace Sentences {
 // suggestions shows; the region is left out where it is "" or the name again.
 QString PlaceLine(const Places::Place &place);
 
+// The line of a place found one edit away from what was typed, where nothing
+// matched it: "Delhi, National Capital Territory of Delhi, India,
+// Asia/Kolkata (spelled differently)".
+QString ApproximatePlaceLine(const Places::Place &place);
+
 // What a screen reader hears when the list opens or changes, the count of
 // the places that match first (the list shows some of them): "762 places;
 // first Rio de Janeiro, Brazil", "1 place: Reykjavik, Capital Region,
@@ -33,6 +38,10 @@ QString NoPlaceMatches();
 // cannot be read, with the reason the search gives ("" for none): "The place
 // list could not be read: the file is truncated."
 QString PlaceListUnread(const QString &reason);
+
+// Why the place index could not be read, as PlaceListUnread's reason:
+// "/usr/share/sunrise-sunset/places.idx does not exist".
+QString CatalogueFault(const Places::CatalogueError &error);
 
 // What a screen reader hears once a place is chosen: "Reykjavík, Capital
 // Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.", without TZone where

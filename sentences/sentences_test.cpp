@@ -821,6 +821,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "A%1, %2, %3: Lat 0.0000, Lon 0.0000, TZone 0." }),
         CaseName<PlaceCase>);
 
+TEST(PlaceLine, SaysWhereTheNameIsSpelledDifferently)
+{
+    const Places::Place delhi { "Delhi", "National Capital Territory of Delhi", "India",
+                                "Asia/Kolkata", 28.65195, 77.23149, 10927986 };
+    EXPECT_EQ(S(ApproximatePlaceLine(delhi)),
+              "Delhi, National Capital Territory of Delhi, India, Asia/Kolkata (spelled "
+              "differently)");
+}
+
 TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
 {
     const Places::Place reykjavik { "Reykjavik", "Capital Region", "Iceland", "Atlantic/Reykjavik",

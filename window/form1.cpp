@@ -5,6 +5,7 @@
 #include "contrast.h"
 #include "control_help.h"
 #include "conversions.h"
+#include "fill.h"
 #include "messages.h"
 #include "place_completion.h"
 #include "place_lines.h"

@@ -920,7 +920,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), lat);
 
         lat->selectAll();
-        QTest::keyClicks(lat, "Xq");
+        // No name has a word that begins with "vq".
+        QTest::keyClicks(lat, "Vq");
         QVERIFY(!list->isVisible());
         const QStringList closing = said();
         QVERIFY2(!closing.isEmpty(), "nothing said");
@@ -928,7 +929,7 @@ private slots:
         QCOMPARE(closing.count(QStringLiteral("No place matches.")), 1);
         QTest::keyClicks(lat, "q");
         QCOMPARE(said(), QStringList());
-        QCOMPARE(lat->text(), QStringLiteral("Xqq"));
+        QCOMPARE(lat->text(), QStringLiteral("Vqq"));
     }
 
     // Keys sent with no gap, no event processed between them, while the

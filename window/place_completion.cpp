@@ -11,12 +11,6 @@ namespace {
 // Rows offered at most; the list shows eight and scrolls.
 constexpr std::size_t kMostPlaces = 20;
 
-// How many places match the text in all, of which `shown` are offered.
-std::size_t MatchCount(const Places::Catalogue &, std::string_view, std::size_t shown)
-{
-    return shown;
-}
-
 } // namespace
 
 PlaceCompletion::PlaceCompletion(QObject *parent, std::initializer_list<QLineEdit *> boxes)
@@ -61,20 +55,24 @@ void PlaceCompletion::update(List &list)
     const std::shared_ptr<const Places::Catalogue> catalogue = loader.Get();
     if (!catalogue)
         return;
-    if (catalogue->size() == 0) {
+    if (catalogue->error() || catalogue->size() == 0) {
         list.places.clear();
-        const QString unread = Sentences::PlaceListUnread(QString());
+        const QString unread = Sentences::PlaceListUnread(
+                catalogue->error() ? Sentences::CatalogueFault(*catalogue->error()) : QString());
         if (list.suggestions->offer({ unread }, false))
             emit announced(unread);
         return;
     }
 
-    std::vector<Places::Place> found = catalogue->Find(text, kMostPlaces);
+    const Places::SearchResult found = catalogue->Search(text, kMostPlaces);
+    list.places.clear();
     QStringList lines;
-    for (const Places::Place &place : found)
-        lines << Sentences::PlaceLine(place);
-    const std::size_t count = MatchCount(*catalogue, text, found.size());
-    list.places = std::move(found);
+    for (const Places::Match &match : found.matches) {
+        list.places.push_back(match.place);
+        lines << (found.approximate ? Sentences::ApproximatePlaceLine(match.place)
+                                    : Sentences::PlaceLine(match.place));
+    }
+    const std::size_t count = found.total;
     if (lines.isEmpty()) {
         list.suggestions->close();
         // Said once, as the list closes or a text finds none, until the text
