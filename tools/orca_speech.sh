@@ -165,8 +165,9 @@ step "Up: the first row again" " 1 of [0-9]+" key Up
 step "Escape: the list closes, Lat keeps Ri" "" key Escape
 not_heard "a row after the list closed" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
 step "Type o: the list opens again" "places?; first" type o
-step "Type x: no place matches" "[Nn]o place matches" type x
-step "Type q: nothing changes, nothing said" "" type q
+# No name has a word that begins with "rioq" (or "rioqq").
+step "Type q: no place matches" "[Nn]o place matches" type q
+step "Type q again: nothing changes, nothing said" "" type q
 not_heard "the closed list again" "place"
 step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
     key BackSpace BackSpace sleep 1 key Down sleep 1 key Return
