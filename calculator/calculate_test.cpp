@@ -1,4 +1,5 @@
 #include "calculate.h"
+#include "fake_fields.h"
 
 #include "case_name.h"
 
@@ -13,25 +14,6 @@ using namespace Form1Logic;
 using Module1::OverflowError;
 
 namespace {
-
-// The window's fields as a map, starting from the window's initial texts.
-class FakeFields : public Fields
-{
-public:
-    std::map<Field, std::string> texts;
-
-    // The initial texts with some replaced, as a user would have typed them.
-    explicit FakeFields(const std::map<Field, std::string> &typed = {})
-    {
-        for (const FieldInfo &info : kFields)
-            texts[info.field] = info.initialText;
-        for (const auto &[field, text] : typed)
-            texts[field] = text;
-    }
-
-    std::string text(Field field) const override { return texts.at(field); }
-    void setText(Field field, const std::string &text) override { texts[field] = text; }
-};
 
 struct CalculateCase
 {

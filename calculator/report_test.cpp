@@ -2,6 +2,7 @@
 // typed day's own event, the altitude's name, the nearest real sunrise and
 // sunset around polar days and nights, the fields read as 0.
 #include "calculate.h"
+#include "fake_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,6 @@
 using namespace Form1Logic;
 
 namespace {
-
-class FakeFields : public Fields
-{
-public:
-    std::map<Field, std::string> texts;
-    explicit FakeFields(const std::map<Field, std::string> &typed)
-    {
-        for (const FieldInfo &info : kFields)
-            texts[info.field] = info.initialText;
-        for (const auto &[field, text] : typed)
-            texts[field] = text;
-    }
-    std::string text(Field field) const override { return texts.at(field); }
-    void setText(Field field, const std::string &text) override { texts[field] = text; }
-};
 
 std::map<Field, std::string> Place(const char *day, const char *month, const char *year,
                                    const char *lat, const char *lon, const char *tz,

@@ -1,6 +1,7 @@
 // The sentences, from tables of facts: what each room below gives, and what
 // the window shows or speaks of it.
 #include "altitude_lines.h"
+#include "fake_fields.h"
 #include "control_help.h"
 #include "messages.h"
 #include "place_lines.h"
@@ -38,25 +39,6 @@ std::string S(const QString &text)
 {
     return text.toStdString();
 }
-
-// The window's fields as a map, starting from the window's initial texts.
-class FakeFields : public Fields
-{
-public:
-    std::map<Field, std::string> texts;
-
-    // The initial texts with some replaced, as a user would have typed them.
-    explicit FakeFields(const std::map<Field, std::string> &typed = {})
-    {
-        for (const FieldInfo &info : kFields)
-            texts[info.field] = info.initialText;
-        for (const auto &[field, text] : typed)
-            texts[field] = text;
-    }
-
-    std::string text(Field field) const override { return texts.at(field); }
-    void setText(Field field, const std::string &text) override { texts[field] = text; }
-};
 
 // Whether every line of text is at most kLineWidth characters, or a single
 // word; the failing line where not.
