@@ -1,8 +1,8 @@
 // The sentences, from tables of facts: what each room below gives, and what
 // the window shows or speaks of it.
 #include "altitude_lines.h"
-#include "fake_fields.h"
 #include "control_help.h"
+#include "fake_fields.h"
 #include "messages.h"
 #include "place_lines.h"
 #include "result_notes.h"
