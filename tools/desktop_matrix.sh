@@ -437,7 +437,8 @@ run_row() {
         fi
         # Once with the pointer where it rests (the Xvfb's centre unless the row moved it),
         # and where the tooltip did not show, or cannot be seen from outside, again with the
-        # pointer in the screen's corner, away from where the tooltip opens.
+        # pointer near the bottom right corner, away from where the tooltip opens but within
+        # the 1000x580 output of a nested compositor (outside it, keys no longer reach it).
         local pointer
         pointer=$(DISPLAY=$XVFB xdotool getmouselocation 2>/dev/null | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1,\2/')
         keys Tab
@@ -445,18 +446,18 @@ run_row() {
         shot "$name-tooltip.png"
         [ -n "$WIN" ] && tooltip=$(popup_seen tooltip)
         if [ -z "$WIN" ] || [[ $tooltip == "tooltip NOT shown"* ]]; then
-            DISPLAY=$XVFB xdotool mousemove 1020 596
+            DISPLAY=$XVFB xdotool mousemove 995 575
             keys shift+Tab Tab
             sleep 1
             shot "$name-tooltip-away.png"
             if [ -n "$WIN" ]; then
-                tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png)); pointer in the corner: $(
+                tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png)); pointer at 995,575: $(
                     popup_seen tooltip) ([tooltip]($name-tooltip-away.png))"
             else
-                tooltip="see [pointer at $pointer]($name-tooltip.png), [pointer in the corner]($name-tooltip-away.png)"
+                tooltip="see [pointer at $pointer]($name-tooltip.png), [pointer at 995,575]($name-tooltip-away.png)"
             fi
         else
-            tooltip+=" ([tooltip]($name-tooltip.png))"
+            tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png))"
         fi
         keys Tab Tab ctrl+a
         typed civil
