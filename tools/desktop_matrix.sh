@@ -438,23 +438,29 @@ run_row() {
         # Once with the pointer where it rests (the Xvfb's centre unless the row moved it),
         # and where the tooltip did not show, or cannot be seen from outside, again with the
         # pointer near the bottom right corner, away from where the tooltip opens but within
-        # the 1000x580 output of a nested compositor (outside it, keys no longer reach it).
-        local pointer
+        # the output of a nested compositor (outside it, keys no longer reach the compositor).
+        local pointer corner="995 575" out
+        if [ -n "$APP_WAYLAND" ]; then
+            out=$(DISPLAY=$XVFB xdotool search --onlyvisible --name . 2>/dev/null | head -1)
+            [ -n "$out" ] && corner=$(DISPLAY=$XVFB xwininfo -id "$out" | awk '
+                /Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                /Width:/{w=$NF} /Height:/{h=$NF} END{print x + w - 5, y + h - 5}')
+        fi
         pointer=$(DISPLAY=$XVFB xdotool getmouselocation 2>/dev/null | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1,\2/')
         keys Tab
         sleep 1
         shot "$name-tooltip.png"
         [ -n "$WIN" ] && tooltip=$(popup_seen tooltip)
         if [ -z "$WIN" ] || [[ $tooltip == "tooltip NOT shown"* ]]; then
-            DISPLAY=$XVFB xdotool mousemove 995 575
+            DISPLAY=$XVFB xdotool mousemove "${corner% *}" "${corner#* }"
             keys shift+Tab Tab
             sleep 1
             shot "$name-tooltip-away.png"
             if [ -n "$WIN" ]; then
-                tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png)); pointer at 995,575: $(
+                tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png)); pointer at ${corner/ /,}: $(
                     popup_seen tooltip) ([tooltip]($name-tooltip-away.png))"
             else
-                tooltip="see [pointer at $pointer]($name-tooltip.png), [pointer at 995,575]($name-tooltip-away.png)"
+                tooltip="see [pointer at $pointer]($name-tooltip.png), [pointer at ${corner/ /,}]($name-tooltip-away.png)"
             fi
         else
             tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png))"
@@ -470,7 +476,8 @@ run_row() {
             local alt=$(clipboard)
             altitudes="$seen; Down, Enter: Alt ${alt:-?} ([list]($name-alt.png))"
         else
-            altitudes="see [list]($name-alt.png)"
+            shot "$name-alt-chosen.png"
+            altitudes="see [list]($name-alt.png), [chosen]($name-alt-chosen.png)"
         fi
         keys Escape
     fi
