@@ -439,8 +439,10 @@ run_row() {
         # and where the tooltip did not show, or cannot be seen from outside, again with the
         # pointer near the bottom right corner, away from where the tooltip opens but within
         # the output of a nested compositor (outside it, keys no longer reach the compositor).
+        # (795,575 lies within every output here: mutter's 800x600, weston's and kwin's 1000x580.)
         local pointer corner="995 575" out
         if [ -n "$APP_WAYLAND" ]; then
+            corner="795 575"
             out=$(DISPLAY=$XVFB xdotool search --onlyvisible --name . 2>/dev/null | head -1)
             [ -n "$out" ] && corner=$(DISPLAY=$XVFB xwininfo -id "$out" | awk '
                 /Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
