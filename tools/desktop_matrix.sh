@@ -430,7 +430,8 @@ run_row() {
         keys Down Return
         if [ -n "$WIN" ]; then
             keys ctrl+a ctrl+c
-            local lat=$(clipboard)
+            local lat
+            lat=$(clipboard)
             places="$seen; Down, Enter: Lat ${lat:-?} ([list]($name-places.png))"
         else
             places="see [list]($name-places.png)"
@@ -475,7 +476,8 @@ run_row() {
         keys Down Return
         if [ -n "$WIN" ]; then
             keys ctrl+a ctrl+c
-            local alt=$(clipboard)
+            local alt
+            alt=$(clipboard)
             altitudes="$seen; Down, Enter: Alt ${alt:-?} ([list]($name-alt.png))"
         else
             shot "$name-alt-chosen.png"
