@@ -336,12 +336,12 @@ run_row() {
     local platform=- note=
     WIN=
     if ! start_xvfb || ! start_session; then
-        ROWS+=("| $name | | Xvfb or D-Bus did not start | | | | | | | | | | | | |")
+        ROWS+=("| $name | - | Xvfb or D-Bus did not start | - | - | - | - | - | - | - | - | - | - | - | - |")
         stop_all
         return
     fi
     if ! start_desktop "$name"; then
-        ROWS+=("| $name | | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | | | | | | | | | | | | |")
+        ROWS+=("| $name | - | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | - | - | - | - | - | - | - | - | - | - | - | - |")
         stop_all
         return
     fi
@@ -564,9 +564,15 @@ done
     echo "Each row runs in its own Xvfb (1024x600); Wayland compositors are nested in it."
     echo "\"program runs on\" is the platform Qt took: xcb on the X server, or wayland."
     echo
-    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | \"Cambridge\" in Lat: list, Down, Enter | Tab onto Lon: tooltip | \"civil\" in Alt: list, Down, Enter | Alt+E exit code | screenshot |"
-    echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
-    printf '%s\n' "${ROWS[@]}"
+    # Two tables, the window's and the lists', so that no line is longer than 512 characters.
+    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | Alt+E exit code | screenshot |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+    printf '%s\n' "${ROWS[@]}" | awk -F' [|] ' -v OFS=' | ' '{
+        print $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $14, $15 }'
+    echo
+    echo "| desktop | \"Cambridge\" in Lat: list, Down, Enter | Tab onto Lon: tooltip | \"civil\" in Alt: list, Down, Enter |"
+    echo "|---|---|---|---|"
+    printf '%s\n' "${ROWS[@]}" | awk -F' [|] ' -v OFS=' | ' '{ print $1, $11, $12, $13 " |" }'
     echo
     echo "Packages:"
     dpkg-query -W -f='${Package} ${Version}, ' openbox icewm fluxbox xfwm4 xfce4-panel metacity \
