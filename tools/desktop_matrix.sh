@@ -3,15 +3,20 @@
 # in its own Xvfb, and writes one Markdown row per desktop: the window type and transient-for
 # leader, _NET_WM_STATE and _NET_WM_ALLOWED_ACTIONS after mapping, whether xfce4-panel's task
 # list shows it, whether the window manager lets the user resize it, Alt+C right after the
-# overflow message, the list of places under Lat (typed, then Down and Enter) and the tooltip
-# that Tab shows, and the exit code of Alt+E. Screenshots of each desktop, with the list open
-# and with the tooltip shown, are kept beside the table; look at them for the buttons drawn.
+# overflow message, the list of places under Lat ("Cambridge" typed, then Down and Enter), the
+# tooltip that Tab shows on Lon, the list of altitudes under Alt ("civil", Down and Enter), and
+# the exit code of Alt+E. For the lists and the tooltip it reads, from outside, the window's
+# geometry and type, whether it lies on the screen and where the X input focus is. Screenshots
+# of each desktop, with the lists open and with the tooltip shown, are kept beside the table;
+# look at them for the buttons drawn.
 #
 # Run by hand (not by CI), as root or with sudo at hand for the packages:
 #   tools/desktop_matrix.sh                      # every desktop: docs/desktops/README.md
 #   APP=path/to/sunrise-sunset OUT=dir tools/desktop_matrix.sh mutter weston
 # DISPLAYS="82 83" gives the Xvfb of each row one of these display numbers instead of one Xvfb
-# finds itself (Xwayland of weston, mutter and kwin still chooses its own).
+# finds itself. Xwayland (weston, mutter and kwin rows) takes a number its compositor chooses;
+# the row finds it on Xwayland's command line or in the compositor's log.
+# A program of a build tree is given the place index built beside it (SUNRISE_PLACE_INDEX).
 set -uo pipefail
 cd "${ROOT:-$(dirname "$0")/..}"
 
@@ -142,16 +147,21 @@ uncapped() {
     fi
 }
 
-# The X display that appeared in /tmp/.X11-unix after $1 (a listing taken before).
-new_x_display() {
-    comm -13 "$1" <(ls /tmp/.X11-unix | sort) | grep -m1 '^X[0-9]*$' | sed 's/^X/:/'
-}
-
+# The display of the row's Xwayland, which its compositor chooses itself: the ":N" on the
+# command line of an Xwayland in the row's sessions (the compositors start it as a child, in
+# the session spawn made), else the number the compositor logged. Empty while there is none.
 xwayland_display() {
-    local logged
-    logged=$(cat "$ROW/wm.log" "$ROW"/kwin-env.log 2>/dev/null | grep -ohE 'display :[0-9]+' |
-        head -1 | grep -oE ':[0-9]+')
-    if [ -n "$logged" ]; then echo "$logged"; else new_x_display "$1"; fi
+    local pid sid leader arg
+    while read -r pid sid; do
+        for leader in "${PIDS[@]}"; do
+            [ "$sid" = "$leader" ] || continue
+            while IFS= read -r -d '' arg; do
+                [[ $arg =~ ^:[0-9]+$ ]] && { echo "$arg"; return; }
+            done <"/proc/$pid/cmdline"
+        done
+    done < <(ps -C Xwayland -o pid=,sid= 2>/dev/null)
+    cat "$ROW/wm.log" "$ROW"/kwin-env.log 2>/dev/null | grep -ohE 'display :[0-9]+' |
+        head -1 | grep -oE ':[0-9]+'
 }
 
 # The window manager or compositor of the row. Sets APP_DISPLAY (the X display the program
@@ -160,8 +170,6 @@ xwayland_display() {
 APP_DISPLAY= APP_WAYLAND= APP_PLATFORM= PANEL=
 start_desktop() {
     APP_DISPLAY=$XVFB APP_WAYLAND= APP_PLATFORM= PANEL= SPAWNED=
-    local before=$WORK/x11-before
-    ls /tmp/.X11-unix | sort >"$before"
     case $1 in
     bare) ;;
     openbox) spawn "$ROW/wm.log" openbox ;;
@@ -206,10 +214,11 @@ start_desktop() {
         until_ok 15 test -S "$XDG_RUNTIME_DIR/$APP_WAYLAND" || return 1
         APP_DISPLAY=
         if [ "$1" != weston-only ]; then
-            # Xwayland of mutter and kwin starts with the compositor, weston's on first use;
-            # the display is in the log, or else the socket that appeared since.
-            until_ok 15 test -n "$(xwayland_display "$before")"
-            APP_DISPLAY=$(xwayland_display "$before")
+            # Xwayland of mutter and kwin starts with the compositor, weston's on the first
+            # client, but weston logs the display it listens on before that.
+            until_ok 15 test -n "$(xwayland_display)"
+            APP_DISPLAY=$(xwayland_display)
+            [ -n "$APP_DISPLAY" ] || return 1
         fi
         case $1 in *-qtwayland) APP_PLATFORM=wayland ;; esac
         # GNOME's own task bar is the shell's; xfce4-panel reads the same X11 states.
@@ -229,6 +238,7 @@ start_app() {
     [ -n "$APP_DISPLAY" ] && env+=(DISPLAY="$APP_DISPLAY")
     [ -n "$APP_WAYLAND" ] && env+=(WAYLAND_DISPLAY="$APP_WAYLAND" XDG_SESSION_TYPE=wayland)
     [ -n "$APP_PLATFORM" ] && env+=(QT_QPA_PLATFORM="$APP_PLATFORM")
+    [ -n "$PLACE_INDEX" ] && env+=(SUNRISE_PLACE_INDEX="$PLACE_INDEX")
     spawn "$ROW/app.log" "${env[@]}" "$APP_ABS"
     APP_PID=$SPAWNED
 }
@@ -241,8 +251,48 @@ prop() { # prop ATOM: the value of the property of $WIN, or "-" when unset
         sed -e 's/^[^=:]*[=:] //' -e 's/^window id # //' -e 's/_NET_WM_STATE_//g' -e 's/_NET_WM_ACTION_//g' \
             -e 's/_NET_WM_WINDOW_TYPE_//g' -e '/not found/s/.*/-/' -e '/no such atom/s/.*/-/'
 }
-# The program's visible X windows: the main window, and the list or a tooltip when one is shown.
-app_windows() { DISPLAY=$APP_DISPLAY xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+# The program's visible X windows other than the main window, larger than the 1x1 notice
+# that announcements use: "id WxH+X+Y" a line (the list and the tooltips are such windows).
+popups() {
+    local id
+    for id in $(DISPLAY=$APP_DISPLAY xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        [ "$id" = "$WIN" ] && continue
+        DISPLAY=$APP_DISPLAY xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+            /Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+            /Width:/{w=$NF} /Height:/{h=$NF} /Map State/{m=$NF}
+            END{ if (m == "IsViewable" && w > 1 && h > 1) print id, w "x" h "+" x "+" y }'
+    done
+}
+# popup_seen WHAT: whether such a window is shown, its geometry, whether it lies within the
+# screen, its window type, and where the X input focus is (it should stay in the main window).
+popup_seen() {
+    local line id geo focus screen_w screen_h w h x y where type
+    line=$(popups | tail -1)
+    focus=$(DISPLAY=$APP_DISPLAY xdotool getwindowfocus 2>/dev/null)
+    if [ "$focus" = "$WIN" ]; then
+        focus="focus kept"
+    elif [ -n "$line" ] && [ "$focus" = "${line%% *}" ]; then
+        focus="FOCUS ON THE $1"
+    else
+        focus="FOCUS ELSEWHERE (${focus:-none})"
+    fi
+    if [ -z "$line" ]; then
+        echo "$1 NOT shown, $focus"
+        return
+    fi
+    id=${line%% *} geo=${line#* }
+    read -r screen_w screen_h < <(DISPLAY=$APP_DISPLAY xdotool getdisplaygeometry)
+    w=${geo%%x*} h=${geo#*x} h=${h%%+*}
+    x=${geo#*+} y=${x#*+} x=${x%%+*}
+    if ((x < 0 || y < 0 || x + w > screen_w || y + h > screen_h)); then
+        where="OFF-SCREEN (screen ${screen_w}x${screen_h})"
+    else
+        where="on screen"
+    fi
+    type=$(WIN=$id prop _NET_WM_WINDOW_TYPE)
+    type=${type%%,*}
+    echo "$1 shown $geo $where, $type, $focus"
+}
 geometry() { DISPLAY=$APP_DISPLAY xdotool getwindowgeometry "$WIN" 2>/dev/null | tail -1 | awk '{print $2}'; }
 alive() { running "$APP_PID"; }
 
@@ -282,16 +332,16 @@ run_row() {
     ROW=$WORK/$name
     mkdir -p "$ROW"
     local type=- transient=- state=- actions=- listed="no panel" resize=- overflow=- results=- exitcode=-
-    local places=- tooltip=-
+    local places=- tooltip=- altitudes=-
     local platform=- note=
     WIN=
     if ! start_xvfb || ! start_session; then
-        ROWS+=("| $name | | Xvfb or D-Bus did not start | | | | | | | | | | | |")
+        ROWS+=("| $name | - | Xvfb or D-Bus did not start | - | - | - | - | - | - | - | - | - | - | - | - |")
         stop_all
         return
     fi
     if ! start_desktop "$name"; then
-        ROWS+=("| $name | | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | | | | | | | | | | | |")
+        ROWS+=("| $name | - | did not start ($(tail -1 "$ROW/wm.log" | tr '|' '/')) | - | - | - | - | - | - | - | - | - | - | - | - |")
         stop_all
         return
     fi
@@ -365,7 +415,8 @@ run_row() {
         fi
         # The list of places: back to Lat (from the sunset box where the results were read,
         # else from Year), a name typed, the list's screenshot; Down and Enter choose the first
-        # place. Then Tab onto Lon, whose tooltip Tab shows: its screenshot.
+        # place. Then Tab onto Lon, whose tooltip Tab shows: its screenshot. Then Tab Tab onto
+        # Alt, an altitude's name typed, its list; Down and Enter choose the first altitude.
         if [ -n "$WIN" ]; then
             keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
         else
@@ -373,28 +424,65 @@ run_row() {
         fi
         typed Cambridge
         sleep 1.5
-        local open=
-        [ -n "$WIN" ] && open=$(app_windows)
+        local seen=
+        [ -n "$WIN" ] && seen=$(popup_seen list)
         shot "$name-places.png"
         keys Down Return
-        local lat=
         if [ -n "$WIN" ]; then
             keys ctrl+a ctrl+c
+            local lat
             lat=$(clipboard)
-            places="list $([ "$open" -ge 2 ] && echo shown || echo "NOT shown"), Lat ${lat:-?}"
-            places+=" ([list]($name-places.png))"
+            places="$seen; Down, Enter: Lat ${lat:-?} ([list]($name-places.png))"
         else
             places="see [list]($name-places.png)"
         fi
+        # Once with the pointer where it rests (the Xvfb's centre unless the row moved it),
+        # and where the tooltip did not show, or cannot be seen from outside, again with the
+        # pointer near the bottom right corner, away from where the tooltip opens but within
+        # the output of a nested compositor (outside it, keys no longer reach the compositor).
+        # (795,575 lies within every output here: mutter's 800x600, weston's and kwin's 1000x580.)
+        local pointer corner="995 575" out
+        if [ -n "$APP_WAYLAND" ]; then
+            corner="795 575"
+            out=$(DISPLAY=$XVFB xdotool search --onlyvisible --name . 2>/dev/null | head -1)
+            [ -n "$out" ] && corner=$(DISPLAY=$XVFB xwininfo -id "$out" | awk '
+                /Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                /Width:/{w=$NF} /Height:/{h=$NF} END{print x + w - 5, y + h - 5}')
+        fi
+        pointer=$(DISPLAY=$XVFB xdotool getmouselocation 2>/dev/null | sed 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1,\2/')
         keys Tab
         sleep 1
-        if [ -n "$WIN" ]; then
-            tooltip="$([ "$(app_windows)" -ge 2 ] && echo shown || echo "NOT shown")"
-            tooltip+=" ([tooltip]($name-tooltip.png))"
-        else
-            tooltip="see [tooltip]($name-tooltip.png)"
-        fi
         shot "$name-tooltip.png"
+        [ -n "$WIN" ] && tooltip=$(popup_seen tooltip)
+        if [ -z "$WIN" ] || [[ $tooltip == "tooltip NOT shown"* ]]; then
+            DISPLAY=$XVFB xdotool mousemove "${corner% *}" "${corner#* }"
+            keys shift+Tab Tab
+            sleep 1
+            shot "$name-tooltip-away.png"
+            if [ -n "$WIN" ]; then
+                tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png)); pointer at ${corner/ /,}: $(
+                    popup_seen tooltip) ([tooltip]($name-tooltip-away.png))"
+            else
+                tooltip="see [pointer at $pointer]($name-tooltip.png), [pointer at ${corner/ /,}]($name-tooltip-away.png)"
+            fi
+        else
+            tooltip="pointer at $pointer: $tooltip ([tooltip]($name-tooltip.png))"
+        fi
+        keys Tab Tab ctrl+a
+        typed civil
+        sleep 1.5
+        [ -n "$WIN" ] && seen=$(popup_seen list)
+        shot "$name-alt.png"
+        keys Down Return
+        if [ -n "$WIN" ]; then
+            keys ctrl+a ctrl+c
+            local alt
+            alt=$(clipboard)
+            altitudes="$seen; Down, Enter: Alt ${alt:-?} ([list]($name-alt.png))"
+        else
+            shot "$name-alt-chosen.png"
+            altitudes="see [list]($name-alt.png), [chosen]($name-alt-chosen.png)"
+        fi
         keys Escape
     fi
 
@@ -443,7 +531,7 @@ run_row() {
         fi
     fi
     [ -n "${KEEP_LOGS:-}" ] && mkdir -p "$KEEP_LOGS/$name" && cp "$ROW"/*.log "$KEEP_LOGS/$name/"
-    ROWS+=("| $name | (look at the shot) | $platform | $type | $transient | $state | $actions | $listed | $resize | $overflow, then ${results} | $places | $tooltip | $exitcode | [shot]($name.png) |")
+    ROWS+=("| $name | (look at the shot) | $platform | $type | $transient | $state | $actions | $listed | $resize | $overflow, then ${results} | $places | $tooltip | $altitudes | $exitcode | [shot]($name.png) |")
     stop_all
 }
 
@@ -452,9 +540,13 @@ if [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null; then
 fi
 if [ ! -x "$APP" ]; then
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DSUNRISE_BENCHMARKS=OFF && cmake --build build/release || exit 1
+        -DSUNRISE_BENCHMARKS=OFF && cmake --build build/release -j4 || exit 1
 fi
 APP_ABS=$(realpath "$APP")
+# A program of a build tree reads the place index built beside it; an installed one its own.
+PLACE_INDEX=
+[ -r "$(dirname "$APP_ABS")/../places/places.idx" ] &&
+    PLACE_INDEX=$(realpath "$(dirname "$APP_ABS")/../places/places.idx")
 mkdir -p "$OUT"
 rows=("$@")
 ((${#rows[@]})) || rows=("${ALL_ROWS[@]}")
@@ -472,9 +564,15 @@ done
     echo "Each row runs in its own Xvfb (1024x600); Wayland compositors are nested in it."
     echo "\"program runs on\" is the platform Qt took: xcb on the X server, or wayland."
     echo
-    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | \"Cambridge\" in Lat, Down, Enter | Tab onto Lon: tooltip | Alt+E exit code | screenshot |"
-    echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
-    printf '%s\n' "${ROWS[@]}"
+    # Two tables, the window's and the lists', so that no line is longer than 512 characters.
+    echo "| desktop | buttons drawn (seen on the screenshot) | program runs on | window type | transient for | _NET_WM_STATE after mapping | _NET_WM_ALLOWED_ACTIONS | xfce4-panel lists it | user resize | Alt+C after the overflow message | Alt+E exit code | screenshot |"
+    echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+    printf '%s\n' "${ROWS[@]}" | awk -F' [|] ' -v OFS=' | ' '{
+        print $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $14, $15 }'
+    echo
+    echo "| desktop | \"Cambridge\" in Lat: list, Down, Enter | Tab onto Lon: tooltip | \"civil\" in Alt: list, Down, Enter |"
+    echo "|---|---|---|---|"
+    printf '%s\n' "${ROWS[@]}" | awk -F' [|] ' -v OFS=' | ' '{ print $1, $11, $12, $13 " |" }'
     echo
     echo "Packages:"
     dpkg-query -W -f='${Package} ${Version}, ' openbox icewm fluxbox xfwm4 xfce4-panel metacity \
