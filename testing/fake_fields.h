@@ -23,8 +23,5 @@ public:
     }
 
     std::string text(Form1Logic::Field field) const override { return texts.at(field); }
-    void setText(Form1Logic::Field field, const std::string &text) override
-    {
-        texts[field] = text;
-    }
+    void setText(Form1Logic::Field field, const std::string &text) override { texts[field] = text; }
 };

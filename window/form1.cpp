@@ -19,6 +19,8 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
@@ -341,6 +343,27 @@ void Form1::setHelp(QWidget *control, const QString &help)
     control->setAccessibleDescription(help);
 }
 
+// Where the tooltip a Tab shows is asked for: below the control, or above it
+// where the tip would open under the mouse pointer. Qt hides a tooltip at any
+// Leave event, and a tip that appears under the pointer makes the widget under
+// it leave, so such a tip would vanish at once. Qt places the tip 2 px right
+// of and 16 px below the point asked for; the tip's size is that of a label
+// of the tooltip font with Qt's tooltip margins, within a few pixels.
+static QPoint TabTipPoint(const QWidget *control)
+{
+    constexpr QPoint kQtOffset(2, 16);
+    const QString text = control->toolTip();
+    const QFontMetrics metrics(QToolTip::font());
+    const int margin = 2 * (2 + control->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
+    const QSize tip = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text).size()
+            + QSize(margin + 2, margin + 1);
+    const QPoint below = control->mapToGlobal(QPoint(0, control->height()));
+    const QRect belowRect(below + kQtOffset, tip);
+    if (!belowRect.adjusted(-2, -2, 2, 2).contains(QCursor::pos()))
+        return below;
+    return control->mapToGlobal(QPoint(0, 0)) - QPoint(0, tip.height()) - kQtOffset;
+}
+
 // A control reached by Tab or Shift+Tab shows its tooltip, so that its help
 // and notes need no mouse, until the next key other than a modifier. It is
 // shown once the focus events are through, since Qt hides a tooltip at any
@@ -354,8 +377,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         if (control && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
             QTimer::singleShot(0, control, [control] {
                 if (control->hasFocus())
-                    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())),
-                                       control->toolTip(), control);
+                    QToolTip::showText(TabTipPoint(control), control->toolTip(), control);
             });
         break;
     }

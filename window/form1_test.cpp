@@ -452,6 +452,37 @@ private slots:
         QCOMPARE(pushButton->whatsThis(), Sentences::Wrapped(description));
     }
 
+    // A tooltip that Tab shows never opens under the mouse pointer, where Qt
+    // would hide it at once (the pointer's widget leaves as the tip appears).
+    void theTabTooltipAvoidsThePointer()
+    {
+        QLineEdit *lon = box(Field::txtLon);
+        for (const QPoint &pointer :
+             { lon->mapToGlobal(QPoint(lon->width() / 2, lon->height() + 30)),
+               lon->mapToGlobal(QPoint(lon->width() / 2, -30)) }) {
+            QCursor::setPos(pointer);
+            box(Field::txtLat)->setFocus();
+            QTest::keyClick(box(Field::txtLat), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), lon);
+            QTRY_VERIFY(QToolTip::isVisible());
+            const QWidget *tip = nullptr;
+            for (const QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+                    tip = top;
+            QVERIFY(tip);
+            QVERIFY2(!tip->frameGeometry().contains(pointer),
+                     qPrintable(QStringLiteral("pointer %1,%2 in the tip at %3,%4 %5x%6")
+                                        .arg(pointer.x())
+                                        .arg(pointer.y())
+                                        .arg(tip->x())
+                                        .arg(tip->y())
+                                        .arg(tip->width())
+                                        .arg(tip->height())));
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
+    }
+
     // Every help text and note by keyboard alone: the tooltip of each control
     // that Tab reaches, gone at the next key, and What's This (Shift+F1).
     void keyboardReachesEveryHelpAndNote()
