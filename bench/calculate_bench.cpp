@@ -5,23 +5,15 @@
 // Read Calculate/X against Pair/X of the same run.
 #include "calculate.h"
 #include "conversions.h"
+#include "fake_fields.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 namespace {
 
 using Form1Logic::Field;
-
-class MapFields : public Form1Logic::Fields
-{
-public:
-    std::map<Field, std::string> texts;
-    std::string text(Field field) const override { return texts.at(field); }
-    void setText(Field field, const std::string &text) override { texts[field] = text; }
-};
 
 struct Press
 {
@@ -40,9 +32,9 @@ constexpr Press kPresses[] = {
     { "north_pole", "10", "3", "2026", "90", "0", "0", "-0.833" },
 };
 
-MapFields FieldsOf(const Press &press)
+FakeFields FieldsOf(const Press &press)
 {
-    MapFields fields;
+    FakeFields fields;
     const char *typed[] = { press.day, press.month, press.year, nullptr, press.lat,
                             press.lon, press.tz,    press.alt,  nullptr, nullptr };
     for (const Form1Logic::FieldInfo &info : Form1Logic::kFields)
@@ -53,14 +45,14 @@ MapFields FieldsOf(const Press &press)
 
 void CalculatePress(benchmark::State &state, const Press &press)
 {
-    MapFields fields = FieldsOf(press);
+    FakeFields fields = FieldsOf(press);
     for (auto _ : state)
         benchmark::DoNotOptimize(Form1Logic::Calculate(fields));
 }
 
 void PairPress(benchmark::State &state, const Press &press)
 {
-    MapFields fields = FieldsOf(press);
+    FakeFields fields = FieldsOf(press);
     Form1Logic::Calculate(fields); // the J2000 field
     const double dayNumber = Form1Logic::TypedDayNumber(fields);
     const double lat = Form1Logic::ReadNumber(press.lat), lon = Form1Logic::ReadNumber(press.lon),

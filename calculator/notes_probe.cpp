@@ -12,23 +12,15 @@
 // "-"; lists are joined by ",". A date that does not fit gives "overflow".
 #include "calculate.h"
 #include "conversions.h"
+#include "fake_fields.h"
 
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 
 namespace {
 
 using Form1Logic::Field;
-
-class MapFields : public Form1Logic::Fields
-{
-public:
-    std::map<Field, std::string> texts;
-    std::string text(Field field) const override { return texts.at(field); }
-    void setText(Field field, const std::string &text) override { texts[field] = text; }
-};
 
 std::string Clock(const std::optional<Form1Logic::LocalTime> &clock)
 {
@@ -90,7 +82,7 @@ int main()
 {
     std::string line;
     while (std::getline(std::cin, line)) {
-        MapFields fields;
+        FakeFields fields;
         std::size_t start = 0;
         for (const Form1Logic::FieldInfo &info : Form1Logic::kFields) {
             const std::size_t end = std::min(line.find('\t', start), line.size());

@@ -1,5 +1,5 @@
-// The window's fields as a map, for the tests of the Calculate command and of
-// the sentences made from its report: no window needed.
+// The window's fields as a map, for the tests, probes and benchmarks of the
+// Calculate command and of the sentences made from its report: no window.
 #pragma once
 
 #include "calculate.h"
