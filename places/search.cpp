@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include "data_files.h"
 #include "fold.h"
 #include "place_index.h"
 
@@ -177,7 +178,9 @@ struct Catalogue::Mapped
 std::string Catalogue::DefaultPath()
 {
     const char *chosen = std::getenv("SUNRISE_PLACE_INDEX");
-    return chosen && *chosen ? chosen : SUNRISE_PLACE_INDEX_PATH;
+    if (chosen && *chosen)
+        return chosen;
+    return DataFiles::Find("places/places.idx", "places.idx", SUNRISE_PLACE_INDEX_PATH);
 }
 
 std::shared_ptr<const Catalogue> Catalogue::Load()

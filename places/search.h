@@ -91,8 +91,9 @@ bool BeginsWithLetter(std::string_view utf8);
 class Catalogue
 {
 public:
-    // The installed index (/usr/share/sunrise-sunset/places.idx), or the file
-    // that SUNRISE_PLACE_INDEX names (the build tree's, for tests).
+    // The file that SUNRISE_PLACE_INDEX names; else the index of the build
+    // tree the program was built in, or the installed one beside it
+    // (PREFIX/share/sunrise-sunset/places.idx): see data_files.h.
     static std::string DefaultPath();
     // Maps the index at `path` (about a millisecond); on failure the
     // catalogue is empty and error() says why. Not on a window's thread.
