@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ struct FactsCase
     Season season;
     const char *tzone;
 };
+
+// GoogleTest prints a parameter into the test's listing, which ctest's names
+// carry: the case's name, not its bytes (pointers change on every build).
+void PrintTo(const FactsCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
 
 class ZoneFacts : public testing::TestWithParam<FactsCase>
 {
@@ -277,6 +285,11 @@ struct FileCase
     Tzif file;
     bool read;
 };
+
+void PrintTo(const FileCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
 
 class ZoneFile : public testing::TestWithParam<FileCase>
 {
