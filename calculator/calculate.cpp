@@ -181,36 +181,6 @@ double TypedDayNumber(const Fields &fields)
     return Module1::DaysFromJ2000(year, month, day, 0, 0, 0, 1);
 }
 
-CivilDate DateOfDayNumber(double dayNumber)
-{
-    // Days from 1970-01-01 (Julian day number 2440588) to the date, then
-    // the proleptic Gregorian date of that day count.
-    const long long days = static_cast<long long>(std::floor(dayNumber + 0.5)) + 2451545 - 2440588;
-    const auto proleptic = [](long long z) {
-        z += 719468;
-        const long long era = (z >= 0 ? z : z - 146096) / 146097;
-        const long long doe = z - era * 146097;
-        const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-        const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-        const long long mp = (5 * doy + 2) / 153;
-        const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-        const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-        return CivilDate { yoe + era * 400 + (month <= 2), month, day };
-    };
-    // DaysFromJ2000 is a day ahead of that calendar in some negative years.
-    for (const long long shift : { 0, -1, 1 }) {
-        const CivilDate date = proleptic(days + shift);
-        if (date.year < -32767 || date.year > 32767)
-            continue;
-        if (Module1::DaysFromJ2000(static_cast<std::int16_t>(date.year),
-                                   static_cast<std::int16_t>(date.month),
-                                   static_cast<std::int16_t>(date.day), 0, 0, 0, 1)
-            == dayNumber)
-            return date;
-    }
-    return proleptic(days);
-}
-
 std::optional<LocalTime> LocalTimeOf(double dayNumber, double hours)
 {
     const std::optional<LocalClock> clock = LocalClockOf(hours);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "altitudes.h"
+#include "calendar.h"
 #include "module1.h"
 
 #include <optional>
@@ -67,21 +68,9 @@ public:
     virtual void setText(Field field, const std::string &text) = 0;
 };
 
-// A calendar date, Gregorian (proleptic before 1582; year 0 is 1 BC).
-struct CivilDate
-{
-    long long year;
-    int month; // 1..12
-    int day; // 1..31
-    friend bool operator==(const CivilDate &, const CivilDate &) = default;
-};
-
-// The calendar date whose DaysFromJ2000 (Gregorian, 0:00 UT) is dayNumber,
-// so that a typed date comes back as typed (day 40 of April as 10 May);
-// where no date of years -32768..32767 has that day number (around March of
-// some negative years) or its year lies beyond them, the proleptic Gregorian
-// date of that day. dayNumber ends in .5; |dayNumber| below 1e12.
-CivilDate DateOfDayNumber(double dayNumber);
+// Dates as the notes name them: calendar.h of the numeric core.
+using Calendar::CivilDate;
+using Calendar::DateOfDayNumber;
 
 // A time on the local clock with its date, to the started minute.
 struct LocalTime

@@ -30,8 +30,9 @@ std::string Text(const std::optional<LocalTime> &time)
     if (!time)
         return "-";
     char text[64];
-    std::snprintf(text, sizeof text, "%lld-%02d-%02d %02d:%02d", time->date.year, time->date.month,
-                  time->date.day, time->hour, time->minute);
+    std::snprintf(text, sizeof text, "%lld-%02d-%02d %02d:%02d",
+                  static_cast<long long>(time->date.year), time->date.month, time->date.day,
+                  time->hour, time->minute);
     return text;
 }
 
@@ -219,42 +220,6 @@ TEST(ReadAsZero, ListsEveryTypedFieldInTabOrder)
     for (const ReadAsZero &zero : report.readAsZero)
         named.push_back(zero.field);
     EXPECT_EQ(named, (std::vector<Field> { Field::txtDay, Field::txtLat, Field::txtTzone }));
-}
-
-TEST(DateOfDayNumber, GivesBackTheTypedDate)
-{
-    EXPECT_EQ(DateOfDayNumber(-255.5), (CivilDate { 1999, 4, 21 }));
-    EXPECT_EQ(DateOfDayNumber(171.5), (CivilDate { 2000, 6, 21 }));
-    EXPECT_EQ(DateOfDayNumber(-0.5), (CivilDate { 2000, 1, 1 }));
-    // a day past the month's end is the date it counts to
-    EXPECT_EQ(DateOfDayNumber(Module1::DaysFromJ2000(2026, 4, 40, 0, 0, 0)),
-              (CivilDate { 2026, 5, 10 }));
-    EXPECT_EQ(DateOfDayNumber(Module1::DaysFromJ2000(1999, 13, 1, 0, 0, 0)),
-              (CivilDate { 2000, 1, 1 }));
-    // beyond 16-bit years: the proleptic calendar
-    EXPECT_EQ(DateOfDayNumber(Module1::DaysFromJ2000(32767, 12, 31, 0, 0, 0) + 1),
-              (CivilDate { 32768, 1, 1 }));
-
-    // Every date of these years: its day number names a date with that day
-    // number, the same date from year 0 on (before that, DaysFromJ2000 gives
-    // some days two dates and others none).
-    int wrong = 0;
-    for (const std::int16_t year : { -32767, -4001, -100, -1, 0, 1, 1582, 2026, 32767 }) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            for (std::int16_t day = 1; day <= 28; ++day) {
-                const double dayNumber = Module1::DaysFromJ2000(year, month, day, 0, 0, 0);
-                const CivilDate date = DateOfDayNumber(dayNumber);
-                const bool same = date == CivilDate { year, month, day };
-                wrong += !same
-                        && (year >= 0
-                            || Module1::DaysFromJ2000(std::int16_t(date.year),
-                                                      std::int16_t(date.month),
-                                                      std::int16_t(date.day), 0, 0, 0)
-                                    != dayNumber);
-            }
-        }
-    }
-    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -539,40 +539,17 @@ LoadedZone Load(const std::string &text)
 
 } // namespace
 
-std::int64_t DaysFromCivil(CivilDate date)
-{
-    // Years from 1 March, in eras of 400 years (146,097 days).
-    const std::int64_t year = std::int64_t(date.year) - (date.month <= 2);
-    const std::int64_t era = FloorDiv(year, 400);
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t month = date.month;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-CivilDate CivilFromDays(std::int64_t days)
-{
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra
-            = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
-    const int day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = int(mp < 10 ? mp + 3 : mp - 9);
-    return { int(yearOfEra + era * 400 + (month <= 2)), month, day };
-}
-
-std::optional<CivilDate> DateOfDayNumber(double dayNumber)
+std::optional<CivilDate> TypedDateOf(double dayNumber)
 {
     // Day numbers of 0:00 UT end in .5; J2000.0 is 1 January 2000, 12:00 UT.
     static const double first = double(DaysFromCivil({ kFirstYear, 1, 1 })) - 10957.5;
     static const double last = double(DaysFromCivil({ kLastYear, 12, 31 })) - 10957.5;
     if (!std::isfinite(dayNumber) || dayNumber < first - 0.5 || dayNumber >= last + 0.5)
         return std::nullopt;
-    return CivilFromDays(std::int64_t(std::floor(dayNumber + 0.5)) + 10957);
+    const CivilDate date = Calendar::DateOfDayNumber(dayNumber);
+    if (date.year < kFirstYear || date.year > kLastYear)
+        return std::nullopt;
+    return date;
 }
 
 std::shared_ptr<const Zone> ZoneOfRule(std::string_view rule)

@@ -8,6 +8,8 @@
 // with month 13, and crashes on crafted zone files.
 #pragma once
 
+#include "calendar.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,22 +18,16 @@
 
 namespace Places {
 
-// A proleptic Gregorian calendar date (year 0 is 1 BC).
-struct CivilDate
-{
-    int year;
-    int month; // 1..12
-    int day; // 1..31
-};
+// Calendar dates and their day counts: calendar.h of the numeric core.
+using Calendar::CivilDate;
+using Calendar::CivilFromDays;
+using Calendar::DaysFromCivil;
 
-// Days from 1 January 1970 to the date, and back; exact for any int year.
-std::int64_t DaysFromCivil(CivilDate date);
-CivilDate CivilFromDays(std::int64_t days);
-
-// The date of the 0:00 UT day number (days from J2000.0, ending in .5), or
-// nullopt where it is not finite or its year lies outside -32768..32767
-// (the years the window's Year box takes).
-std::optional<CivilDate> DateOfDayNumber(double dayNumber);
+// The date of the 0:00 UT day number (days from J2000.0, ending in .5) as
+// Calendar::DateOfDayNumber names it, the typed date; nullopt where the day
+// number is not finite or the year lies outside -32768..32767 (the years the
+// window's Year box takes).
+std::optional<CivilDate> TypedDateOf(double dayNumber);
 
 // Which of its times a zone keeps on a date: whether the zone's data flag
 // the time as summer time, and its shift from the standard time kept next to

@@ -480,44 +480,26 @@ TEST(TzoneText, HasAtMostFourDecimals)
         EXPECT_EQ(Places::TzoneText(value), text) << value;
 }
 
-TEST(Calendar, IsProlepticGregorianForAnyYear)
-{
-    EXPECT_EQ(Places::DaysFromCivil({ 1970, 1, 1 }), 0);
-    EXPECT_EQ(Places::DaysFromCivil({ 2000, 1, 1 }), 10957);
-    EXPECT_EQ(Places::DaysFromCivil({ 1, 1, 1 }), -719162);
-    EXPECT_EQ(Places::DaysFromCivil({ 0, 3, 1 }), -719468);
-    EXPECT_EQ(Places::DaysFromCivil({ -1, 12, 31 }), -719529); // year 0 is a leap year
-    // Day by day across the window's first and last 400 years and year 0.
-    for (const int first : { -32768, -400, 32368 }) {
-        CivilDate before = Places::CivilFromDays(Places::DaysFromCivil({ first, 1, 1 }) - 1);
-        for (std::int64_t days = Places::DaysFromCivil({ first, 1, 1 });
-             days < Places::DaysFromCivil({ first + 801, 1, 1 }); ++days) {
-            const CivilDate date = Places::CivilFromDays(days);
-            ASSERT_EQ(Places::DaysFromCivil(date), days);
-            const bool next = date.day == before.day + 1
-                    || (date.day == 1 && (date.month == before.month + 1 || date.month == 1));
-            ASSERT_TRUE(next && date.month >= 1 && date.month <= 12) << days;
-            before = date;
-        }
-    }
-}
-
-TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
+TEST(TypedDateOf, IsTheDateOfTheDayNumberAtMidnightWithinTheYearsTyped)
 {
     const auto same = [](std::optional<CivilDate> a, CivilDate b) {
         return a && a->year == b.year && a->month == b.month && a->day == b.day;
     };
-    EXPECT_TRUE(same(Places::DateOfDayNumber(-255.5), { 1999, 4, 21 }));
-    EXPECT_TRUE(same(Places::DateOfDayNumber(171.5), { 2000, 6, 21 }));
+    EXPECT_TRUE(same(Places::TypedDateOf(-255.5), { 1999, 4, 21 }));
+    EXPECT_TRUE(same(Places::TypedDateOf(171.5), { 2000, 6, 21 }));
     const double typed = Module1::DaysFromJ2000(2024, 2, 29, 0, 0, 0);
-    EXPECT_TRUE(same(Places::DateOfDayNumber(typed), { 2024, 2, 29 }));
+    EXPECT_TRUE(same(Places::TypedDateOf(typed), { 2024, 2, 29 }));
+    // The date the notes name too, where DaysFromJ2000 is a day ahead of the
+    // proleptic count (the zone help once said 16 June -1 here).
+    const double negative = Module1::DaysFromJ2000(-1, 6, 15, 0, 0, 0);
+    EXPECT_TRUE(same(Places::TypedDateOf(negative), { -1, 6, 15 }));
     for (const CivilDate edge :
          { CivilDate { -32768, 1, 1 }, CivilDate { 1, 1, 1 }, CivilDate { 32767, 12, 31 } })
-        EXPECT_TRUE(same(Places::DateOfDayNumber(DayNumberOf(edge)), edge)) << edge.year;
+        EXPECT_TRUE(same(Places::TypedDateOf(DayNumberOf(edge)), edge)) << edge.year;
     for (const double outside :
          { DayNumberOf({ -32769, 12, 31 }), DayNumberOf({ 32768, 1, 1 }), 1e300, -1e300,
            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
-        EXPECT_FALSE(Places::DateOfDayNumber(outside)) << outside;
+        EXPECT_FALSE(Places::TypedDateOf(outside)) << outside;
 }
 
 TEST(PlaceFill, CoordinatesWithFourDecimals)

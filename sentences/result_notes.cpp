@@ -137,7 +137,7 @@ QString Said(const EventReport &event, bool sunrise, const QString &shown)
 // "25 December 2026".
 QString DateOf(const Form1Logic::CivilDate &date)
 {
-    return DateText(Places::CivilDate { static_cast<int>(date.year), date.month, date.day });
+    return DateText(date);
 }
 
 // "06:48".

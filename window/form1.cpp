@@ -305,7 +305,7 @@ QString Form1::tzoneNote() const
         if (std::abs(typed - Form1Logic::ReadNumber(*offset)) * 3600 < 1)
             return {};
         const std::optional<Places::CivilDate> date
-                = Places::DateOfDayNumber(Form1Logic::TypedDayNumber(*this));
+                = Places::TypedDateOf(Form1Logic::TypedDayNumber(*this));
         return Sentences::TzoneDiffersNote(*chosenPlace, text(Field::txtTzone), *offset, date);
     } catch (const Module1::OverflowError &) {
         return {}; // Calculate has said why
