@@ -418,7 +418,7 @@
     <message>
         <location line="+4"/>
         <source>&amp;Exit</source>
-        <translation>Έ&amp;ξοδος</translation>
+        <translation>&amp;Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -463,7 +463,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>Η ανατολή και η δύση που εμφανίζονται προέρχονται από τον προηγούμενο Υπολογισμό, όχι από αυτά τα κείμενα.</translation>
+        <translation>Η ανατολή και η δύση που εμφανίζονται είναι από το προηγούμενο πάτημα του κουμπιού Υπολογισμός, όχι από αυτά τα κείμενα.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>
