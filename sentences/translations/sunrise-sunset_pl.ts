@@ -663,7 +663,7 @@
         <location line="+1"/>
         <location line="+22"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
-        <translation>Przy %1°: świt cywilny, początek porannej niebieskiej godziny.</translation>
+        <translation>Przy %1°: początek świtu cywilnego i porannej niebieskiej godziny.</translation>
     </message>
     <message>
         <location line="-19"/>

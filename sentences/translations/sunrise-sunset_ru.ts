@@ -663,7 +663,7 @@
         <location line="+1"/>
         <location line="+22"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
-        <translation>При %1°: гражданский рассвет, начало утренних гражданских сумерек и утреннего синего часа.</translation>
+        <translation>При %1°: начало утренних гражданских сумерек и утреннего синего часа.</translation>
     </message>
     <message>
         <location line="-19"/>

@@ -665,7 +665,7 @@
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>Vid %1°: borgerlig skymning slutar, och med den kvällens blå timme.</translation>
+        <translation>Vid %1°: slutet på den borgerliga skymningen och kvällens blå timme.</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -675,7 +675,7 @@
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>Vid %1°: nautisk skymning slutar.</translation>
+        <translation>Vid %1°: slutet på den nautiska skymningen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -685,7 +685,7 @@
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>Vid %1°: astronomisk skymning slutar och natten börjar.</translation>
+        <translation>Vid %1°: slutet på den astronomiska skymningen, där natten börjar.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -663,7 +663,7 @@
         <location line="+1"/>
         <location line="+22"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
-        <translation>При %1°: цивільний світанок, початок ранкових цивільних сутінків і ранкової синьої години.</translation>
+        <translation>При %1°: початок ранкових цивільних сутінків і ранкової синьої години.</translation>
     </message>
     <message>
         <location line="-19"/>
