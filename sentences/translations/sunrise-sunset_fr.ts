@@ -41,7 +41,7 @@
     <message>
         <location line="+1"/>
         <source>The Sun&apos;s centre on the horizon %1</source>
-        <translation>Centre du Soleil à l’horizon %1</translation>
+        <translation>Centre du Soleil à l&apos;horizon %1</translation>
     </message>
     <message>
         <location line="+1"/>
