@@ -810,12 +810,12 @@
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>Innerhalb eines Jahres in beide Richtungen gibt es keinen Sonnenaufgang bei %1°.</translation>
+        <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenaufgang bei %1°.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° within a year either way.</source>
-        <translation>Innerhalb eines Jahres in beide Richtungen gibt es keinen Sonnenuntergang bei %1°.</translation>
+        <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenuntergang bei %1°.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -978,12 +978,12 @@
     <message>
         <location line="+8"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
-        <translation>Vor %1, als die Aufzeichnungen der Zeitzone dieses Computers, %2, beginnen, galt die mittlere Ortszeit: die Länge jedes Ortes / 15.</translation>
+        <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone dieses Computers, %2, galt die mittlere Ortszeit: die Länge jedes Ortes / 15.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Vor %1, als die Aufzeichnungen der Zeitzone von %2, %3, beginnen, galt die mittlere Ortszeit: Zone ist die Länge des Ortes / 15, %4.</translation>
+        <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone von %2, %3, galt die mittlere Ortszeit: Zone ist die Länge des Ortes / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>

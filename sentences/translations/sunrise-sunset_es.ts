@@ -978,12 +978,12 @@
     <message>
         <location line="+8"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
-        <translation>Antes de %1, cuando empiezan los registros de la zona horaria de este equipo, %2, los relojes seguían la hora media local: la longitud / 15 de cada lugar.</translation>
+        <translation>Antes de %1, año en que empiezan los registros de la zona horaria de este equipo, %2, los relojes seguían la hora media local: la longitud / 15 de cada lugar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Antes de %1, cuando empiezan los registros de la zona horaria de %2, %3, los relojes seguían la hora media local: Zona es la longitud del lugar / 15, %4.</translation>
+        <translation>Antes de %1, año en que empiezan los registros de la zona horaria de %2, %3, los relojes seguían la hora media local: Zona es la longitud del lugar / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>

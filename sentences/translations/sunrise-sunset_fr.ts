@@ -978,12 +978,12 @@
     <message>
         <location line="+8"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
-        <translation>Avant %1, quand commencent les données du fuseau horaire de cet ordinateur, %2, les horloges suivaient le temps moyen local : la longitude / 15 de chaque lieu.</translation>
+        <translation>Avant %1, année où commencent les données du fuseau horaire de cet ordinateur, %2, les horloges suivaient le temps moyen local : la longitude / 15 de chaque lieu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Avant %1, quand commencent les données du fuseau horaire de %2, %3, les horloges suivaient le temps moyen local : Fuseau vaut la longitude du lieu / 15, %4.</translation>
+        <translation>Avant %1, année où commencent les données du fuseau horaire de %2, %3, les horloges suivaient le temps moyen local : Fuseau vaut la longitude du lieu / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -978,12 +978,12 @@
     <message>
         <location line="+8"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
-        <translation>Prima del %1, quando iniziano i dati del fuso orario di questo computer, %2, gli orologi seguivano il tempo medio locale: la longitudine / 15 di ogni luogo.</translation>
+        <translation>Prima del %1, anno in cui iniziano i dati del fuso orario di questo computer, %2, gli orologi seguivano il tempo medio locale: la longitudine / 15 di ogni luogo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Prima del %1, quando iniziano i dati del fuso orario di %2, %3, gli orologi seguivano il tempo medio locale: Fuso è la longitudine del luogo / 15, %4.</translation>
+        <translation>Prima del %1, anno in cui iniziano i dati del fuso orario di %2, %3, gli orologi seguivano il tempo medio locale: Fuso è la longitudine del luogo / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>

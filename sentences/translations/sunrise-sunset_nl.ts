@@ -978,12 +978,12 @@
     <message>
         <location line="+8"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
-        <translation>Vóór %1, het begin van de gegevens van de tijdzone van deze computer, %2, liepen de klokken op lokale middelbare tijd: de lengtegraad / 15 van elke plaats.</translation>
+        <translation>Vóór %1, het jaar waarin de gegevens van de tijdzone van deze computer, %2, beginnen, liepen de klokken op lokale middelbare tijd: de lengtegraad / 15 van elke plaats.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Vóór %1, het begin van de gegevens van de tijdzone van %2, %3, liepen de klokken op lokale middelbare tijd: Zone is de lengtegraad van de plaats / 15, %4.</translation>
+        <translation>Vóór %1, het jaar waarin de gegevens van de tijdzone van %2, %3, beginnen, liepen de klokken op lokale middelbare tijd: Zone is de lengtegraad van de plaats / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
