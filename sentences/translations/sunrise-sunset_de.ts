@@ -260,7 +260,7 @@
     <message>
         <location filename="../control_help.cpp" line="+13"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
-        <translation>Tag des Monats, auf eine ganze Zahl gerundet, eine Hälfte zur geraden hin (20.5 wird 20, 21.5 wird 22). Ein Tag nach dem Monatsende zählt in den nächsten Monat weiter (Tag 31 im April ist der 1. Mai); Tag 0 ist der letzte Tag des Vormonats.</translation>
+        <translation>Tag des Monats, auf eine ganze Zahl gerundet, genau halbe Werte zur geraden hin (20.5 wird 20, 21.5 wird 22). Ein Tag nach dem Monatsende zählt in den nächsten Monat weiter (Tag 31 im April ist der 1. Mai); Tag 0 ist der letzte Tag des Vormonats.</translation>
     </message>
     <message>
         <location line="+7"/>

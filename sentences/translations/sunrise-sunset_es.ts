@@ -260,7 +260,7 @@
     <message>
         <location filename="../control_help.cpp" line="+13"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
-        <translation>Día del mes, redondeado a un número entero, la mitad hacia el par (20.5 da 20, 21.5 da 22). Un día después del fin del mes sigue contando en el mes siguiente (el día 31 de abril es el 1 de mayo); el día 0 es el último día del mes anterior.</translation>
+        <translation>Día del mes, redondeado a un número entero, las mitades hacia el número par (20.5 da 20, 21.5 da 22). Un día después del fin del mes sigue contando en el mes siguiente (el día 31 de abril es el 1 de mayo); el día 0 es el último día del mes anterior.</translation>
     </message>
     <message>
         <location line="+7"/>

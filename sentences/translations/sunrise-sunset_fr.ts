@@ -260,7 +260,7 @@
     <message>
         <location filename="../control_help.cpp" line="+13"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
-        <translation>Jour du mois, arrondi à un nombre entier, une moitié vers le nombre pair (20.5 donne 20, 21.5 donne 22). Un jour au-delà de la fin du mois se poursuit dans le mois suivant (le jour 31 d’avril est le 1 mai)&#xa0;; le jour 0 est le dernier jour du mois précédent.</translation>
+        <translation>Jour du mois, arrondi à un nombre entier, les demis vers le nombre pair (20.5 donne 20, 21.5 donne 22). Un jour au-delà de la fin du mois se poursuit dans le mois suivant (le jour 31 d’avril est le 1 mai)&#xa0;; le jour 0 est le dernier jour du mois précédent.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -260,7 +260,7 @@
     <message>
         <location filename="../control_help.cpp" line="+13"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
-        <translation>Giorno del mese, arrotondato a un numero intero, la metà verso il pari (20.5 dà 20, 21.5 dà 22). Un giorno oltre la fine del mese continua nel mese successivo (il giorno 31 di aprile è il 1 maggio); il giorno 0 è l&apos;ultimo giorno del mese precedente.</translation>
+        <translation>Giorno del mese, arrotondato a un numero intero, le metà verso il numero pari (20.5 dà 20, 21.5 dà 22). Un giorno oltre la fine del mese continua nel mese successivo (il giorno 31 di aprile è il 1 maggio); il giorno 0 è l&apos;ultimo giorno del mese precedente.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -933,7 +933,7 @@
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): TZone %4.</source>
-        <translation>Il %1 il fuso orario di questo computer, %2, è %3 (orologi indietro): Fuso %4.</translation>
+        <translation>Il %1 il fuso orario di questo computer, %2, è %3 (orologi spostati indietro): Fuso %4.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -953,7 +953,7 @@
     <message>
         <location line="+2"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Il %1 il fuso orario di %2, %3, è %4 (orologi indietro): Fuso %5.</translation>
+        <translation>Il %1 il fuso orario di %2, %3, è %4 (orologi spostati indietro): Fuso %5.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -973,7 +973,7 @@
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>La data digitata non è adatta, quindi Fuso ha ricevuto la differenza di oggi: il %1 il fuso orario di %2, %3, è %4 (orologi indietro): Fuso %5.</translation>
+        <translation>La data digitata non è adatta, quindi Fuso ha ricevuto la differenza di oggi: il %1 il fuso orario di %2, %3, è %4 (orologi spostati indietro): Fuso %5.</translation>
     </message>
     <message>
         <location line="+8"/>

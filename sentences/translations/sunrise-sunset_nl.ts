@@ -260,7 +260,7 @@
     <message>
         <location filename="../control_help.cpp" line="+13"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
-        <translation>Dag van de maand, afgerond op een geheel getal, een half naar het even getal (20.5 wordt 20, 21.5 wordt 22). Een dag na het einde van de maand telt door in de volgende maand (dag 31 van april is 1 mei); dag 0 is de laatste dag van de maand ervoor.</translation>
+        <translation>Dag van de maand, afgerond op een geheel getal, halven naar het even getal (20.5 wordt 20, 21.5 wordt 22). Een dag na het einde van de maand telt door in de volgende maand (dag 31 van april is 1 mei); dag 0 is de laatste dag van de maand ervoor.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -260,7 +260,7 @@
     <message>
         <location filename="../control_help.cpp" line="+13"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
-        <translation>Dia do mês, arredondado para um número inteiro, a metade para o par (20.5 dá 20, 21.5 dá 22). Um dia além do fim do mês continua a contar no mês seguinte (o dia 31 de abril é 1 de maio); o dia 0 é o último dia do mês anterior.</translation>
+        <translation>Dia do mês, arredondado para um número inteiro, as metades para o número par (20.5 dá 20, 21.5 dá 22). Um dia além do fim do mês continua a contar no mês seguinte (o dia 31 de abril é 1 de maio); o dia 0 é o último dia do mês anterior.</translation>
     </message>
     <message>
         <location line="+7"/>
