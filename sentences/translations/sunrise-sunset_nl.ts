@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>Blue hour %1</source>
-        <translation>Blauwe uur %1</translation>
+        <translation>Blauw uur %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue hour, dark end %1</source>
-        <translation>Blauwe uur, donkere kant %1</translation>
+        <translation>Blauw uur, donkere kant %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -46,7 +46,7 @@
     <message>
         <location line="+1"/>
         <source>Sunrise and sunset seen from %2 m up %1</source>
-        <translation>Zonsopkomst en -ondergang gezien van %2 m hoogte %1</translation>
+        <translation>Zonsopkomst en -ondergang gezien vanaf %2 m hoogte %1</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -174,7 +174,7 @@
     <message>
         <location line="+3"/>
         <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
-        <translation>De tijden gelden voor %1°: zonsopkomst en zonsondergang gezien van %2 m boven het omringende land of de zee.</translation>
+        <translation>De tijden gelden voor %1°: zonsopkomst en zonsondergang gezien vanaf %2 m boven het omringende land of de zee.</translation>
     </message>
     <message>
         <location line="+275"/>
@@ -270,7 +270,7 @@
     <message>
         <location line="+5"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>Jaar, -32768 tot en met 32767 (januari en februari vanaf -32767), afgerond zoals Dag. Gregoriaanse kalender, ook vóór 1582 (jaar 0 is 1 v.Chr.); vóór maart van jaar 0 valt een datum een dag te laat uit, behalve van maart van een schrikkeljaar tot de februari erna.</translation>
+        <translation>Jaar, -32768 tot en met 32767 (januari en februari vanaf -32767), afgerond zoals Dag. Gregoriaanse kalender, ook vóór 1582 (jaar 0 is 1 v.Chr.); vóór maart van jaar 0 valt een datum een dag te laat uit, behalve van maart van een schrikkeljaar tot en met de februari daarna.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -280,12 +280,12 @@
     <message>
         <location line="+6"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Breedtegraad in graden, -90 tot en met 90, noord positief (ten zuiden van de evenaar negatief). Of typ de naam van een plaats en kies die uit de lijst: dat vult Breedte, Lengte en Zone in.</translation>
+        <translation>Geografische breedte in graden, -90 tot en met 90, noord positief (ten zuiden van de evenaar negatief). Of typ de naam van een plaats en kies die uit de lijst: dat vult Breedte, Lengte en Zone in.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Lengtegraad in graden, -180 tot en met 180, oost positief (ten westen van Greenwich negatief). Of typ de naam van een plaats en kies die uit de lijst: dat vult Breedte, Lengte en Zone in.</translation>
+        <translation>Geografische lengte in graden, -180 tot en met 180, oost positief (ten westen van Greenwich negatief). Of typ de naam van een plaats en kies die uit de lijst: dat vult Breedte, Lengte en Zone in.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -720,12 +720,12 @@
     <message>
         <location line="+3"/>
         <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
-        <translation>Bij %1°: zonsopkomst gezien van %2 m boven het omringende land of de zee.</translation>
+        <translation>Bij %1°: zonsopkomst gezien vanaf %2 m boven het omringende land of de zee.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
-        <translation>Bij %1°: zonsondergang gezien van %2 m boven het omringende land of de zee.</translation>
+        <translation>Bij %1°: zonsondergang gezien vanaf %2 m boven het omringende land of de zee.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -905,12 +905,12 @@
     <message>
         <location line="+72"/>
         <source>TZone %1 is not the offset of %2: its time zone, %3, gives TZone %4.</source>
-        <translation>Zone %1 is niet het verschil van %2: de tijdzone daarvan, %3, geeft Zone %4.</translation>
+        <translation>Zone %1 is niet het tijdverschil van %2: de tijdzone daarvan, %3, geeft Zone %4.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>TZone %1 is not the offset of %2 on %3: its time zone, %4, gives TZone %5.</source>
-        <translation>Zone %1 is niet het verschil van %2 op %3: de tijdzone daarvan, %4, geeft Zone %5.</translation>
+        <translation>Zone %1 is niet het tijdverschil van %2 op %3: de tijdzone daarvan, %4, geeft Zone %5.</translation>
     </message>
 </context>
 <context>
@@ -958,22 +958,22 @@
     <message>
         <location line="+2"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>De getypte datum past niet, dus kreeg Zone het verschil van vandaag: op %1 is de tijdzone van %2, %3, %4: Zone %5.</translation>
+        <translation>De getypte datum past niet, dus kreeg Zone het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4: Zone %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>De getypte datum past niet, dus kreeg Zone het verschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (standaardtijd): Zone %5.</translation>
+        <translation>De getypte datum past niet, dus kreeg Zone het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (standaardtijd): Zone %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>De getypte datum past niet, dus kreeg Zone het verschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (zomertijd): Zone %5.</translation>
+        <translation>De getypte datum past niet, dus kreeg Zone het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (zomertijd): Zone %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>De getypte datum past niet, dus kreeg Zone het verschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (klok teruggezet): Zone %5.</translation>
+        <translation>De getypte datum past niet, dus kreeg Zone het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (klok teruggezet): Zone %5.</translation>
     </message>
     <message>
         <location line="+8"/>
