@@ -310,7 +310,7 @@
     <message>
         <location line="+11"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or Alt+C.</source>
-        <translation>Calcule le jour J2000, le lever et le coucher du soleil à partir des champs. Touches&#xa0;: Entrée dans n’importe quel champ, ou Alt+C.</translation>
+        <translation>Calcule le numéro de jour J2000, le lever et le coucher du soleil à partir des champs. Touches&#xa0;: Entrée dans n’importe quel champ, ou Alt+C.</translation>
     </message>
     <message>
         <location line="+7"/>
