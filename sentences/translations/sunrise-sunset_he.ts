@@ -403,12 +403,12 @@
     <message>
         <location line="+4"/>
         <source>Sunrise is at approximately</source>
-        <translation>הזריחה בערך ב־</translation>
+        <translation>הזריחה בערך בשעה</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sunset is at approximately</source>
-        <translation>השקיעה בערך ב־</translation>
+        <translation>השקיעה בערך בשעה</translation>
     </message>
     <message>
         <location line="+10"/>
