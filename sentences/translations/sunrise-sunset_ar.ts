@@ -294,12 +294,12 @@
     <message>
         <location line="+6"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30.</source>
-        <translation>فرق التوقيت بالساعات، يُضاف إلى UT، والشرق موجب: 1 لـ UT+1، و-5 لـ UT-5، و5.5 لـ UT+5:30.</translation>
+        <translation>فرق التوقيت بالساعات، يُضاف إلى UT، والشرق موجب: 1 لـ UT+1، -5 لـ UT-5، 5.5 لـ UT+5:30.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight.</source>
-        <translation>ارتفاع مركز الشمس بالدرجات الذي تشرق عنده وتغرب: -0.833 للشروق والغروب، و-6 للشفق المدني، و-12 للبحري، و-18 للفلكي.</translation>
+        <translation>ارتفاع مركز الشمس بالدرجات الذي تشرق عنده وتغرب: -0.833 للشروق والغروب، -6 للشفق المدني، -12 للبحري، -18 للفلكي.</translation>
     </message>
     <message>
         <location line="+6"/>

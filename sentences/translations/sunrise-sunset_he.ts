@@ -270,7 +270,7 @@
     <message>
         <location line="+5"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>שנה, -32768 עד 32767 (ינואר ופברואר מ־-32767 והלאה), מעוגלת כמו יום. לוח השנה הגרגוריאני, גם לפני 1582 (שנה 0 היא 1 לפנה״ס); לפני מרץ של שנה 0 תאריך יוצא מאוחר ביום, פרט לתקופה ממרץ של שנה מעוברת ועד פברואר שאחריו.</translation>
+        <translation>שנה, -32768 עד 32767 (ינואר ופברואר: -32767 והלאה), מעוגלת כמו יום. לוח השנה הגרגוריאני, גם לפני 1582 (שנה 0 היא 1 לפנה״ס); לפני מרץ של שנה 0 תאריך יוצא מאוחר ביום, פרט לתקופה ממרץ של שנה מעוברת ועד פברואר שאחריו.</translation>
     </message>
     <message>
         <location line="+7"/>
