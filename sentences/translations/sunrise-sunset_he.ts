@@ -78,62 +78,62 @@
     <message>
         <location filename="../result_notes.cpp" line="+95"/>
         <source>Sunrise is at approximately %1.</source>
-        <translation>הזריחה בערך ב־%1.</translation>
+        <translation>הזריחה בערך בשעה %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunrise is at approximately %1, %2.</source>
-        <translation>הזריחה בערך ב־%1, %2.</translation>
+        <translation>הזריחה בערך בשעה %1, %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset is at approximately %1.</source>
-        <translation>השקיעה בערך ב־%1.</translation>
+        <translation>השקיעה בערך בשעה %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset is at approximately %1, %2.</source>
-        <translation>השקיעה בערך ב־%1, %2.</translation>
+        <translation>השקיעה בערך בשעה %1, %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
-        <translation>זריחה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה ב־%2.</translation>
+        <translation>זריחה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
-        <translation>זריחה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה ב־%2, %3.</translation>
+        <translation>זריחה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
-        <translation>שקיעה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה ב־%2.</translation>
+        <translation>שקיעה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
-        <translation>שקיעה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה ב־%2, %3.</translation>
+        <translation>שקיעה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
-        <translation>זריחה: אין, השמש נשארת מתחת ל־%1° כל היום; חצות היום המקומית ב־%2.</translation>
+        <translation>זריחה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
-        <translation>זריחה: אין, השמש נשארת מתחת ל־%1° כל היום; חצות היום המקומית ב־%2, %3.</translation>
+        <translation>זריחה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
-        <translation>שקיעה: אין, השמש נשארת מתחת ל־%1° כל היום; חצות היום המקומית ב־%2.</translation>
+        <translation>שקיעה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
-        <translation>שקיעה: אין, השמש נשארת מתחת ל־%1° כל היום; חצות היום המקומית ב־%2, %3.</translation>
+        <translation>שקיעה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2, %3.</translation>
     </message>
     <message>
         <location line="+123"/>
@@ -179,7 +179,7 @@
     <message>
         <location line="+275"/>
         <source>Day length %1 h %2 min at %3°.</source>
-        <translation>אורך היום %1 ש׳ %2 דק׳ ב־%3°.</translation>
+        <translation>אורך היום %1 ש׳ %2 דק׳ בגובה %3°.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -608,214 +608,214 @@
     <message>
         <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
-        <translation>השמש נשארת מתחת ל־%1° כל היום: אין זריחה. השעה המוצגת היא חצות היום המקומית.</translation>
+        <translation>השמש נשארת מתחת לגובה %1° כל היום: אין זריחה. השעה המוצגת היא חצות היום המקומית.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
-        <translation>השמש נשארת מתחת ל־%1° כל היום: אין שקיעה. השעה המוצגת היא חצות היום המקומית.</translation>
+        <translation>השמש נשארת מתחת לגובה %1° כל היום: אין שקיעה. השעה המוצגת היא חצות היום המקומית.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>ב־%1, התאריך שהוקלד, הזריחה היא ב־%2 (זריחת המודל ב־%3 לפי UT).</translation>
+        <translation>ב־%1, התאריך שהוקלד, הזריחה היא בשעה %2 (זריחת המודל בשעה %3 לפי UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>ב־%1, התאריך שהוקלד, השקיעה היא ב־%2 (שקיעת המודל ב־%3 לפי UT).</translation>
+        <translation>ב־%1, התאריך שהוקלד, השקיעה היא בשעה %2 (שקיעת המודל בשעה %3 לפי UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
-        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מעל %2° כל היום: אין זריחה; הנקודה הנמוכה ביותר שלה ב־%3.</translation>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מעל %2° כל היום: אין זריחה; הנקודה הנמוכה ביותר שלה בשעה %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
-        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מעל %2° כל היום: אין שקיעה; הנקודה הנמוכה ביותר שלה ב־%3.</translation>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מעל %2° כל היום: אין שקיעה; הנקודה הנמוכה ביותר שלה בשעה %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
-        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מתחת ל־%2° כל היום: אין זריחה; חצות היום המקומית ב־%3.</translation>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מתחת לגובה %2° כל היום: אין זריחה; חצות היום המקומית בשעה %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
-        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מתחת ל־%2° כל היום: אין שקיעה; חצות היום המקומית ב־%3.</translation>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מתחת לגובה %2° כל היום: אין שקיעה; חצות היום המקומית בשעה %3.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
-        <translation>ב־%1°: זריחה, השפה העליונה של השמש על האופק.</translation>
+        <translation>בגובה %1°: זריחה, השפה העליונה של השמש על האופק.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
-        <translation>ב־%1°: שקיעה, השפה העליונה של השמש על האופק.</translation>
+        <translation>בגובה %1°: שקיעה, השפה העליונה של השמש על האופק.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
-        <translation>ב־%1°: שחר אזרחי, שבו מתחילים הדמדומים האזרחיים והשעה הכחולה של הבוקר.</translation>
+        <translation>בגובה %1°: שחר אזרחי, שבו מתחילים הדמדומים האזרחיים והשעה הכחולה של הבוקר.</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>ב־%1°: ערב אזרחי, שבו מסתיימים הדמדומים האזרחיים והשעה הכחולה של הערב.</translation>
+        <translation>בגובה %1°: ערב אזרחי, שבו מסתיימים הדמדומים האזרחיים והשעה הכחולה של הערב.</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
-        <translation>ב־%1°: שחר ימי, שבו מתחילים הדמדומים הימיים.</translation>
+        <translation>בגובה %1°: שחר ימי, שבו מתחילים הדמדומים הימיים.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>ב־%1°: ערב ימי, שבו מסתיימים הדמדומים הימיים.</translation>
+        <translation>בגובה %1°: ערב ימי, שבו מסתיימים הדמדומים הימיים.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
-        <translation>ב־%1°: שחר אסטרונומי, שבו הלילה מסתיים והדמדומים האסטרונומיים מתחילים.</translation>
+        <translation>בגובה %1°: שחר אסטרונומי, שבו הלילה מסתיים והדמדומים האסטרונומיים מתחילים.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>ב־%1°: ערב אסטרונומי, שבו הדמדומים האסטרונומיים מסתיימים והלילה מתחיל.</translation>
+        <translation>בגובה %1°: ערב אסטרונומי, שבו הדמדומים האסטרונומיים מסתיימים והלילה מתחיל.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: the end of the morning golden hour.</source>
-        <translation>ב־%1°: סוף שעת הזהב של הבוקר.</translation>
+        <translation>בגובה %1°: סוף שעת הזהב של הבוקר.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: the start of the evening golden hour.</source>
-        <translation>ב־%1°: תחילת שעת הזהב של הערב.</translation>
+        <translation>בגובה %1°: תחילת שעת הזהב של הערב.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
-        <translation>ב־%1°: סוף השעה הכחולה של הבוקר ותחילת שעת הזהב.</translation>
+        <translation>בגובה %1°: סוף השעה הכחולה של הבוקר ותחילת שעת הזהב.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
-        <translation>ב־%1°: סוף שעת הזהב של הערב ותחילת השעה הכחולה.</translation>
+        <translation>בגובה %1°: סוף שעת הזהב של הערב ותחילת השעה הכחולה.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
-        <translation>ב־%1°: מרכז השמש על האופק בזריחתה, ללא שבירה.</translation>
+        <translation>בגובה %1°: מרכז השמש על האופק בזריחתה, ללא שבירה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
-        <translation>ב־%1°: מרכז השמש על האופק בשקיעתה, ללא שבירה.</translation>
+        <translation>בגובה %1°: מרכז השמש על האופק בשקיעתה, ללא שבירה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
-        <translation>ב־%1°: זריחה כפי שנראית מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
+        <translation>בגובה %1°: זריחה כפי שנראית מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
-        <translation>ב־%1°: שקיעה כפי שנראית מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
+        <translation>בגובה %1°: שקיעה כפי שנראית מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
-        <translation>ב־%1°: מרכז השמש %2° מתחת לאופק, בעלייה.</translation>
+        <translation>בגובה %1°: מרכז השמש %2° מתחת לאופק, בעלייה.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
-        <translation>ב־%1°: מרכז השמש %2° מתחת לאופק, בירידה.</translation>
+        <translation>בגובה %1°: מרכז השמש %2° מתחת לאופק, בירידה.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
-        <translation>ב־%1°: מרכז השמש %2° מעל האופק, בעלייה.</translation>
+        <translation>בגובה %1°: מרכז השמש %2° מעל האופק, בעלייה.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
-        <translation>ב־%1°: מרכז השמש %2° מעל האופק, בירידה.</translation>
+        <translation>בגובה %1°: מרכז השמש %2° מעל האופק, בירידה.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° on the same date: %2 on %3.</source>
-        <translation>זריחה ב־%1° באותו תאריך: %2 ב־%3.</translation>
+        <translation>זריחה בגובה %1° באותו תאריך: %2 ב־%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° on the same date: %2 on %3.</source>
-        <translation>שקיעה ב־%1° באותו תאריך: %2 ב־%3.</translation>
+        <translation>שקיעה בגובה %1° באותו תאריך: %2 ב־%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>אין זריחה ב־%1° באותו תאריך: השמש נשארת מעל גובה זה כל היום.</translation>
+        <translation>אין זריחה בגובה %1° באותו תאריך: השמש נשארת מעל גובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>אין שקיעה ב־%1° באותו תאריך: השמש נשארת מעל גובה זה כל היום.</translation>
+        <translation>אין שקיעה בגובה %1° באותו תאריך: השמש נשארת מעל גובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>אין זריחה ב־%1° באותו תאריך: השמש נשארת מתחת לגובה זה כל היום.</translation>
+        <translation>אין זריחה בגובה %1° באותו תאריך: השמש נשארת מתחת לגובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>אין שקיעה ב־%1° באותו תאריך: השמש נשארת מתחת לגובה זה כל היום.</translation>
+        <translation>אין שקיעה בגובה %1° באותו תאריך: השמש נשארת מתחת לגובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>הזריחה הבאה ב־%1° היא ב־%2, %3; האחרונה הייתה ב־%4, %5.</translation>
+        <translation>הזריחה הבאה בגובה %1° היא ב־%2, %3; האחרונה הייתה ב־%4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>השקיעה הבאה ב־%1° היא ב־%2, %3; האחרונה הייתה ב־%4, %5.</translation>
+        <translation>השקיעה הבאה בגובה %1° היא ב־%2, %3; האחרונה הייתה ב־%4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
-        <translation>הזריחה הבאה ב־%1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
+        <translation>הזריחה הבאה בגובה %1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
-        <translation>השקיעה הבאה ב־%1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
+        <translation>השקיעה הבאה בגובה %1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>אין זריחה ב־%1° בשנה שאחרי; האחרונה הייתה ב־%2, %3.</translation>
+        <translation>אין זריחה בגובה %1° בשנה שאחרי; האחרונה הייתה ב־%2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>אין שקיעה ב־%1° בשנה שאחרי; האחרונה הייתה ב־%2, %3.</translation>
+        <translation>אין שקיעה בגובה %1° בשנה שאחרי; האחרונה הייתה ב־%2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>אין זריחה ב־%1° בטווח של שנה לכל כיוון.</translation>
+        <translation>אין זריחה בגובה %1° בטווח של שנה לכל כיוון.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° within a year either way.</source>
-        <translation>אין שקיעה ב־%1° בטווח של שנה לכל כיוון.</translation>
+        <translation>אין שקיעה בגובה %1° בטווח של שנה לכל כיוון.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -860,12 +860,12 @@
     <message>
         <location line="+46"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
-        <translation>לפי מודל זה שתי זריחות חלות ב־%1, התאריך שהוקלד: ב־%2 וב־%3.</translation>
+        <translation>לפי מודל זה שתי זריחות חלות ב־%1, התאריך שהוקלד: בשעה %2 ובשעה %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
-        <translation>לפי מודל זה שתי שקיעות חלות ב־%1, התאריך שהוקלד: ב־%2 וב־%3.</translation>
+        <translation>לפי מודל זה שתי שקיעות חלות ב־%1, התאריך שהוקלד: בשעה %2 ובשעה %3.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -900,7 +900,7 @@
     <message>
         <location line="+20"/>
         <source>Day length %1 h %2 min at %3°</source>
-        <translation>אורך היום %1 ש׳ %2 דק׳ ב־%3°</translation>
+        <translation>אורך היום %1 ש׳ %2 דק׳ בגובה %3°</translation>
     </message>
     <message>
         <location line="+72"/>
