@@ -463,7 +463,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>הזריחה והשקיעה המוצגות הן מהחישוב הקודם, לא מהטקסטים האלה.</translation>
+        <translation>הזריחה והשקיעה המוצגות הן מהחישוב הקודם, לא מהטקסטים שבשדות כעת.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>

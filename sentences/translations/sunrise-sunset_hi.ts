@@ -427,7 +427,7 @@
         <location filename="../messages.cpp" line="+19"/>
         <source>%1 %2 is beyond the largest number, about 1.8E+308.</source>
         <comment>%1 a field&apos;s caption, %2 its text</comment>
-        <translation>%1 %2 सबसे बड़ी संख्या, लगभग 1.8E+308, से बाहर है।</translation>
+        <translation>%1 %2 सबसे बड़ी संख्या (लगभग 1.8E+308) से बड़ा है।</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -438,7 +438,7 @@
     <message>
         <location line="+7"/>
         <source>The number is beyond the largest one, about 1.8E+308.</source>
-        <translation>संख्या सबसे बड़ी संख्या, लगभग 1.8E+308, से बाहर है।</translation>
+        <translation>संख्या सबसे बड़ी संख्या (लगभग 1.8E+308) से बड़ी है।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -463,7 +463,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>दिखाए गए सूर्योदय और सूर्यास्त पिछली गणना के हैं, इन पाठों के नहीं।</translation>
+        <translation>दिखाए गए सूर्योदय और सूर्यास्त पिछली गणना के हैं, अभी लिखे गए मानों के नहीं।</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>

@@ -462,7 +462,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>表示されている日の出と日の入りは前回の計算のもので、これらのテキストからのものではありません。</translation>
+        <translation>表示されている日の出と日の入りは前回の計算のもので、現在の入力内容によるものではありません。</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>

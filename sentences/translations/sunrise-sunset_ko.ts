@@ -97,22 +97,22 @@
     <message>
         <location line="+1"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
-        <translation>일출: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 지점은 %2입니다.</translation>
+        <translation>일출: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 때는 %2입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
-        <translation>일출: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 지점은 %2, %3입니다.</translation>
+        <translation>일출: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 때는 %2, %3입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
-        <translation>일몰: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 지점은 %2입니다.</translation>
+        <translation>일몰: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 때는 %2입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
-        <translation>일몰: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 지점은 %2, %3입니다.</translation>
+        <translation>일몰: 없음, 태양이 하루 종일 %1° 위에 있습니다. 가장 낮은 때는 %2, %3입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -462,7 +462,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>표시된 일출과 일몰은 이 텍스트가 아니라 이전 계산의 결과입니다.</translation>
+        <translation>표시된 일출과 일몰은 지금 입력된 값이 아니라 이전 계산의 결과입니다.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>
@@ -776,32 +776,32 @@
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>%1°의 다음 일출은 %2 %3이고, 마지막 일출은 %4 %5였습니다.</translation>
+        <translation>%1°의 다음 일출: %2 %3, 마지막 일출: %4 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>%1°의 다음 일몰은 %2 %3이고, 마지막 일몰은 %4 %5였습니다.</translation>
+        <translation>%1°의 다음 일몰: %2 %3, 마지막 일몰: %4 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
-        <translation>%1°의 다음 일출은 %2 %3이고, 그 전 한 해 동안에는 없었습니다.</translation>
+        <translation>%1°의 다음 일출: %2 %3. 그 전 한 해 동안에는 일출이 없었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
-        <translation>%1°의 다음 일몰은 %2 %3이고, 그 전 한 해 동안에는 없었습니다.</translation>
+        <translation>%1°의 다음 일몰: %2 %3. 그 전 한 해 동안에는 일몰이 없었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>그 후 한 해 동안 %1° 일출이 없습니다. 마지막 일출은 %2 %3였습니다.</translation>
+        <translation>그 후 한 해 동안 %1° 일출이 없습니다. 마지막 일출: %2 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>그 후 한 해 동안 %1° 일몰이 없습니다. 마지막 일몰은 %2 %3였습니다.</translation>
+        <translation>그 후 한 해 동안 %1° 일몰이 없습니다. 마지막 일몰: %2 %3.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -462,7 +462,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>所示的日出和日落来自上一次计算，而不是这些文本。</translation>
+        <translation>所示的日出和日落来自上一次计算，而不是当前输入的内容。</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>

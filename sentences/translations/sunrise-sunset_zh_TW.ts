@@ -462,7 +462,7 @@
     <message>
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>所示的日出和日落來自上一次計算，而不是這些文字。</translation>
+        <translation>所示的日出和日落來自上一次計算，而不是目前輸入的內容。</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+27"/>
