@@ -634,12 +634,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>في %1، التاريخ المكتوب، يكون الشروق عند %2 (شروق النموذج في %3 بتوقيت UT).</translation>
+        <translation>في %1، التاريخ المكتوب، يكون الشروق عند %2 (شروق النموذج عند %3 بتوقيت UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>في %1، التاريخ المكتوب، يكون الغروب عند %2 (غروب النموذج في %3 بتوقيت UT).</translation>
+        <translation>في %1، التاريخ المكتوب، يكون الغروب عند %2 (غروب النموذج عند %3 بتوقيت UT).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -776,22 +776,22 @@
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>لا شروق عند %1° في التاريخ نفسه: تبقى الشمس فوق هذه الدرجة طوال اليوم.</translation>
+        <translation>لا شروق عند %1° في التاريخ نفسه: تبقى الشمس فوق هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>لا غروب عند %1° في التاريخ نفسه: تبقى الشمس فوق هذه الدرجة طوال اليوم.</translation>
+        <translation>لا غروب عند %1° في التاريخ نفسه: تبقى الشمس فوق هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>لا شروق عند %1° في التاريخ نفسه: تبقى الشمس تحت هذه الدرجة طوال اليوم.</translation>
+        <translation>لا شروق عند %1° في التاريخ نفسه: تبقى الشمس تحت هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>لا غروب عند %1° في التاريخ نفسه: تبقى الشمس تحت هذه الدرجة طوال اليوم.</translation>
+        <translation>لا غروب عند %1° في التاريخ نفسه: تبقى الشمس تحت هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -974,22 +974,22 @@
     <message>
         <location line="+2"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>التاريخ المكتوب لا يناسب، فأُعطيت منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4: منطقة %5.</translation>
+        <translation>التاريخ المكتوب لا يناسب، فأُعطي حقل منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4: منطقة %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>التاريخ المكتوب لا يناسب، فأُعطيت منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت القياسي): منطقة %5.</translation>
+        <translation>التاريخ المكتوب لا يناسب، فأُعطي حقل منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت القياسي): منطقة %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>التاريخ المكتوب لا يناسب، فأُعطيت منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت الصيفي): منطقة %5.</translation>
+        <translation>التاريخ المكتوب لا يناسب، فأُعطي حقل منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت الصيفي): منطقة %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>التاريخ المكتوب لا يناسب، فأُعطيت منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (أُرجِعت الساعات): منطقة %5.</translation>
+        <translation>التاريخ المكتوب لا يناسب، فأُعطي حقل منطقة فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (أُرجِعت الساعات): منطقة %5.</translation>
     </message>
     <message>
         <location line="+8"/>
