@@ -144,17 +144,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>Gli orari valgono per %1°: inizio e fine del crepuscolo civile.</translation>
+        <translation>Gli orari valgono per %1°: inizio del crepuscolo civile del mattino e fine di quello della sera.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>Gli orari valgono per %1°: inizio e fine del crepuscolo nautico.</translation>
+        <translation>Gli orari valgono per %1°: inizio del crepuscolo nautico del mattino e fine di quello della sera.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>Gli orari valgono per %1°: inizio e fine del crepuscolo astronomico.</translation>
+        <translation>Gli orari valgono per %1°: inizio del crepuscolo astronomico del mattino e fine di quello della sera.</translation>
     </message>
     <message>
         <location line="+1"/>
