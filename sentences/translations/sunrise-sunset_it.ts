@@ -665,7 +665,7 @@
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>A %1°: crepuscolo civile serale, dove finiscono il crepuscolo civile e l&apos;ora blu della sera.</translation>
+        <translation>A %1°: la fine del crepuscolo civile serale e dell&apos;ora blu della sera.</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -675,7 +675,7 @@
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>A %1°: crepuscolo nautico serale, dove finisce il crepuscolo nautico.</translation>
+        <translation>A %1°: la fine del crepuscolo nautico serale.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -685,7 +685,7 @@
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>A %1°: crepuscolo astronomico serale, dove finisce il crepuscolo astronomico e inizia la notte.</translation>
+        <translation>A %1°: la fine del crepuscolo astronomico serale e l&apos;inizio della notte.</translation>
     </message>
     <message>
         <location line="+3"/>
