@@ -144,17 +144,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>Die Zeiten gelten für %1°: bürgerliche Morgen- und Abenddämmerung.</translation>
+        <translation>Die Zeiten gelten für %1°: der Beginn der morgendlichen und das Ende der abendlichen bürgerlichen Dämmerung.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>Die Zeiten gelten für %1°: nautische Morgen- und Abenddämmerung.</translation>
+        <translation>Die Zeiten gelten für %1°: der Beginn der morgendlichen und das Ende der abendlichen nautischen Dämmerung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>Die Zeiten gelten für %1°: astronomische Morgen- und Abenddämmerung.</translation>
+        <translation>Die Zeiten gelten für %1°: der Beginn der morgendlichen und das Ende der abendlichen astronomischen Dämmerung.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -659,33 +659,33 @@
         <location line="+1"/>
         <location line="+22"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
-        <translation>Bei %1°: bürgerliche Morgendämmerung, mit der die bürgerliche Dämmerung und die morgendliche Blaue Stunde beginnen.</translation>
+        <translation>Bei %1°: der Beginn der bürgerlichen Morgendämmerung und der morgendlichen Blauen Stunde.</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>Bei %1°: bürgerliche Abenddämmerung, mit der die bürgerliche Dämmerung und die abendliche Blaue Stunde enden.</translation>
+        <translation>Bei %1°: das Ende der bürgerlichen Abenddämmerung und der abendlichen Blauen Stunde.</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
-        <translation>Bei %1°: nautische Morgendämmerung, mit der die nautische Dämmerung beginnt.</translation>
+        <translation>Bei %1°: der Beginn der nautischen Morgendämmerung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>Bei %1°: nautische Abenddämmerung, mit der die nautische Dämmerung endet.</translation>
+        <translation>Bei %1°: das Ende der nautischen Abenddämmerung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
-        <translation>Bei %1°: astronomische Morgendämmerung, mit der die Nacht endet und die astronomische Dämmerung beginnt.</translation>
+        <translation>Bei %1°: das Ende der Nacht und der Beginn der astronomischen Morgendämmerung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>Bei %1°: astronomische Abenddämmerung, mit der die astronomische Dämmerung endet und die Nacht beginnt.</translation>
+        <translation>Bei %1°: das Ende der astronomischen Abenddämmerung und der Beginn der Nacht.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -144,17 +144,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>Οι ώρες αφορούν %1°: αρχή και τέλος του πολιτικού λυκόφωτος.</translation>
+        <translation>Οι ώρες αφορούν %1°: την αρχή του πρωινού και το τέλος του βραδινού πολιτικού λυκόφωτος.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>Οι ώρες αφορούν %1°: αρχή και τέλος του ναυτικού λυκόφωτος.</translation>
+        <translation>Οι ώρες αφορούν %1°: την αρχή του πρωινού και το τέλος του βραδινού ναυτικού λυκόφωτος.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>Οι ώρες αφορούν %1°: αρχή και τέλος του αστρονομικού λυκόφωτος.</translation>
+        <translation>Οι ώρες αφορούν %1°: την αρχή του πρωινού και το τέλος του βραδινού αστρονομικού λυκόφωτος.</translation>
     </message>
     <message>
         <location line="+1"/>

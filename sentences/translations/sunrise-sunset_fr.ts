@@ -665,7 +665,7 @@
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>À %1°&#xa0;: crépuscule civil du soir, où finissent le crépuscule civil et l’heure bleue du soir.</translation>
+        <translation>À %1°&#xa0;: la fin du crépuscule civil du soir et de l’heure bleue du soir.</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -675,7 +675,7 @@
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>À %1°&#xa0;: crépuscule nautique du soir, où finit le crépuscule nautique.</translation>
+        <translation>À %1°&#xa0;: la fin du crépuscule nautique du soir.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -685,7 +685,7 @@
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>À %1°&#xa0;: crépuscule astronomique du soir, où le crépuscule astronomique finit et la nuit commence.</translation>
+        <translation>À %1°&#xa0;: la fin du crépuscule astronomique du soir et le début de la nuit.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -144,17 +144,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>Gli orari valgono per %1°: inizio e fine del crepuscolo civile.</translation>
+        <translation>Gli orari valgono per %1°: inizio del crepuscolo civile del mattino e fine di quello della sera.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>Gli orari valgono per %1°: inizio e fine del crepuscolo nautico.</translation>
+        <translation>Gli orari valgono per %1°: inizio del crepuscolo nautico del mattino e fine di quello della sera.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>Gli orari valgono per %1°: inizio e fine del crepuscolo astronomico.</translation>
+        <translation>Gli orari valgono per %1°: inizio del crepuscolo astronomico del mattino e fine di quello della sera.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -665,7 +665,7 @@
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>A %1°: crepuscolo civile serale, dove finiscono il crepuscolo civile e l&apos;ora blu della sera.</translation>
+        <translation>A %1°: la fine del crepuscolo civile serale e dell&apos;ora blu della sera.</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -675,7 +675,7 @@
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>A %1°: crepuscolo nautico serale, dove finisce il crepuscolo nautico.</translation>
+        <translation>A %1°: la fine del crepuscolo nautico serale.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -685,7 +685,7 @@
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>A %1°: crepuscolo astronomico serale, dove finisce il crepuscolo astronomico e inizia la notte.</translation>
+        <translation>A %1°: la fine del crepuscolo astronomico serale e l&apos;inizio della notte.</translation>
     </message>
     <message>
         <location line="+3"/>

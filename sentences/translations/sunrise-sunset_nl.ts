@@ -144,17 +144,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>De tijden gelden voor %1°: begin en einde van de burgerlijke schemering.</translation>
+        <translation>De tijden gelden voor %1°: het begin van de burgerlijke schemering &apos;s ochtends en het einde ervan &apos;s avonds.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>De tijden gelden voor %1°: begin en einde van de nautische schemering.</translation>
+        <translation>De tijden gelden voor %1°: het begin van de nautische schemering &apos;s ochtends en het einde ervan &apos;s avonds.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>De tijden gelden voor %1°: begin en einde van de astronomische schemering.</translation>
+        <translation>De tijden gelden voor %1°: het begin van de astronomische schemering &apos;s ochtends en het einde ervan &apos;s avonds.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -659,33 +659,33 @@
         <location line="+1"/>
         <location line="+22"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
-        <translation>Bij %1°: burgerlijke ochtendschemering, waar de burgerlijke schemering en het blauwe uur van de ochtend beginnen.</translation>
+        <translation>Bij %1°: het begin van de burgerlijke ochtendschemering en van het blauwe uur van de ochtend.</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>Bij %1°: burgerlijke avondschemering, waar de burgerlijke schemering en het blauwe uur van de avond eindigen.</translation>
+        <translation>Bij %1°: het einde van de burgerlijke avondschemering en van het blauwe uur van de avond.</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
-        <translation>Bij %1°: nautische ochtendschemering, waar de nautische schemering begint.</translation>
+        <translation>Bij %1°: het begin van de nautische ochtendschemering.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>Bij %1°: nautische avondschemering, waar de nautische schemering eindigt.</translation>
+        <translation>Bij %1°: het einde van de nautische avondschemering.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
-        <translation>Bij %1°: astronomische ochtendschemering, waar de nacht eindigt en de astronomische schemering begint.</translation>
+        <translation>Bij %1°: het einde van de nacht en het begin van de astronomische ochtendschemering.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>Bij %1°: astronomische avondschemering, waar de astronomische schemering eindigt en de nacht begint.</translation>
+        <translation>Bij %1°: het einde van de astronomische avondschemering en het begin van de nacht.</translation>
     </message>
     <message>
         <location line="+3"/>

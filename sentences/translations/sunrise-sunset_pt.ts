@@ -895,7 +895,7 @@
     <message>
         <location line="+4"/>
         <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
-        <translation>%1 %2 não é um número e foi lido como 0; o separador decimal é «.», qualquer que seja o idioma da ambiente de trabalho.</translation>
+        <translation>%1 %2 não é um número e foi lido como 0; o separador decimal é «.», qualquer que seja o idioma do ambiente de trabalho.</translation>
     </message>
     <message>
         <location line="+20"/>

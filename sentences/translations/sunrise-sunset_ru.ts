@@ -145,17 +145,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>Время указано для %1°: начало и конец гражданских сумерек.</translation>
+        <translation>Время указано для %1°: начало утренних и конец вечерних гражданских сумерек.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>Время указано для %1°: начало и конец навигационных сумерек.</translation>
+        <translation>Время указано для %1°: начало утренних и конец вечерних навигационных сумерек.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>Время указано для %1°: начало и конец астрономических сумерек.</translation>
+        <translation>Время указано для %1°: начало утренних и конец вечерних астрономических сумерек.</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -145,17 +145,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>Час указано для %1°: початок і кінець цивільних сутінків.</translation>
+        <translation>Час указано для %1°: початок ранкових і кінець вечірніх цивільних сутінків.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>Час указано для %1°: початок і кінець навігаційних сутінків.</translation>
+        <translation>Час указано для %1°: початок ранкових і кінець вечірніх навігаційних сутінків.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>Час указано для %1°: початок і кінець астрономічних сутінків.</translation>
+        <translation>Час указано для %1°: початок ранкових і кінець вечірніх астрономічних сутінків.</translation>
     </message>
     <message>
         <location line="+1"/>
