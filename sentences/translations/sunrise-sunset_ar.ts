@@ -634,12 +634,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>في %1، التاريخ المكتوب، يكون الشروق عند %2 (شروق النموذج عند %3 بتوقيت UT).</translation>
+        <translation>في %1، التاريخ المكتوب، يكون الشروق عند %2 (شروق النموذج ليوم %3 بتوقيت UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>في %1، التاريخ المكتوب، يكون الغروب عند %2 (غروب النموذج عند %3 بتوقيت UT).</translation>
+        <translation>في %1، التاريخ المكتوب، يكون الغروب عند %2 (غروب النموذج ليوم %3 بتوقيت UT).</translation>
     </message>
     <message>
         <location line="+3"/>

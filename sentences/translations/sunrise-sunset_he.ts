@@ -144,17 +144,17 @@
         <location line="+1"/>
         <location line="+9"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
-        <translation>השעות הן עבור %1°: שחר וערב אזרחיים.</translation>
+        <translation>השעות הן עבור %1°: תחילת הדמדומים האזרחיים וסופם.</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
-        <translation>השעות הן עבור %1°: שחר וערב ימיים.</translation>
+        <translation>השעות הן עבור %1°: תחילת הדמדומים הימיים וסופם.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
-        <translation>השעות הן עבור %1°: שחר וערב אסטרונומיים.</translation>
+        <translation>השעות הן עבור %1°: תחילת הדמדומים האסטרונומיים וסופם.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -618,12 +618,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>ב־%1, התאריך שהוקלד, הזריחה היא בשעה %2 (זריחת המודל בשעה %3 לפי UT).</translation>
+        <translation>ב־%1, התאריך שהוקלד, הזריחה היא בשעה %2 (זריחת המודל של %3 לפי UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>ב־%1, התאריך שהוקלד, השקיעה היא בשעה %2 (שקיעת המודל בשעה %3 לפי UT).</translation>
+        <translation>ב־%1, התאריך שהוקלד, השקיעה היא בשעה %2 (שקיעת המודל של %3 לפי UT).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -665,7 +665,7 @@
         <location line="-19"/>
         <location line="+22"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
-        <translation>בגובה %1°: ערב אזרחי, שבו מסתיימים הדמדומים האזרחיים והשעה הכחולה של הערב.</translation>
+        <translation>בגובה %1°: סוף הדמדומים האזרחיים, שבו מסתיימת גם השעה הכחולה של הערב.</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -675,7 +675,7 @@
     <message>
         <location line="+1"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
-        <translation>בגובה %1°: ערב ימי, שבו מסתיימים הדמדומים הימיים.</translation>
+        <translation>בגובה %1°: סוף הדמדומים הימיים.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -685,7 +685,7 @@
     <message>
         <location line="+3"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
-        <translation>בגובה %1°: ערב אסטרונומי, שבו הדמדומים האסטרונומיים מסתיימים והלילה מתחיל.</translation>
+        <translation>בגובה %1°: סוף הדמדומים האסטרונומיים, שבו הלילה מתחיל.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -923,7 +923,7 @@
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): TZone %4.</source>
-        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (שעון חורף): אזור %4.</translation>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (זמן תקני): אזור %4.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -943,7 +943,7 @@
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (שעון חורף): אזור %5.</translation>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (זמן תקני): אזור %5.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -963,7 +963,7 @@
     <message>
         <location line="+3"/>
         <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>התאריך שהוקלד אינו מתאים, ולכן אזור קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (שעון חורף): אזור %5.</translation>
+        <translation>התאריך שהוקלד אינו מתאים, ולכן אזור קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (זמן תקני): אזור %5.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -117,22 +117,22 @@
     <message>
         <location line="+3"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
-        <translation>日の出: なし。太陽は一日中 %1° より下にあります。南中は %2 です。</translation>
+        <translation>日の出: なし。太陽は一日中 %1° より下にあります。現地の正午は %2 です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
-        <translation>日の出: なし。太陽は一日中 %1° より下にあります。南中は %2、%3 です。</translation>
+        <translation>日の出: なし。太陽は一日中 %1° より下にあります。現地の正午は %2、%3 です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
-        <translation>日の入り: なし。太陽は一日中 %1° より下にあります。南中は %2 です。</translation>
+        <translation>日の入り: なし。太陽は一日中 %1° より下にあります。現地の正午は %2 です。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
-        <translation>日の入り: なし。太陽は一日中 %1° より下にあります。南中は %2、%3 です。</translation>
+        <translation>日の入り: なし。太陽は一日中 %1° より下にあります。現地の正午は %2、%3 です。</translation>
     </message>
     <message>
         <location line="+123"/>
@@ -604,12 +604,12 @@
     <message>
         <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
-        <translation>太陽は一日中 %1° より下にあります: 日の出はありません。表示の時刻は南中です。</translation>
+        <translation>太陽は一日中 %1° より下にあります: 日の出はありません。表示の時刻は現地の正午です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
-        <translation>太陽は一日中 %1° より下にあります: 日の入りはありません。表示の時刻は南中です。</translation>
+        <translation>太陽は一日中 %1° より下にあります: 日の入りはありません。表示の時刻は現地の正午です。</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -634,12 +634,12 @@
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
-        <translation>入力した日付 %1 には、太陽は一日中 %2° より下にあります: 日の出はなく、南中は %3 です。</translation>
+        <translation>入力した日付 %1 には、太陽は一日中 %2° より下にあります: 日の出はなく、現地の正午は %3 です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
-        <translation>入力した日付 %1 には、太陽は一日中 %2° より下にあります: 日の入りはなく、南中は %3 です。</translation>
+        <translation>入力した日付 %1 には、太陽は一日中 %2° より下にあります: 日の入りはなく、現地の正午は %3 です。</translation>
     </message>
     <message>
         <location line="+14"/>

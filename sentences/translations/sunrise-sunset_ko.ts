@@ -41,7 +41,7 @@
     <message>
         <location line="+1"/>
         <source>The Sun&apos;s centre on the horizon %1</source>
-        <translation>지평선 위의 태양 중심 %1</translation>
+        <translation>지평선에 있는 태양 중심 %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -117,22 +117,22 @@
     <message>
         <location line="+3"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
-        <translation>일출: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 남중 시각은 %2입니다.</translation>
+        <translation>일출: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 현지 정오는 %2입니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
-        <translation>일출: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 남중 시각은 %2, %3입니다.</translation>
+        <translation>일출: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 현지 정오는 %2, %3입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
-        <translation>일몰: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 남중 시각은 %2입니다.</translation>
+        <translation>일몰: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 현지 정오는 %2입니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
-        <translation>일몰: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 남중 시각은 %2, %3입니다.</translation>
+        <translation>일몰: 없음, 태양이 하루 종일 %1° 아래에 있습니다. 현지 정오는 %2, %3입니다.</translation>
     </message>
     <message>
         <location line="+123"/>
@@ -168,7 +168,7 @@
     <message>
         <location line="+4"/>
         <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
-        <translation>시각은 %1° 기준입니다: 지평선 위의 태양 중심, 대기 굴절 없음.</translation>
+        <translation>시각은 %1° 기준입니다: 지평선에 있는 태양 중심, 대기 굴절 없음.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -604,12 +604,12 @@
     <message>
         <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
-        <translation>태양이 하루 종일 %1° 아래에 있습니다: 일출이 없습니다. 표시된 시각은 남중 시각입니다.</translation>
+        <translation>태양이 하루 종일 %1° 아래에 있습니다: 일출이 없습니다. 표시된 시각은 현지 정오입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
-        <translation>태양이 하루 종일 %1° 아래에 있습니다: 일몰이 없습니다. 표시된 시각은 남중 시각입니다.</translation>
+        <translation>태양이 하루 종일 %1° 아래에 있습니다: 일몰이 없습니다. 표시된 시각은 현지 정오입니다.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -634,12 +634,12 @@
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
-        <translation>입력한 날짜인 %1에 태양이 하루 종일 %2° 아래에 있습니다: 일출이 없으며, 남중 시각은 %3입니다.</translation>
+        <translation>입력한 날짜인 %1에 태양이 하루 종일 %2° 아래에 있습니다: 일출이 없으며, 현지 정오는 %3입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
-        <translation>입력한 날짜인 %1에 태양이 하루 종일 %2° 아래에 있습니다: 일몰이 없으며, 남중 시각은 %3입니다.</translation>
+        <translation>입력한 날짜인 %1에 태양이 하루 종일 %2° 아래에 있습니다: 일몰이 없으며, 현지 정오는 %3입니다.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -776,12 +776,12 @@
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>%1°의 다음 일출: %2 %3, 마지막 일출: %4 %5.</translation>
+        <translation>%1°의 다음 일출: %2 %3, 지난 일출: %4 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>%1°의 다음 일몰: %2 %3, 마지막 일몰: %4 %5.</translation>
+        <translation>%1°의 다음 일몰: %2 %3, 지난 일몰: %4 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -796,12 +796,12 @@
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>그 후 한 해 동안 %1° 일출이 없습니다. 마지막 일출: %2 %3.</translation>
+        <translation>그 후 한 해 동안 %1° 일출이 없습니다. 지난 일출: %2 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>그 후 한 해 동안 %1° 일몰이 없습니다. 마지막 일몰: %2 %3.</translation>
+        <translation>그 후 한 해 동안 %1° 일몰이 없습니다. 지난 일몰: %2 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -846,7 +846,7 @@
     <message>
         <location line="+3"/>
         <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
-        <translation>%1이(가) 비어 있어 0(지평선 위의 태양 중심)으로 읽었습니다.</translation>
+        <translation>%1이(가) 비어 있어 0(지평선에 있는 태양 중심)으로 읽었습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
