@@ -51,6 +51,7 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
         boxes[static_cast<int>(info.field)] = found;
         setHelp(found, Sentences::FieldHelp(info.field));
         found->installEventFilter(this);
+        BoundUndoHistory(found);
     }
     setHelp(Command1, Sentences::CalculateHelp());
     setHelp(Command2, Sentences::ExitHelp());

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -1108,6 +1109,38 @@ private slots:
         QCOMPARE(day->text(), start + '9');
         QTest::keyClick(day, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(day->text(), start + '7');
+    }
+
+    // It is also let go once the characters that edits inserted and removed
+    // stand for more than kUndoBytes: pastes of 30,000 characters over the
+    // whole text, each a different one, keep no more than that.
+    void undoHistoryIsBoundedInBytes()
+    {
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        long long bytes = 0;
+        int letGo = 0;
+        QString before = lat->text();
+        for (int paste = 1; paste <= 12; ++paste) {
+            const QString pasted(30000, QChar(u'0' + paste % 10));
+            QGuiApplication::clipboard()->setText(pasted);
+            lat->selectAll();
+            QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(lat->text(), pasted);
+            QCOMPARE(lat->cursorPosition(), pasted.size());
+            bytes += kUndoBytesPerCharacter * (before.size() + pasted.size());
+            const bool kept = bytes <= kUndoBytes;
+            QCOMPARE(lat->isUndoAvailable(), kept);
+            if (!kept) {
+                bytes = 0;
+                ++letGo;
+            }
+            before = pasted;
+        }
+        QVERIFY(letGo >= 3);
+        // What came after the history went is undone still.
+        QVERIFY(lat->isUndoAvailable() || bytes == 0);
     }
 
     void altEEndsTheProgramWithTheListOpen()
