@@ -197,7 +197,28 @@ void Form1::Command1_Click()
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
+        focusOverflowField(error);
     }
+}
+
+// After the overflow message, the box it names has the focus and its text
+// selected, ready to be typed over: the field whose text did not fit, the
+// Year or the Month whose date step left 16 bits.
+void Form1::focusOverflowField(const Module1::OverflowError &error)
+{
+    std::optional<Field> named;
+    if (const auto *field = dynamic_cast<const Form1Logic::FieldOverflowError *>(&error))
+        named = field->field();
+    else if (error.step() == Module1::OverflowError::Step::MonthAfter)
+        named = Field::txtMonth;
+    else if (error.step() == Module1::OverflowError::Step::YearBefore
+             || error.step() == Module1::OverflowError::Step::JulianYear)
+        named = Field::txtYear;
+    if (!named)
+        return;
+    QLineEdit *const namedBox = box(*named);
+    namedBox->setFocus(Qt::OtherFocusReason);
+    namedBox->selectAll();
 }
 
 // The text colour of a time that is no real event: the palette's text colour

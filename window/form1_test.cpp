@@ -379,6 +379,60 @@ private slots:
         QCOMPARE(box(Field::txtResult1)->text(), QStringLiteral("20:50"));
     }
 
+    // After the message, the focus is in the box it names, its text selected.
+    void overflowFocusesTheFieldItNames_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("a year beyond 16 bits") << "40000"
+                                               << "4"
+                                               << "52.2163"
+                                               << "txtYear";
+        QTest::newRow("January of year -32768") << "-32768"
+                                                << "1"
+                                                << "52.2163"
+                                                << "txtYear";
+        QTest::newRow("month 32767") << "2000"
+                                     << "32767"
+                                     << "52.2163"
+                                     << "txtMonth";
+        QTest::newRow("a latitude beyond the doubles") << "1999"
+                                                       << "4"
+                                                       << "1e400"
+                                                       << "txtLat";
+    }
+    void overflowFocusesTheFieldItNames()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, lat);
+        QFETCH(QString, focused);
+        box(Field::txtYear)->setText(year);
+        box(Field::txtMonth)->setText(month);
+        box(Field::txtLat)->setText(lat);
+        calculate->setFocus();
+        bool messageBox = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messageBox = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (QWidget *modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        watcher.start(10);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        watcher.stop();
+        QVERIFY(messageBox);
+        QTRY_COMPARE(FocusName(), focused);
+        const auto *named = form->findChild<QLineEdit *>(focused);
+        QVERIFY(named);
+        QCOMPARE(named->selectedText(), named->text());
+    }
+
     void overflowIsReportedAndTheProgramGoesOn()
     {
         box(Field::txtYear)->setText("40000");
