@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,6 +28,10 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1256,6 +1261,31 @@ private slots:
             QTest::keyClick(box(Field::txtDay), Qt::Key_E, Qt::AltModifier);
         });
         QCOMPARE(ExecUntilEnded(), 0);
+    }
+
+    // Exit ends the program, and the window's end does not wait, while the
+    // places are still being opened from an index that never answers (a
+    // FIFO, as a share whose server stopped): the open goes on alone.
+    void exitEndsWhileThePlacesAreOpening()
+    {
+        std::string folder = QDir::tempPath().toStdString() + "/form1_test_XXXXXX";
+        QVERIFY(mkdtemp(folder.data()));
+        const std::string fifo = folder + "/places.idx";
+        QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
+        const QByteArray saved = qgetenv("SUNRISE_PLACE_INDEX");
+        qputenv("SUNRISE_PLACE_INDEX", QByteArray::fromStdString(fifo));
+        box(Field::txtLat)->setFocus();
+        QTest::keyClicks(box(Field::txtLat), "R"); // starts the load, which waits in open()
+        QTimer::singleShot(0, form.get(), [this] { QTest::keyClick(exit, Qt::Key_Space); });
+        QCOMPARE(ExecUntilEnded(), 0);
+        form.reset();
+        qputenv("SUNRISE_PLACE_INDEX", saved);
+        // A writer that comes and goes lets a waiting open go on, if it has begun.
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            close(writer);
+        std::remove(fifo.c_str());
+        rmdir(folder.c_str());
     }
 
     void closingTheWindowEndsTheProgram()
