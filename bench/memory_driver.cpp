@@ -8,7 +8,8 @@
 // With "typing", each press follows two keys typed into Lat (a digit and
 // Backspace), as a user edits between presses. With "pasting", each press
 // follows Ctrl+A and Ctrl+V in Lat, pasting a text of 30,000 characters (a
-// different one each time) over the one there: the undo history's bound.
+// different one each time, a latitude of 5) over the one there: the undo
+// history's bound.
 //
 // usage: memory_driver [PRESSES [WARM [typing|pasting]]]     (default 10000 500)
 #include "form1.h"
@@ -90,7 +91,9 @@ int main(int argc, char *argv[])
             QTest::keyClick(lat, Qt::Key_Backspace);
         }
         if (pasting) {
-            QGuiApplication::clipboard()->setText(QString(30000, QChar(u'0' + press % 10)));
+            // A latitude of 30,000 characters that reads as 5.
+            QGuiApplication::clipboard()->setText(QStringLiteral("5.")
+                                                  + QString(29998, QChar(u'0' + press % 10)));
             QTest::keyClick(lat, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
         }

@@ -237,22 +237,22 @@ private slots:
         QTest::addColumn<QByteArray>("chosen");
         QTest::addColumn<int>("check");
         const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
-                  none = int(DisplayCheck::NoDisplay);
+                  none = int(DisplayCheck::NoDisplay), wayland = int(DisplayCheck::ProbeWayland);
         const QByteArray unset;
         QTest::newRow("X11 session") << unset << unset << QByteArray("x11") << QByteArray(":0")
                                      << unset << unset << probe;
         QTest::newRow("Wayland with Xwayland")
                 << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-                << unset << QByteArray("xcb;wayland") << leave;
+                << unset << QByteArray("xcb;wayland") << wayland;
         QTest::newRow("Wayland socket only, Xwayland")
                 << unset << QByteArray("wayland-0") << unset << QByteArray(":1") << unset
-                << QByteArray("xcb;wayland") << leave;
+                << QByteArray("xcb;wayland") << wayland;
         QTest::newRow("Wayland session type only, Xwayland")
                 << unset << unset << QByteArray("Wayland") << QByteArray(":1") << unset
                 << QByteArray("xcb;wayland") << probe;
         QTest::newRow("Wayland without X server")
                 << unset << QByteArray("wayland-0") << QByteArray("wayland") << unset << unset
-                << unset << leave;
+                << unset << wayland;
         QTest::newRow("no display at all")
                 << unset << unset << unset << unset << unset << unset << none;
         QTest::newRow("Wayland session type, no socket, no X server")
@@ -280,11 +280,72 @@ private slots:
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, chosen);
         QFETCH(int, check);
-        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
+        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" }, {} };
         if (!argument.isEmpty())
             environment.arguments << argument << "wayland";
         QCOMPARE(PlatformToRequest(environment), chosen);
         QCOMPARE(int(DisplayToCheck(environment)), check);
+    }
+
+    // Once the displays are tried: the platform that answers, or one line
+    // saying which display does not (the program then ends with status 1).
+    void startDecision_data()
+    {
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<int>("waylandReach");
+        QTest::addColumn<int>("x11Reach");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("failure"); // its start; "" for none
+        const int untried = int(Reach::Untried), answers = int(Reach::Answers),
+                  refused = int(Reach::Refused), silent = int(Reach::Silent);
+        const QByteArray unset, w("wayland-0"), x(":0");
+        QTest::newRow("both answer")
+                << w << x << answers << answers << QByteArray("xcb;wayland") << unset;
+        QTest::newRow("Wayland alone, X refuses")
+                << w << x << answers << refused << QByteArray("wayland") << unset;
+        QTest::newRow("Wayland alone, X silent")
+                << w << x << answers << silent << QByteArray("wayland") << unset;
+        QTest::newRow("Wayland alone, no DISPLAY")
+                << w << unset << answers << untried << QByteArray("wayland") << unset;
+        QTest::newRow("stale Wayland socket, X answers")
+                << w << x << refused << answers << QByteArray("xcb") << unset;
+        QTest::newRow("stale Wayland socket, no DISPLAY")
+                << w << unset << refused << untried << unset
+                << QByteArray("sunrise-sunset: no compositor answers at the Wayland display "
+                              "\"wayland-0\" (WAYLAND_DISPLAY);");
+        QTest::newRow("neither answers")
+                << w << x << refused << refused << unset
+                << QByteArray("sunrise-sunset: neither the Wayland display \"wayland-0\" "
+                              "(WAYLAND_DISPLAY) nor the X display \":0\" (DISPLAY) answers;");
+        QTest::newRow("X alone refuses")
+                << unset << x << untried << refused << unset
+                << QByteArray("sunrise-sunset: cannot connect to the X display \":0\"");
+        QTest::newRow("X alone silent")
+                << unset << x << untried << silent << unset
+                << QByteArray("sunrise-sunset: the X display \":0\" (DISPLAY) took the "
+                              "connection but did not answer within 5 s;");
+        QTest::newRow("X alone answers") << unset << x << untried << answers << unset << unset;
+        QTest::newRow("nothing") << unset << unset << untried << untried << unset
+                                 << QByteArray("sunrise-sunset: no display to open the window on");
+    }
+    void startDecision()
+    {
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, display);
+        QFETCH(int, waylandReach);
+        QFETCH(int, x11Reach);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, failure);
+        const StartEnvironment environment { {}, wayland, {}, display, { "sunrise-sunset" }, {} };
+        const StartDecision decided
+                = DecideStart(environment, Reach(waylandReach), Reach(x11Reach), 5);
+        QCOMPARE(decided.platform, platform);
+        QVERIFY2(failure.isEmpty()
+                         ? decided.failure.isEmpty()
+                         : decided.failure.startsWith(failure) && decided.failure.endsWith('\n')
+                                 && decided.failure.count('\n') == 1,
+                 decided.failure.constData());
     }
 
     void keysPressCalculate_data()
