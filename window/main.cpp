@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
 
     Form1 window;
     window.show();
+    EndWhenDestroyedFromOutside(&window);
     window.activateWindow();
     return QApplication::exec();
 }

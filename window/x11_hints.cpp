@@ -1,5 +1,7 @@
 #include "x11_hints.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -63,6 +65,39 @@ void RequestDialogFrame(QWidget *window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, Atom(connection, "_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
+}
+
+namespace {
+
+// Watches the X11 events Qt receives for the DestroyNotify of one window.
+// A child of the window: it stops watching as the window goes.
+class DestroyWatch : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    DestroyWatch(QWidget *window, xcb_window_t id) : QObject(window), watched(id) { }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == watched)
+            QCoreApplication::exit(0);
+        return false; // Qt handles it as well
+    }
+
+private:
+    xcb_window_t watched;
+};
+
+} // namespace
+
+void EndWhenDestroyedFromOutside(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    qApp->installNativeEventFilter(new DestroyWatch(window, xcb_window_t(window->winId())));
 }
 
 namespace {

@@ -14,6 +14,12 @@ class QWidget;
 // is first shown; does nothing on other window systems.
 void RequestDialogFrame(QWidget *window);
 
+// Ends the program as Exit does (QCoreApplication::exit(0)) once another X11
+// client destroys the window (xdotool windowclose, XDestroyWindow): Qt would
+// otherwise run on with no window to show. Call once the window is created;
+// does nothing on other window systems.
+void EndWhenDestroyedFromOutside(QWidget *window);
+
 // What the program's start-up reads of its environment to pick Qt's platform.
 struct StartEnvironment
 {
