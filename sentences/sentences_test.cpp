@@ -805,8 +805,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlaceLine, SaysWhereTheNameIsSpelledDifferently)
 {
-    const Places::Place delhi { "Delhi", "National Capital Territory of Delhi", "India",
-                                "Asia/Kolkata", 28.65195, 77.23149, 10927986 };
+    const Places::Place delhi { "Delhi",  "National Capital Territory of Delhi",
+                                "India",  "Asia/Kolkata",
+                                28.65195, 77.23149,
+                                10927986 };
     EXPECT_EQ(S(ApproximatePlaceLine(delhi)),
               "Delhi, National Capital Territory of Delhi, India, Asia/Kolkata (spelled "
               "differently)");
@@ -840,6 +842,20 @@ TEST(TzoneDiffersNote, NamesTheTypedTzoneThePlaceAndItsOffset)
     EXPECT_EQ(S(TzoneDiffersNote(adelaide, "%1", "9.5", std::nullopt)),
               "TZone %1 is not the offset of Adelaide: its time zone, Australia/Adelaide, gives "
               "TZone 9.5.");
+    // A long TZone text is cut as every quoted text is, after 24 bytes and
+    // never inside a character.
+    const std::pair<std::string, const char *> cut[] = {
+        { "123456789012345678901234", "123456789012345678901234" },
+        { "1234567890123456789012345", "123456789012345678901234..." },
+        { std::string(30000, '9'), "999999999999999999999999..." },
+        { "12345678901234567890123\u00e9", "12345678901234567890123..." },
+    };
+    for (const auto &[typed, shown] : cut)
+        EXPECT_EQ(S(TzoneDiffersNote(adelaide, typed, "9.5", std::nullopt)),
+                  std::string("TZone ") + shown
+                          + " is not the offset of Adelaide: its time zone, Australia/Adelaide, "
+                            "gives TZone 9.5.")
+                << typed.size();
 }
 
 // A translation of a few sentences, as a .qm file would give them.

@@ -37,5 +37,4 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
 // date does not fit) where there is one.
 QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber);
 
-
 } // namespace Sentences
