@@ -6,6 +6,7 @@
 #include "control_help.h"
 #include "conversions.h"
 #include "fill.h"
+#include "fit_text.h"
 #include "messages.h"
 #include "place_completion.h"
 #include "place_lines.h"
@@ -89,6 +90,8 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     scaleToFont();
+    for (QLineEdit *box : boxes)
+        KeepTextWhole(box);
 
     Command1->setDefault(true); // Enter in any box presses Calculate
     Command1->setFocus();

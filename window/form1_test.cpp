@@ -1,6 +1,7 @@
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
+#include "fit_text.h"
 #include "form1.h"
 #include "place_completion.h"
 #include "result_notes.h"
@@ -346,6 +347,72 @@ private slots:
                          : decided.failure.startsWith(failure) && decided.failure.endsWith('\n')
                                  && decided.failure.count('\n') == 1,
                  decided.failure.constData());
+    }
+
+    // Every box shows its whole text in the defined layout: the longest
+    // values the program writes, at the desktop's font and at twice its size.
+    void everyBoxShowsItsWholeText_data()
+    {
+        QTest::addColumn<double>("fontScale");
+        QTest::addColumn<QStringList>("typed"); // Year, Month, Lat, Lon, TZone
+        QTest::addColumn<QString>("dj2000");
+        const QStringList rows[] = {
+            { "1999", "4", "52.2163", "0.0715", "0" },
+            { "1700", "4", "52.2163", "0.0715", "0" },
+            { "-32768", "3", "-89.9999", "-179.9999", "-0.7417" },
+            { "32767", "12", "61.2181", "-149.9003", "-10.4983" },
+            { "-9999", "2", "-33.8688", "151.2093", "13.75" },
+        };
+        const char *const dayNumbers[]
+                = { "-255.5", "-109462.5", "-12698671.5", " 11237769.5", "-4382493.5" };
+        for (const double scale : { 1.0, 2.0 })
+            for (std::size_t i = 0; i < std::size(rows); ++i)
+                QTest::addRow("year %s, Lon %s, font x%g", qPrintable(rows[i][0]),
+                              qPrintable(rows[i][3]), scale)
+                        << scale << rows[i] << QString::fromLatin1(dayNumbers[i]);
+    }
+    void everyBoxShowsItsWholeText()
+    {
+        QFETCH(double, fontScale);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, dj2000);
+        const QFont desktop = QApplication::font();
+        QFont larger = desktop;
+        if (desktop.pointSizeF() > 0)
+            larger.setPointSizeF(desktop.pointSizeF() * fontScale);
+        else
+            larger.setPixelSize(int(desktop.pixelSize() * fontScale));
+        QApplication::setFont(larger);
+        Form1 window;
+        QApplication::setFont(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto boxIn = [&window](Field field) {
+            return window.findChild<QLineEdit *>(Form1Logic::Info(field).objectName);
+        };
+        const Field fields[] = { Field::txtYear, Field::txtMonth, Field::txtLat, Field::txtLon,
+                                 Field::txtTzone };
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            boxIn(fields[i])->setText(typed[qsizetype(i)]);
+        QTest::keyClick(window.findChild<QPushButton *>("Command1"), Qt::Key_Space);
+        QCOMPARE(boxIn(Field::txtDJ2000)->text(), dj2000);
+        for (const Form1Logic::FieldInfo &info : kFields) {
+            const QLineEdit *shown = boxIn(info.field);
+            // Where even the smallest font is too large, the box shows it
+            // cut, visibly, and its tooltip the whole text.
+            if (!TextFits(shown)) {
+                QCOMPARE(shown->font().pointSizeF(), kSmallestFitPoints);
+                QVERIFY2(ShownToolTip(shown).startsWith(shown->text() + u'\n'), info.objectName);
+                QVERIFY2(info.field == Field::txtDJ2000 && shown->text().size() >= 11,
+                         info.objectName);
+            }
+            QVERIFY2(shown->font().pointSizeF() >= kSmallestFitPoints - 1e-9
+                             || shown->font().pointSizeF() <= 0,
+                     info.objectName);
+            // A text that fits as it is keeps the window's font.
+            if (shown->text().size() <= 2)
+                QCOMPARE(shown->font().pointSizeF(), window.font().pointSizeF());
+        }
     }
 
     void keysPressCalculate_data()
