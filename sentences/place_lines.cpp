@@ -77,8 +77,7 @@ QString CatalogueFault(const Places::CatalogueError &error)
     case Why::Missing:
         return QCoreApplication::translate("PlaceList", "%1 does not exist").arg(where);
     case Why::Unreadable:
-        return QCoreApplication::translate("PlaceList", "%1 cannot be read (%2)")
-                .arg(where, detail);
+        return QCoreApplication::translate("PlaceList", "%1 cannot be read (%2)").arg(where, detail);
     case Why::Truncated:
         return QCoreApplication::translate("PlaceList", "%1 is cut short (%2)").arg(where, detail);
     case Why::NotAnIndex:

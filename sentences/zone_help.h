@@ -37,4 +37,5 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
 // date does not fit) where there is one.
 QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber);
 
+
 } // namespace Sentences
