@@ -102,7 +102,13 @@ void PaintCut(QLineEdit *box)
                                         QPalette::Text));
     const QString shown
             = QFontMetrics(box->font()).elidedText(box->text(), Qt::ElideRight, text.width());
-    painter.drawText(text, int(Qt::AlignVCenter | Qt::AlignLeft) | Qt::TextSingleLine, shown);
+    // Where a right-to-left layout puts the text's start on the right.
+    const Qt::Alignment alignment
+            = QStyle::visualAlignment(box->layoutDirection(), box->alignment());
+    painter.drawText(text,
+                     int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter)
+                             | Qt::TextSingleLine,
+                     shown);
 }
 
 class CutTextShower : public QObject
