@@ -688,6 +688,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "understood: it is neither the name of a zone nor a time zone "
                                "rule." },
                 ZoneLineCase {
+                        "a long text that is no zone",
+                        { "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "" },
+                        Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                        "This computer's time zone, AAAAAAAAAAAAAAAAAAAAAAAA..., is not "
+                        "understood: it is neither the name of a zone nor a time zone "
+                        "rule." },
+                ZoneLineCase { "an index naming another file as a place's zone",
+                               { "/etc/shadow/and/a/long/path/after/it", "Anchorage" },
+                               Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                               "The time zone of Anchorage, /etc/shadow/and/a/long/p..., is not "
+                               "understood: it is neither the name of a zone nor a time zone "
+                               "rule. TZone was left as it was." },
+                ZoneLineCase {
                         "a crafted file",
                         { "/tmp/zone", "" },
                         Unread(ZoneFactKind::NotUnderstood, ZoneFault::Malformed, "/tmp/zone"),
