@@ -17,7 +17,7 @@ namespace {
 // The width the text may take: the box less its frame, QLineEdit's inner
 // margin of 2 px a side and the cursor's pixel (as Form1 scales its
 // controls to fit the initial texts).
-double TextRoom(const QLineEdit *box)
+double TextSpace(const QLineEdit *box)
 {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     const QMargins margins = box->textMargins();
@@ -41,7 +41,7 @@ void Fit(QLineEdit *box)
     QFont font = window->font();
     font.setItalic(box->font().italic());
     const QString text = box->text();
-    const double room = TextRoom(box);
+    const double space = TextSpace(box);
     const bool points = font.pointSizeF() > 0;
     const double base = points ? font.pointSizeF() : font.pixelSize();
     // A font in pixels gets the smallest one of about the same height.
@@ -60,13 +60,13 @@ void Fit(QLineEdit *box)
         size = std::min(base, smallest);
     } else {
         const double wide = WidestAdvance(font, text);
-        if (wide > room && wide > 0) {
+        if (wide > space && wide > 0) {
             // Widths grow about as the size: start near the size that fits,
             // on a half-point step, and step down until it does.
             const double step = points ? 0.5 : 1;
-            size = std::floor(base * room / wide / step) * step;
+            size = std::floor(base * space / wide / step) * step;
             size = std::clamp(size, std::min(base, smallest), base);
-            while (size - step >= smallest && WidestAdvance(sized(size), text) > room)
+            while (size - step >= smallest && WidestAdvance(sized(size), text) > space)
                 size -= step;
         }
     }
@@ -150,5 +150,5 @@ QString ShownToolTip(const QLineEdit *box)
 
 bool TextFits(const QLineEdit *box)
 {
-    return WidestAdvance(box->font(), box->text()) <= TextRoom(box);
+    return WidestAdvance(box->font(), box->text()) <= TextSpace(box);
 }
