@@ -585,42 +585,78 @@ bool BeginsWithLetter(std::string_view utf8)
     return first != gunichar(-1) && first != gunichar(-2) && g_unichar_isalpha(first);
 }
 
+std::shared_ptr<const Catalogue> Catalogue::Unread(CatalogueError error)
+{
+    std::shared_ptr<Catalogue> catalogue(new Catalogue);
+    catalogue->failure = std::move(error);
+    return catalogue;
+}
+
+struct CatalogueLoader::State
+{
+    mutable std::mutex mutex;
+    mutable std::condition_variable done;
+    std::shared_ptr<const Catalogue> catalogue; // under mutex
+    bool started = false; // under mutex
+    // Held while `loaded` runs, and by the loader's end, which leaves it
+    // abandoned: no call begins after that.
+    std::mutex calling;
+    bool abandoned = false; // under calling
+};
+
+CatalogueLoader::CatalogueLoader() : state(std::make_shared<State>()) { }
+
 CatalogueLoader::~CatalogueLoader()
 {
-    if (loading.joinable())
-        loading.join();
+    const std::lock_guard lock(state->calling);
+    state->abandoned = true;
 }
 
 void CatalogueLoader::Start(std::function<void()> loaded)
 {
-    const std::lock_guard lock(mutex);
-    if (loading.joinable())
-        return;
-    loading = std::thread([this, loaded = std::move(loaded)] {
-        std::shared_ptr<const Catalogue> read = Catalogue::Load();
-        {
-            const std::lock_guard written(mutex);
-            catalogue = std::move(read);
-        }
-        done.notify_all();
-        if (loaded)
-            loaded();
-    });
+    {
+        const std::lock_guard lock(state->mutex);
+        if (state->started)
+            return;
+        state->started = true;
+    }
+    try {
+        // The thread holds the state, never the loader.
+        std::thread([state = state, loaded = std::move(loaded)] {
+            std::shared_ptr<const Catalogue> read = Catalogue::Load();
+            {
+                const std::lock_guard written(state->mutex);
+                state->catalogue = std::move(read);
+            }
+            state->done.notify_all();
+            const std::lock_guard calling(state->calling);
+            if (!state->abandoned && loaded)
+                loaded();
+        }).detach();
+    } catch (const std::system_error &error) {
+        // No thread (the process or user is at its limit): the list says so,
+        // rather than the program ending, or the window's thread reading.
+        std::shared_ptr<const Catalogue> unread = Catalogue::Unread(
+                { "place index", Catalogue::DefaultPath(), CatalogueError::Why::Unreadable,
+                  std::string("no thread to read it on: ") + error.code().message() });
+        const std::lock_guard written(state->mutex);
+        state->catalogue = std::move(unread);
+    }
 }
 
 std::shared_ptr<const Catalogue> CatalogueLoader::Get() const
 {
-    const std::lock_guard lock(mutex);
-    return catalogue;
+    const std::lock_guard lock(state->mutex);
+    return state->catalogue;
 }
 
 std::shared_ptr<const Catalogue> CatalogueLoader::Wait() const
 {
-    std::unique_lock lock(mutex);
-    if (!loading.joinable())
-        return catalogue;
-    done.wait(lock, [this] { return catalogue != nullptr; });
-    return catalogue;
+    std::unique_lock lock(state->mutex);
+    if (!state->started)
+        return state->catalogue;
+    state->done.wait(lock, [this] { return state->catalogue != nullptr; });
+    return state->catalogue;
 }
 
 } // namespace Places

@@ -100,6 +100,8 @@ public:
     static std::shared_ptr<const Catalogue> Open(const std::string &path);
     // Open(DefaultPath()).
     static std::shared_ptr<const Catalogue> Load();
+    // A catalogue that was not read, for the reason given.
+    static std::shared_ptr<const Catalogue> Unread(CatalogueError error);
 
     Catalogue(const Catalogue &) = delete;
     Catalogue &operator=(const Catalogue &) = delete;
@@ -133,17 +135,23 @@ private:
 
 // Opens the catalogue on a thread of its own, once, when first asked: the
 // window starts it on the first letter typed into Lat or Lon, so nothing is
-// read before.
+// read before. The thread is never waited for at the loader's end: an open
+// that hangs (a share that stopped answering, a FIFO) keeps neither the
+// window nor the program, which ends as it would without it.
 class CatalogueLoader
 {
 public:
-    CatalogueLoader() = default;
+    CatalogueLoader();
     CatalogueLoader(const CatalogueLoader &) = delete;
     CatalogueLoader &operator=(const CatalogueLoader &) = delete;
-    ~CatalogueLoader(); // waits for a load under way
+    // Returns at once, or once a `loaded` under way has returned; `loaded`
+    // is not called after. A load under way goes on alone and ends unseen.
+    ~CatalogueLoader();
 
     // Starts the load unless it has started; `loaded` then runs once, on the
-    // loading thread, when the catalogue (or its error) is there.
+    // loading thread, when the catalogue (or its error) is there. Where no
+    // thread can be made, the catalogue is at once one that could not be
+    // read (Unreadable, saying why), and `loaded` is not called.
     void Start(std::function<void()> loaded);
     // The catalogue, or nullptr until it is opened.
     std::shared_ptr<const Catalogue> Get() const;
@@ -151,10 +159,8 @@ public:
     std::shared_ptr<const Catalogue> Wait() const;
 
 private:
-    mutable std::mutex mutex;
-    mutable std::condition_variable done;
-    std::shared_ptr<const Catalogue> catalogue;
-    std::thread loading;
+    struct State; // shared with the loading thread, which may outlive the loader
+    std::shared_ptr<State> state;
 };
 
 } // namespace Places

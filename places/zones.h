@@ -62,11 +62,15 @@ class Zone; // a zone as read: its recorded changes and its rule after them
 
 // A zone by its id, read once per run (the window asks on every date edit).
 // zoneId is an IANA name ("Europe/Berlin", "Etc/GMT-14", looked up under
-// TZDIR or /usr/share/zoneinfo), a path ("/etc/localtime", with or without a
-// leading ":"), or a POSIX TZ rule ("<+0330>-3:30",
-// "CET-1CEST,M3.5.0,M10.5.0/3"). A name whose file is missing is read as a
-// rule where it is one ("EST5EDT"). file is the file read or meant ("" for a
-// rule); zone is null exactly where fault is not None.
+// TZDIR or /usr/share/zoneinfo), "/etc/localtime" (with or without a leading
+// ":"), or a POSIX TZ rule ("<+0330>-3:30", "CET-1CEST,M3.5.0,M10.5.0/3").
+// A name is letters, digits and "_-+." in components joined by single "/"s,
+// none of them "." or "..": any other id, an absolute path among them
+// ("/etc/shadow"), opens no file and is BadRule unless it is a rule. A name
+// whose file is missing is read as a rule where it is one ("EST5EDT"). The
+// file is read with bounded system calls that never block on a FIFO or a
+// device nor throw. file is the file read or meant ("" for a rule); zone is
+// null exactly where fault is not None.
 struct LoadedZone
 {
     std::shared_ptr<const Zone> zone;
@@ -94,7 +98,8 @@ std::optional<ZoneTime> TimeOn(const Zone &zone, CivilDate date);
 std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date);
 
 // This computer's own zone: TZ where set (without its ":"; a path under the
-// zone folder as the zone's name), else the name /etc/localtime links to, or
+// zone folder as the zone's name; another path as it is, which LoadZone
+// refuses), else the name /etc/localtime links to, or
 // "/etc/localtime" itself; "UTC" where there is neither (then UT is kept).
 std::string SystemZoneId();
 

@@ -9,12 +9,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -386,25 +390,77 @@ TEST(ZoneFile, TruncatedAnywhereIsRefused)
     EXPECT_FALSE(Places::ZoneOfFile(footless));
 }
 
+// Every kind of file a zone's name may lead to, each under a name of its own
+// in a zone folder (TZDIR) made for the test: read within the bound, by
+// calls that neither block nor throw, and each fault said.
 TEST(ZoneFile, IsReadWithinItsBoundsFromTheDisk)
 {
-    const std::string folder = testing::TempDir();
-    const std::string large = folder + "zones_test_large", junk = folder + "zones_test_junk";
-    std::ofstream(large, std::ios::binary) << Tzif {}.Bytes() << std::string(300 * 1024, '\0');
-    std::ofstream(junk, std::ios::binary) << "TZif2 but nothing more";
-    const std::pair<std::string, ZoneFault> cases[] = {
-        { large, ZoneFault::TooLarge },          { junk, ZoneFault::Malformed },
-        { "/dev/zero", ZoneFault::Malformed },   { "/usr/share/zoneinfo/Etc", ZoneFault::Folder },
-        { folder + "none", ZoneFault::Missing }, { "/usr/share/zoneinfo/Etc/UTC", ZoneFault::None },
+    std::string folder = testing::TempDir() + "zones_test_XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const ScopedEnv tzdir("TZDIR", folder.c_str());
+    const std::string at = folder + '/';
+    std::ofstream(at + "large", std::ios::binary)
+            << Tzif {}.Bytes() << std::string(300 * 1024, '\0');
+    std::ofstream(at + "junk", std::ios::binary) << "TZif2 but nothing more";
+    std::ofstream(at + "empty", std::ios::binary) << "";
+    std::ofstream(at + "zone", std::ios::binary) << Tzif {}.Bytes();
+    ASSERT_EQ(mkfifo((at + "fifo").c_str(), 0600), 0); // no writer: an open that blocked would hang
+    const std::pair<const char *, const char *> links[] = {
+        { "zero", "/dev/zero" },
+        { "null", "/dev/null" },
+        { "mem", "/proc/self/mem" },
+        { "environ", "/proc/self/environ" },
+        { "Etc", "/usr/share/zoneinfo/Etc" },
+        { "UTC", "/usr/share/zoneinfo/Etc/UTC" },
     };
-    for (const auto &[path, fault] : cases) {
-        const Places::LoadedZone loaded = Places::LoadZone(path);
-        EXPECT_EQ(loaded.fault, fault) << path;
-        EXPECT_EQ(loaded.zone != nullptr, fault == ZoneFault::None) << path;
-        EXPECT_EQ(loaded.file, path);
+    for (const auto &[name, target] : links)
+        ASSERT_EQ(symlink(target, (at + name).c_str()), 0) << name;
+    const std::pair<const char *, ZoneFault> cases[] = {
+        { "large", ZoneFault::TooLarge },
+        { "junk", ZoneFault::Malformed },
+        { "empty", ZoneFault::Malformed },
+        { "zone", ZoneFault::None },
+        { "fifo", ZoneFault::Malformed },
+        { "zero", ZoneFault::Malformed }, // a device: never read
+        { "null", ZoneFault::Malformed },
+        { "mem", ZoneFault::Unreadable }, // a read error (EIO) at its first byte
+        { "environ", ZoneFault::Malformed }, // 0 bytes by its size, text when read
+        { "Etc", ZoneFault::Folder },
+        { "none", ZoneFault::Missing },
+        { "zone/none", ZoneFault::Missing }, // ENOTDIR
+        { "UTC", ZoneFault::None },
+    };
+    for (const auto &[name, fault] : cases) {
+        const Places::LoadedZone loaded = Places::LoadZone(name);
+        EXPECT_EQ(loaded.fault, fault) << name;
+        EXPECT_EQ(loaded.zone != nullptr, fault == ZoneFault::None) << name;
+        EXPECT_EQ(loaded.file, at + name);
     }
-    std::remove(large.c_str());
-    std::remove(junk.c_str());
+    std::filesystem::remove_all(folder);
+}
+
+// A zone's id, from the place index or TZ, opens a file only where it is a
+// zone's name (or this computer's /etc/localtime): an index naming any other
+// file makes the program open none, and the id is no rule either.
+TEST(ZoneFile, OnlyZoneNamesOpenFiles)
+{
+    for (const char *id :
+         { "/etc/shadow", "/proc/self/environ", "/proc/self/mem", "/dev/zero",
+           "/usr/share/zoneinfo/Europe/Berlin", "../../../etc/shadow", "Europe/../../etc/shadow",
+           "Europe/..", "./Europe/Berlin", "Europe/./Berlin", "Europe//Berlin", "Europe/Berlin/",
+           "/Europe/Berlin", "Europe/Berlin\n", "Europe/Ber lin", "Europe\\Berlin", "~/zone",
+           ":/etc/shadow" }) {
+        const Places::LoadedZone loaded = Places::LoadZone(id);
+        EXPECT_EQ(loaded.fault, ZoneFault::BadRule) << id;
+        EXPECT_EQ(loaded.file, "") << id;
+        EXPECT_EQ(loaded.zone, nullptr) << id;
+        const Places::ZoneFacts facts = Places::ZoneFactsOn(id, DayNumberOf({ 2000, 6, 21 }), 0);
+        EXPECT_EQ(facts.kind, ZoneFactKind::NotUnderstood) << id;
+        EXPECT_EQ(facts.tzone, "") << id;
+    }
+    for (const char *id : { "Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT+5",
+                            "Etc/GMT-14", "EST5EDT", ":Europe/Berlin" })
+        EXPECT_EQ(Places::LoadZone(id).fault, ZoneFault::None) << id;
 }
 
 // POSIX TZ rules: std offset [dst [offset] [,start[/time],end[/time]]].
@@ -450,6 +506,8 @@ TEST(SystemZone, IsWhatTzNames)
         { "/usr/share/zoneinfo/Europe/Berlin", "Europe/Berlin" },
         { "<+0330>-3:30", "<+0330>-3:30" },
         { "Europe", "Europe" },
+        { "/proc/self/mem", "/proc/self/mem" }, // kept, and then refused by LoadZone
+        { ":/etc/shadow", "/etc/shadow" },
         { "", "UTC" },
     };
     for (const auto &[tz, id] : cases) {

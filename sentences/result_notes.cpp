@@ -572,11 +572,11 @@ QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
         return QCoreApplication::translate("ResultNotes",
                                            "TZone %1 is not the offset of %2: its time zone, %3, "
                                            "gives TZone %4.")
-                .arg(QString::fromStdString(typed), name, zone, tzone);
+                .arg(ShortText(typed), name, zone, tzone);
     return QCoreApplication::translate("ResultNotes",
                                        "TZone %1 is not the offset of %2 on %3: its time zone, "
                                        "%4, gives TZone %5.")
-            .arg(QString::fromStdString(typed), name, DateText(*date), zone, tzone);
+            .arg(ShortText(typed), name, DateText(*date), zone, tzone);
 }
 
 } // namespace Sentences

@@ -688,6 +688,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "understood: it is neither the name of a zone nor a time zone "
                                "rule." },
                 ZoneLineCase {
+                        "a long text that is no zone",
+                        { "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "" },
+                        Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                        "This computer's time zone, AAAAAAAAAAAAAAAAAAAAAAAA..., is not "
+                        "understood: it is neither the name of a zone nor a time zone "
+                        "rule." },
+                ZoneLineCase { "an index naming another file as a place's zone",
+                               { "/etc/shadow/and/a/long/path/after/it", "Anchorage" },
+                               Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                               "The time zone of Anchorage, /etc/shadow/and/a/long/p..., is not "
+                               "understood: it is neither the name of a zone nor a time zone "
+                               "rule. TZone was left as it was." },
+                ZoneLineCase {
                         "a crafted file",
                         { "/tmp/zone", "" },
                         Unread(ZoneFactKind::NotUnderstood, ZoneFault::Malformed, "/tmp/zone"),
@@ -840,6 +853,20 @@ TEST(TzoneDiffersNote, NamesTheTypedTzoneThePlaceAndItsOffset)
     EXPECT_EQ(S(TzoneDiffersNote(adelaide, "%1", "9.5", std::nullopt)),
               "TZone %1 is not the offset of Adelaide: its time zone, Australia/Adelaide, gives "
               "TZone 9.5.");
+    // A long TZone text is cut as every quoted text is, after 24 bytes and
+    // never inside a character.
+    const std::pair<std::string, const char *> cut[] = {
+        { "123456789012345678901234", "123456789012345678901234" },
+        { "1234567890123456789012345", "123456789012345678901234..." },
+        { std::string(30000, '9'), "999999999999999999999999..." },
+        { "12345678901234567890123\u00e9", "12345678901234567890123..." },
+    };
+    for (const auto &[typed, shown] : cut)
+        EXPECT_EQ(S(TzoneDiffersNote(adelaide, typed, "9.5", std::nullopt)),
+                  std::string("TZone ") + shown
+                          + " is not the offset of Adelaide: its time zone, Australia/Adelaide, "
+                            "gives TZone 9.5.")
+                << typed.size();
 }
 
 // A translation of a few sentences, as a .qm file would give them.

@@ -20,17 +20,38 @@ QString Caption(Form1Logic::Field field)
     return QCoreApplication::translate("Form1", Form1Logic::Info(field).caption);
 }
 
+namespace {
+
+constexpr std::size_t kLongestQuote = 24; // bytes
+
+// The start of a text longer than kLongestQuote: no more than that, and
+// not inside a UTF-8 sequence.
+std::string StartOf(const std::string &text)
+{
+    std::size_t cut = kLongestQuote;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
+} // namespace
+
 QString QuotedText(const std::string &text)
 {
-    constexpr std::size_t longest = 24;
-    if (text.size() <= longest)
+    if (text.size() <= kLongestQuote)
         return QCoreApplication::translate("Messages", "\"%1\"", "a field's text")
                 .arg(QString::fromStdString(text));
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // not inside a UTF-8 sequence
     return QCoreApplication::translate("Messages", "\"%1...\"", "the start of a long field text")
-            .arg(QString::fromStdString(text.substr(0, cut)));
+            .arg(QString::fromStdString(StartOf(text)));
+}
+
+QString ShortText(const std::string &text)
+{
+    if (text.size() <= kLongestQuote)
+        return QString::fromStdString(text);
+    return QCoreApplication::translate("Messages", "%1...",
+                                       "the start of a long field text, not quoted")
+            .arg(QString::fromStdString(StartOf(text)));
 }
 
 QString JoinLines(std::initializer_list<QString> lines)

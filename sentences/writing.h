@@ -46,6 +46,11 @@ QString Caption(Form1Logic::Field field);
 // after 24 bytes, "12345678901234567890abcd...". Context "Messages".
 QString QuotedText(const std::string &text);
 
+// The same without the quotes, where a sentence names a typed text as its
+// field's value ("TZone 5.5 is not..."): cut in the same place,
+// 12345678901234567890abcd..., so that a note stays a few lines long.
+QString ShortText(const std::string &text);
+
 // The lines that are not empty, joined by line feeds.
 QString JoinLines(std::initializer_list<QString> lines);
 

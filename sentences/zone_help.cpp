@@ -154,7 +154,11 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
 {
     using Kind = Places::ZoneFactKind;
     const bool computer = owner.placeName.empty();
-    const QString zone = QString::fromStdString(owner.zoneId);
+    // An id that is no zone's name nor a rule is whatever TZ or the index
+    // held: cut as a quoted text is, so that the help stays a few lines.
+    const QString zone = facts.fault == Places::ZoneFault::BadRule
+            ? ShortText(owner.zoneId)
+            : QString::fromStdString(owner.zoneId);
     const QString place = QString::fromStdString(owner.placeName);
     const QString tzone = QString::fromStdString(facts.tzone);
     switch (facts.kind) {

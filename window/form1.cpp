@@ -6,6 +6,7 @@
 #include "control_help.h"
 #include "conversions.h"
 #include "fill.h"
+#include "fit_text.h"
 #include "messages.h"
 #include "place_completion.h"
 #include "place_lines.h"
@@ -51,6 +52,7 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
         boxes[static_cast<int>(info.field)] = found;
         setHelp(found, Sentences::FieldHelp(info.field));
         found->installEventFilter(this);
+        BoundUndoHistory(found);
     }
     setHelp(Command1, Sentences::CalculateHelp());
     setHelp(Command2, Sentences::ExitHelp());
@@ -88,6 +90,8 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     scaleToFont();
+    for (QLineEdit *box : boxes)
+        KeepTextWhole(box);
 
     Command1->setDefault(true); // Enter in any box presses Calculate
     Command1->setFocus();
@@ -196,7 +200,28 @@ void Form1::Command1_Click()
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
+        focusOverflowField(error);
     }
+}
+
+// After the overflow message, the box it names has the focus and its text
+// selected, ready to be typed over: the field whose text did not fit, the
+// Year or the Month whose date step left 16 bits.
+void Form1::focusOverflowField(const Module1::OverflowError &error)
+{
+    std::optional<Field> named;
+    if (const auto *field = dynamic_cast<const Form1Logic::FieldOverflowError *>(&error))
+        named = field->field();
+    else if (error.step() == Module1::OverflowError::Step::MonthAfter)
+        named = Field::txtMonth;
+    else if (error.step() == Module1::OverflowError::Step::YearBefore
+             || error.step() == Module1::OverflowError::Step::JulianYear)
+        named = Field::txtYear;
+    if (!named)
+        return;
+    QLineEdit *const namedBox = box(*named);
+    namedBox->setFocus(Qt::OtherFocusReason);
+    namedBox->selectAll();
 }
 
 // The text colour of a time that is no real event: the palette's text colour

@@ -37,6 +37,7 @@ private:
     void Command2_Click();
 
     void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
+    void focusOverflowField(const Module1::OverflowError &error);
     void showZoneHint();
     void fillPlace(const Places::Place &place);
     void followTypedDate();

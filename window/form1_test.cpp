@@ -1,6 +1,7 @@
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
+#include "fit_text.h"
 #include "form1.h"
 #include "place_completion.h"
 #include "result_notes.h"
@@ -12,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -26,6 +29,10 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,22 +238,22 @@ private slots:
         QTest::addColumn<QByteArray>("chosen");
         QTest::addColumn<int>("check");
         const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
-                  none = int(DisplayCheck::NoDisplay);
+                  none = int(DisplayCheck::NoDisplay), wayland = int(DisplayCheck::ProbeWayland);
         const QByteArray unset;
         QTest::newRow("X11 session") << unset << unset << QByteArray("x11") << QByteArray(":0")
                                      << unset << unset << probe;
         QTest::newRow("Wayland with Xwayland")
                 << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-                << unset << QByteArray("xcb;wayland") << leave;
+                << unset << QByteArray("xcb;wayland") << wayland;
         QTest::newRow("Wayland socket only, Xwayland")
                 << unset << QByteArray("wayland-0") << unset << QByteArray(":1") << unset
-                << QByteArray("xcb;wayland") << leave;
+                << QByteArray("xcb;wayland") << wayland;
         QTest::newRow("Wayland session type only, Xwayland")
                 << unset << unset << QByteArray("Wayland") << QByteArray(":1") << unset
                 << QByteArray("xcb;wayland") << probe;
         QTest::newRow("Wayland without X server")
                 << unset << QByteArray("wayland-0") << QByteArray("wayland") << unset << unset
-                << unset << leave;
+                << unset << wayland;
         QTest::newRow("no display at all")
                 << unset << unset << unset << unset << unset << unset << none;
         QTest::newRow("Wayland session type, no socket, no X server")
@@ -274,11 +281,138 @@ private slots:
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, chosen);
         QFETCH(int, check);
-        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
+        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" }, {} };
         if (!argument.isEmpty())
             environment.arguments << argument << "wayland";
         QCOMPARE(PlatformToRequest(environment), chosen);
         QCOMPARE(int(DisplayToCheck(environment)), check);
+    }
+
+    // Once the displays are tried: the platform that answers, or one line
+    // saying which display does not (the program then ends with status 1).
+    void startDecision_data()
+    {
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<int>("waylandReach");
+        QTest::addColumn<int>("x11Reach");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("failure"); // its start; "" for none
+        const int untried = int(Reach::Untried), answers = int(Reach::Answers),
+                  refused = int(Reach::Refused), silent = int(Reach::Silent);
+        const QByteArray unset, w("wayland-0"), x(":0");
+        QTest::newRow("both answer")
+                << w << x << answers << answers << QByteArray("xcb;wayland") << unset;
+        QTest::newRow("Wayland alone, X refuses")
+                << w << x << answers << refused << QByteArray("wayland") << unset;
+        QTest::newRow("Wayland alone, X silent")
+                << w << x << answers << silent << QByteArray("wayland") << unset;
+        QTest::newRow("Wayland alone, no DISPLAY")
+                << w << unset << answers << untried << QByteArray("wayland") << unset;
+        QTest::newRow("stale Wayland socket, X answers")
+                << w << x << refused << answers << QByteArray("xcb") << unset;
+        QTest::newRow("stale Wayland socket, no DISPLAY")
+                << w << unset << refused << untried << unset
+                << QByteArray("sunrise-sunset: no compositor answers at the Wayland display "
+                              "\"wayland-0\" (WAYLAND_DISPLAY);");
+        QTest::newRow("neither answers")
+                << w << x << refused << refused << unset
+                << QByteArray("sunrise-sunset: neither the Wayland display \"wayland-0\" "
+                              "(WAYLAND_DISPLAY) nor the X display \":0\" (DISPLAY) answers;");
+        QTest::newRow("X alone refuses")
+                << unset << x << untried << refused << unset
+                << QByteArray("sunrise-sunset: cannot connect to the X display \":0\"");
+        QTest::newRow("X alone silent")
+                << unset << x << untried << silent << unset
+                << QByteArray("sunrise-sunset: the X display \":0\" (DISPLAY) took the "
+                              "connection but did not answer within 5 s;");
+        QTest::newRow("X alone answers") << unset << x << untried << answers << unset << unset;
+        QTest::newRow("nothing") << unset << unset << untried << untried << unset
+                                 << QByteArray("sunrise-sunset: no display to open the window on");
+    }
+    void startDecision()
+    {
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, display);
+        QFETCH(int, waylandReach);
+        QFETCH(int, x11Reach);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, failure);
+        const StartEnvironment environment { {}, wayland, {}, display, { "sunrise-sunset" }, {} };
+        const StartDecision decided
+                = DecideStart(environment, Reach(waylandReach), Reach(x11Reach), 5);
+        QCOMPARE(decided.platform, platform);
+        QVERIFY2(failure.isEmpty()
+                         ? decided.failure.isEmpty()
+                         : decided.failure.startsWith(failure) && decided.failure.endsWith('\n')
+                                 && decided.failure.count('\n') == 1,
+                 decided.failure.constData());
+    }
+
+    // Every box shows its whole text in the defined layout: the longest
+    // values the program writes, at the desktop's font and at twice its size.
+    void everyBoxShowsItsWholeText_data()
+    {
+        QTest::addColumn<double>("fontScale");
+        QTest::addColumn<QStringList>("typed"); // Year, Month, Lat, Lon, TZone
+        QTest::addColumn<QString>("dj2000");
+        const QStringList rows[] = {
+            { "1999", "4", "52.2163", "0.0715", "0" },
+            { "1700", "4", "52.2163", "0.0715", "0" },
+            { "-32768", "3", "-89.9999", "-179.9999", "-0.7417" },
+            { "32767", "12", "61.2181", "-149.9003", "-10.4983" },
+            { "-9999", "2", "-33.8688", "151.2093", "13.75" },
+        };
+        const char *const dayNumbers[]
+                = { "-255.5", "-109462.5", "-12698671.5", " 11237769.5", "-4382493.5" };
+        for (const double scale : { 1.0, 2.0 })
+            for (std::size_t i = 0; i < std::size(rows); ++i)
+                QTest::addRow("year %s, Lon %s, font x%g", qPrintable(rows[i][0]),
+                              qPrintable(rows[i][3]), scale)
+                        << scale << rows[i] << QString::fromLatin1(dayNumbers[i]);
+    }
+    void everyBoxShowsItsWholeText()
+    {
+        QFETCH(double, fontScale);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, dj2000);
+        const QFont desktop = QApplication::font();
+        QFont larger = desktop;
+        if (desktop.pointSizeF() > 0)
+            larger.setPointSizeF(desktop.pointSizeF() * fontScale);
+        else
+            larger.setPixelSize(int(desktop.pixelSize() * fontScale));
+        QApplication::setFont(larger);
+        Form1 window;
+        QApplication::setFont(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto boxIn = [&window](Field field) {
+            return window.findChild<QLineEdit *>(Form1Logic::Info(field).objectName);
+        };
+        const Field fields[] = { Field::txtYear, Field::txtMonth, Field::txtLat, Field::txtLon,
+                                 Field::txtTzone };
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            boxIn(fields[i])->setText(typed[qsizetype(i)]);
+        QTest::keyClick(window.findChild<QPushButton *>("Command1"), Qt::Key_Space);
+        QCOMPARE(boxIn(Field::txtDJ2000)->text(), dj2000);
+        for (const Form1Logic::FieldInfo &info : kFields) {
+            const QLineEdit *shown = boxIn(info.field);
+            // Where even the smallest font is too large, the box shows it
+            // cut, visibly, and its tooltip the whole text.
+            if (!TextFits(shown)) {
+                QCOMPARE(shown->font().pointSizeF(), kSmallestFitPoints);
+                QVERIFY2(ShownToolTip(shown).startsWith(shown->text() + u'\n'), info.objectName);
+                QVERIFY2(info.field == Field::txtDJ2000 && shown->text().size() >= 11,
+                         info.objectName);
+            }
+            QVERIFY2(shown->font().pointSizeF() >= kSmallestFitPoints - 1e-9
+                             || shown->font().pointSizeF() <= 0,
+                     info.objectName);
+            // A text that fits as it is keeps the window's font.
+            if (shown->text().size() <= 2)
+                QCOMPARE(shown->font().pointSizeF(), window.font().pointSizeF());
+        }
     }
 
     void keysPressCalculate_data()
@@ -376,6 +510,60 @@ private slots:
         QCOMPARE(box(Field::txtDJ2000)->text(), QStringLiteral("-255.5"));
         QCOMPARE(box(Field::txtResult)->text(), QStringLiteral("05:07"));
         QCOMPARE(box(Field::txtResult1)->text(), QStringLiteral("20:50"));
+    }
+
+    // After the message, the focus is in the box it names, its text selected.
+    void overflowFocusesTheFieldItNames_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("a year beyond 16 bits") << "40000"
+                                               << "4"
+                                               << "52.2163"
+                                               << "txtYear";
+        QTest::newRow("January of year -32768") << "-32768"
+                                                << "1"
+                                                << "52.2163"
+                                                << "txtYear";
+        QTest::newRow("month 32767") << "2000"
+                                     << "32767"
+                                     << "52.2163"
+                                     << "txtMonth";
+        QTest::newRow("a latitude beyond the doubles") << "1999"
+                                                       << "4"
+                                                       << "1e400"
+                                                       << "txtLat";
+    }
+    void overflowFocusesTheFieldItNames()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, lat);
+        QFETCH(QString, focused);
+        box(Field::txtYear)->setText(year);
+        box(Field::txtMonth)->setText(month);
+        box(Field::txtLat)->setText(lat);
+        calculate->setFocus();
+        bool messageBox = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messageBox = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (QWidget *modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        watcher.start(10);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        watcher.stop();
+        QVERIFY(messageBox);
+        QTRY_COMPARE(FocusName(), focused);
+        const auto *named = form->findChild<QLineEdit *>(focused);
+        QVERIFY(named);
+        QCOMPARE(named->selectedText(), named->text());
     }
 
     void overflowIsReportedAndTheProgramGoesOn()
@@ -1110,6 +1298,38 @@ private slots:
         QCOMPARE(day->text(), start + '7');
     }
 
+    // It is also let go once the characters that edits inserted and removed
+    // stand for more than kUndoBytes: pastes of 30,000 characters over the
+    // whole text, each a different one, keep no more than that.
+    void undoHistoryIsBoundedInBytes()
+    {
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        long long bytes = 0;
+        int letGo = 0;
+        QString before = lat->text();
+        for (int paste = 1; paste <= 12; ++paste) {
+            const QString pasted(30000, QChar(u'0' + paste % 10));
+            QGuiApplication::clipboard()->setText(pasted);
+            lat->selectAll();
+            QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(lat->text(), pasted);
+            QCOMPARE(lat->cursorPosition(), pasted.size());
+            bytes += kUndoBytesPerCharacter * (before.size() + pasted.size());
+            const bool kept = bytes <= kUndoBytes;
+            QCOMPARE(lat->isUndoAvailable(), kept);
+            if (!kept) {
+                bytes = 0;
+                ++letGo;
+            }
+            before = pasted;
+        }
+        QVERIFY(letGo >= 3);
+        // What came after the history went is undone still.
+        QVERIFY(lat->isUndoAvailable() || bytes == 0);
+    }
+
     void altEEndsTheProgramWithTheListOpen()
     {
         QVERIFY(typePlace(Field::txtLon, "Reyk"));
@@ -1169,6 +1389,31 @@ private slots:
             QTest::keyClick(box(Field::txtDay), Qt::Key_E, Qt::AltModifier);
         });
         QCOMPARE(ExecUntilEnded(), 0);
+    }
+
+    // Exit ends the program, and the window's end does not wait, while the
+    // places are still being opened from an index that never answers (a
+    // FIFO, as a share whose server stopped): the open goes on alone.
+    void exitEndsWhileThePlacesAreOpening()
+    {
+        std::string folder = QDir::tempPath().toStdString() + "/form1_test_XXXXXX";
+        QVERIFY(mkdtemp(folder.data()));
+        const std::string fifo = folder + "/places.idx";
+        QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
+        const QByteArray saved = qgetenv("SUNRISE_PLACE_INDEX");
+        qputenv("SUNRISE_PLACE_INDEX", QByteArray::fromStdString(fifo));
+        box(Field::txtLat)->setFocus();
+        QTest::keyClicks(box(Field::txtLat), "R"); // starts the load, which waits in open()
+        QTimer::singleShot(0, form.get(), [this] { QTest::keyClick(exit, Qt::Key_Space); });
+        QCOMPARE(ExecUntilEnded(), 0);
+        form.reset();
+        qputenv("SUNRISE_PLACE_INDEX", saved);
+        // A writer that comes and goes lets a waiting open go on, if it has begun.
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            close(writer);
+        std::remove(fifo.c_str());
+        rmdir(folder.c_str());
     }
 
     void closingTheWindowEndsTheProgram()
