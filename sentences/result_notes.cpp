@@ -568,15 +568,18 @@ QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
     const QString name = QString::fromStdString(place.name);
     const QString zone = QString::fromStdString(place.zoneId);
     const QString tzone = QString::fromStdString(offset);
+    const QString caption = Caption(Field::txtTzone);
     if (!date)
         return QCoreApplication::translate("ResultNotes",
-                                           "TZone %1 is not the offset of %2: its time zone, %3, "
-                                           "gives TZone %4.")
-                .arg(QString::fromStdString(typed), name, zone, tzone);
+                                           "%5 %1 is not the offset of %2: its time zone, %3, "
+                                           "gives %5 %4.",
+                                           "%5 the caption of the TZone box")
+                .arg(QString::fromStdString(typed), name, zone, tzone, caption);
     return QCoreApplication::translate("ResultNotes",
-                                       "TZone %1 is not the offset of %2 on %3: its time zone, "
-                                       "%4, gives TZone %5.")
-            .arg(QString::fromStdString(typed), name, DateText(*date), zone, tzone);
+                                       "%6 %1 is not the offset of %2 on %3: its time zone, "
+                                       "%4, gives %6 %5.",
+                                       "%6 the caption of the TZone box")
+            .arg(QString::fromStdString(typed), name, DateText(*date), zone, tzone, caption);
 }
 
 } // namespace Sentences

@@ -895,6 +895,148 @@ TEST(Translation, ChangesNoCode)
     EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
 }
 
+// The captions as a translation gives them, marked: a sentence that names a
+// caption must show the translated one, and nothing else changes.
+class MarkedCaptions : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (std::string_view(context) != "Form1")
+            return {};
+        return u'<' + QString::fromUtf8(source).remove(u'&') + u'>';
+    }
+};
+
+struct CaptionCase
+{
+    const char *what;
+    QString (*sentence)();
+    int captions; // how many times it names a caption
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class CaptionTest : public testing::TestWithParam<CaptionCase>
+{
+};
+
+TEST_P(CaptionTest, SentencesNameTheTranslatedCaptions)
+{
+    const QString english = GetParam().sentence();
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    MarkedCaptions marked;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marked));
+    QString translated = GetParam().sentence();
+    QCoreApplication::removeTranslator(&marked);
+    EXPECT_EQ(translated.count(u'<'), GetParam().captions) << S(translated);
+    EXPECT_EQ(S(translated.remove(u'<').remove(u'>')), S(english));
+}
+
+const Places::Place kAdelaide { "Adelaide", "", "Australia", "Australia/Adelaide", -34.9, 138.6,
+                                1 };
+
+INSTANTIATE_TEST_SUITE_P(
+        Sentences, CaptionTest,
+        testing::Values(
+                CaptionCase { "Month help", [] { return FieldHelp(Field::txtMonth); }, 1 },
+                CaptionCase { "Year help", [] { return FieldHelp(Field::txtYear); }, 1 },
+                CaptionCase { "J2000 help", [] { return FieldHelp(Field::txtDJ2000); }, 4 },
+                CaptionCase { "Lat help", [] { return FieldHelp(Field::txtLat); }, 3 },
+                CaptionCase { "Lon help", [] { return FieldHelp(Field::txtLon); }, 3 },
+                CaptionCase { "sunrise help", [] { return FieldHelp(Field::txtResult); }, 1 },
+                CaptionCase { "sunset help", [] { return FieldHelp(Field::txtResult1); }, 1 },
+                CaptionCase { "this computer's zone",
+                              [] {
+                                  return ZoneLine(kBerlin,
+                                                  On({ 2000, 6, 21 }, 7200, Season::Summer));
+                              },
+                              1 },
+                CaptionCase { "a place's zone",
+                              [] {
+                                  return ZoneLine(kKolkata, On({ 2000, 6, 21 }, 19800,
+                                                               Season::Only));
+                              },
+                              1 },
+                CaptionCase { "a place's zone today",
+                              [] {
+                                  return ZoneLine(kKolkata,
+                                                  On({ 2000, 6, 21 }, 19800, Season::Only,
+                                                     ZoneFactKind::TodayNoDate));
+                              },
+                              2 },
+                CaptionCase { "before the records",
+                              [] {
+                                  return TzoneHelp({ "Europe/Berlin", "Berlin", 13.4 },
+                                                   DayNumberOf(1850, 6, 21))
+                                          .split(u'\n')
+                                          .last();
+                              },
+                              1 },
+                CaptionCase { "a place's zone not understood",
+                              [] {
+                                  return ZoneLine({ "Nowhere/X", "X" },
+                                                  Unread(ZoneFactKind::NotUnderstood,
+                                                         ZoneFault::BadRule, ""));
+                              },
+                              1 },
+                CaptionCase { "a place's zone data missing",
+                              [] {
+                                  return ZoneLine({ "Europe/London", "Cambridge" },
+                                                  Unread(ZoneFactKind::DataMissing,
+                                                         ZoneFault::Unreadable, "/z/London"));
+                              },
+                              1 },
+                CaptionCase { "TZone differs",
+                              [] {
+                                  return TzoneDiffersNote(kAdelaide, "3", "10.5",
+                                                          Places::CivilDate { 2025, 1, 15 });
+                              },
+                              2 },
+                CaptionCase { "TZone differs, no date",
+                              [] { return TzoneDiffersNote(kAdelaide, "3", "10.5", {}); }, 2 },
+                CaptionCase { "a place filled in",
+                              [] {
+                                  return FillAnnouncement(kAdelaide,
+                                                          { "-34.9000", "138.6000",
+                                                            Filled("10.5") });
+                              },
+                              3 },
+                CaptionCase { "a place filled in without zone",
+                              [] {
+                                  return FillAnnouncement(kAdelaide,
+                                                          { "-34.9000", "138.6000", Filled("") });
+                              },
+                              2 },
+                CaptionCase { "an overflow over shown results",
+                              [] {
+                                  FakeFields fields;
+                                  fields.setText(Field::txtResult, "04:07");
+                                  return OverflowMessage(
+                                          OverflowError(OverflowError::Step::Number), fields);
+                              },
+                              1 }),
+        CaseName<CaptionCase>);
+
+TEST(CaptionText, TakesTheAccessKeyOut)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    EXPECT_EQ(S(CaptionText(kCalculateCaption)), "Calculate");
+    EXPECT_EQ(S(CaptionText("Salt && &Pepper")), "Salt & Pepper");
+    EXPECT_EQ(S(CaptionText("\u8A08\u7B97 (&C)")), "\u8A08\u7B97");
+    EXPECT_EQ(S(CaptionText("\u8A08\u7B97\uFF08&C\uFF09")), "\u8A08\u7B97");
+}
+
 std::map<Field, std::string> At(const char *day, const char *month, const char *year,
                                 const char *lat, const char *lon, const char *tz,
                                 const char *alt = "-0.833")

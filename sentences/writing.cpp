@@ -1,6 +1,7 @@
 #include "writing.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -15,9 +16,24 @@ QString ShortNumber(double x)
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
+QString CaptionText(const char *source)
+{
+    QString caption = QCoreApplication::translate("Form1", source);
+    // The access key that CJK desktops write after the word, " (&C)".
+    static const QRegularExpression trailingKey(QStringLiteral("\\s*[(（]&[^&][)）]$"));
+    caption.remove(trailingKey);
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // "&x" shows x, "&&" shows "&"
+        shown += caption[i];
+    }
+    return shown;
+}
+
 QString Caption(Form1Logic::Field field)
 {
-    return QCoreApplication::translate("Form1", Form1Logic::Info(field).caption);
+    return CaptionText(Form1Logic::Info(field).caption);
 }
 
 QString QuotedText(const std::string &text)

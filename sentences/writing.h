@@ -38,9 +38,19 @@ namespace Sentences {
 // -6.85, 0 (also for -0).
 QString ShortNumber(double x);
 
-// The caption of a box as the window shows it: the .ui's label, translated
-// in the window's own context where a translation is loaded.
+// A caption of the window as a sentence names it: the .ui's text, translated
+// in the window's own context ("Form1") where a translation is loaded, with
+// its access key taken out ("&Calculate" is "Calculate", "計算 (&C)" is
+// "計算", "&&" stays one "&").
+QString CaptionText(const char *source);
+
+// The caption of a box: CaptionText of its label.
 QString Caption(Form1Logic::Field field);
+
+// The buttons' captions as form1.ui has them (a window test holds the two
+// together).
+inline constexpr const char *kCalculateCaption = "&Calculate";
+inline constexpr const char *kExitCaption = "&Exit";
 
 // A field's text as quoted in a sentence, "london"; a long paste is cut
 // after 24 bytes, "12345678901234567890abcd...". Context "Messages".

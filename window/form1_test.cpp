@@ -12,6 +12,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -70,6 +72,54 @@ int ExecUntilEnded()
     QObject::connect(&limit, &QTimer::timeout, &limit, [] { QCoreApplication::exit(1); });
     limit.start(5000);
     return QApplication::exec();
+}
+
+// Captions given by a table, as a translation of the window's context would.
+class CaptionTranslator : public QTranslator
+{
+public:
+    std::map<QString, QString> captions;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const auto found = captions.find(QString::fromUtf8(source));
+        return std::string_view(context) == "Form1" && found != captions.end() ? found->second
+                                                                               : QString();
+    }
+};
+
+// A translation installed for the time of a test, with the window's direction
+// as the program sets it for the translation's language.
+class Installed
+{
+public:
+    explicit Installed(QTranslator *installed, Qt::LayoutDirection direction = Qt::LeftToRight)
+        : translator(installed)
+    {
+        QCoreApplication::installTranslator(translator);
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~Installed()
+    {
+        QCoreApplication::removeTranslator(translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    Installed(const Installed &) = delete;
+    Installed &operator=(const Installed &) = delete;
+
+private:
+    QTranslator *translator;
+};
+
+// Every .qm the window ships, and the tests' own.
+QStringList EveryTranslation()
+{
+    QStringList files;
+    for (const char *folder : { SUNRISE_SHIPPED_QM_FOLDER, SUNRISE_TEST_QM_FOLDER })
+        for (const QFileInfo &file :
+             QDir(QString::fromUtf8(folder)).entryInfoList({ "sunrise-sunset_*.qm" }, QDir::Files))
+            files << file.absoluteFilePath();
+    return files;
 }
 
 } // namespace
@@ -1161,6 +1211,143 @@ private slots:
         const auto twips = [this](int pixels) { return pixels * 8175.0 / form->width(); };
         QVERIFY(qAbs(twips(day.left()) - 720) <= twips(2));
         QVERIFY(qAbs(twips(exitAt.right() + 1) - 8055) <= twips(2));
+    }
+
+    // In every language shipped, and in the tests' German and Arabic: each
+    // caption fits its slot, in a font no smaller than three quarters of the
+    // window's; the window fits a 1024 x 768 screen; the boxes' texts are the
+    // same numbers; a language written right to left mirrors the window; and
+    // Alt+C and Alt+E press the buttons.
+    void everyLanguageFitsAndKeepsItsKeys()
+    {
+        const QStringList files = EveryTranslation();
+        QVERIFY(files.size() >= 2);
+        std::map<QString, QRect> english;
+        for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            english[control->objectName()] = control->geometry();
+        const QSize englishSize = form->size();
+        form.reset(); // each window below the only one, so that it is the active one
+        for (const QString &file : files) {
+            QTranslator translator;
+            QVERIFY2(translator.load(file), qPrintable(file));
+            Installed installed(&translator, QLocale(translator.language()).textDirection());
+            Form1 translated;
+            const QString where = QFileInfo(file).fileName();
+            QVERIFY2(translated.width() <= 1024 && translated.height() <= 768 - 64,
+                     qPrintable(where));
+            const double floor = translated.font().pointSizeF() * 0.75 - 0.01;
+            for (QWidget *control :
+                 translated.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QString name = where + u' ' + control->objectName();
+                QString text;
+                if (const auto *label = qobject_cast<const QLabel *>(control))
+                    text = label->text();
+                else if (const auto *button = qobject_cast<const QPushButton *>(control))
+                    text = button->text().remove('&');
+                for (const Form1Logic::FieldInfo &info : kFields)
+                    if (control->objectName() == QLatin1String(info.objectName))
+                        QCOMPARE(qobject_cast<const QLineEdit *>(control)->text(),
+                                 QString::fromUtf8(info.initialText));
+                if (!text.isEmpty()) {
+                    const QFontMetrics metrics = control->fontMetrics();
+                    QVERIFY2(metrics.horizontalAdvance(text) < control->width(), qPrintable(name));
+                    QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
+                    QVERIFY2(control->font().pointSizeF() >= floor, qPrintable(name));
+                }
+                if (translated.isRightToLeft() && translated.size() == englishSize) {
+                    const QRect ltr = english.at(control->objectName());
+                    QCOMPARE(control->geometry(),
+                             QRect(QPoint(translated.width() - ltr.right() - 1, ltr.top()),
+                                   ltr.size()));
+                }
+            }
+            translated.show();
+            translated.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&translated));
+            auto *calculateHere = translated.findChild<QPushButton *>("Command1");
+            auto *exitHere = translated.findChild<QPushButton *>("Command2");
+            QSignalSpy calculated(calculateHere, &QPushButton::clicked);
+            QSignalSpy exited(exitHere, &QPushButton::clicked);
+            QTest::keyClick(translated.findChild<QLineEdit *>("txtDay"), Qt::Key_C,
+                            Qt::AltModifier);
+            QTRY_VERIFY2(calculated.size() == 1, qPrintable(where));
+            QCOMPARE(translated.findChild<QLineEdit *>("txtResult")->text(),
+                     QStringLiteral("04:07"));
+            QTest::keyClick(translated.findChild<QLineEdit *>("txtDay"), Qt::Key_E,
+                            Qt::AltModifier);
+            QTRY_VERIFY2(exited.size() == 1, qPrintable(where));
+        }
+    }
+
+    // A translated caption keeps its own access key unless it is another
+    // button's fixed key or another caption's; Alt+C and Alt+E stay.
+    void accessKeysNeverCollide_data()
+    {
+        QTest::addColumn<QString>("calculateCaption");
+        QTest::addColumn<QString>("exitCaption");
+        QTest::addColumn<QString>("calculateShown");
+        QTest::addColumn<QString>("exitShown");
+        QTest::newRow("own letters") << "&Berechnen"
+                                     << "Be&enden"
+                                     << "&Berechnen"
+                                     << "Be&enden";
+        QTest::newRow("Exit's key") << "B&erechnen"
+                                    << "&Beenden"
+                                    << "Berechnen"
+                                    << "&Beenden";
+        QTest::newRow("one letter twice") << "&Go"
+                                          << "&Gone"
+                                          << "Go"
+                                          << "&Gone";
+        QTest::newRow("CJK") << QString::fromUtf8("\u8A08\u7B97 (&C)")
+                             << QString::fromUtf8("\u7D42\u4E86 (&C)")
+                             << QString::fromUtf8("\u8A08\u7B97 (&C)")
+                             << QString::fromUtf8("\u7D42\u4E86");
+    }
+    void accessKeysNeverCollide()
+    {
+        QFETCH(QString, calculateCaption);
+        QFETCH(QString, exitCaption);
+        QFETCH(QString, calculateShown);
+        QFETCH(QString, exitShown);
+        CaptionTranslator translator;
+        translator.captions = { { "&Calculate", calculateCaption }, { "&Exit", exitCaption } };
+        Installed installed(&translator);
+        form.reset(); // the only window, so that it is the active one
+        Form1 translated;
+        auto *calculateHere = translated.findChild<QPushButton *>("Command1");
+        auto *exitHere = translated.findChild<QPushButton *>("Command2");
+        QCOMPARE(calculateHere->text(), calculateShown);
+        QCOMPARE(exitHere->text(), exitShown);
+        translated.show();
+        translated.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&translated));
+        QSignalSpy calculated(calculateHere, &QPushButton::clicked);
+        QSignalSpy exited(exitHere, &QPushButton::clicked);
+        QTest::keyClick(&translated, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(calculated.size(), 1);
+        QTest::keyClick(&translated, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(exited.size(), 1);
+        QCOMPARE(calculated.size(), 1);
+    }
+
+    // A caption longer than its slot is shown smaller, down to three
+    // quarters of the window's font; the window keeps its English size.
+    void aLongCaptionShrinksToItsSlot()
+    {
+        CaptionTranslator translator;
+        translator.captions = { { "TZone", "Zeitzonen" }, { "Lat", "Breite" } };
+        Installed installed(&translator);
+        Form1 translated;
+        QCOMPARE(translated.size(), form->size());
+        for (const char *name : { "Label7", "Label5" }) {
+            auto *label = translated.findChild<QLabel *>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) < label->width(), name);
+            QVERIFY(label->font().pointSizeF() >= translated.font().pointSizeF() * 0.75 - 0.01);
+        }
+        QVERIFY(translated.findChild<QLabel *>("Label7")->font().pointSizeF()
+                < translated.font().pointSizeF());
+        QCOMPARE(translated.findChild<QLabel *>("Label1")->font(), translated.font());
     }
 
     void altEEndsTheProgram()
