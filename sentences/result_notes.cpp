@@ -262,16 +262,16 @@ static_assert(std::size(kAltitudeSaid)
 // The event at -0.833° beside another altitude's, by its kind: %1 the
 // degrees, %2 the local time, %3 its date.
 const char *const kAtSunriseAltitude[3][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° on the same date: %2 on %3."),
-      QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° on the same date: %2 on %3.") },
+    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° for the date typed: %2 on %3."),
+      QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° for the date typed: %2 on %3.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunrise at %1° on the same date: the Sun stays above it all day."),
+                        "No sunrise at %1° for the date typed: the Sun stays above it all day."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunset at %1° on the same date: the Sun stays above it all day.") },
+                        "No sunset at %1° for the date typed: the Sun stays above it all day.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunrise at %1° on the same date: the Sun stays below it all day."),
+                        "No sunrise at %1° for the date typed: the Sun stays below it all day."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunset at %1° on the same date: the Sun stays below it all day.") },
+                        "No sunset at %1° for the date typed: the Sun stays below it all day.") },
 };
 
 // The nearest real events around a polar day or night, by which of the next

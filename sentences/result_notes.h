@@ -33,7 +33,7 @@ QString TypedDayNote(const Form1Logic::EventReport &event, bool sunrise);
 QString AltitudeNote(const Form1Logic::Report &report, bool sunrise);
 
 // Beside an altitude other than -0.833°, the event at -0.833° of the same
-// date: "Sunrise at -0.833° on the same date: 04:50 on 21 April 1999."; ""
+// date: "Sunrise at -0.833° for the date typed: 04:50 on 21 April 1999."; ""
 // at -0.833°.
 QString SunriseAltitudeNote(const Form1Logic::EventReport &event, bool sunrise);
 

@@ -45,7 +45,7 @@ std::string S(const QString &text)
 testing::AssertionResult LinesFit(const QString &text)
 {
     for (const QString &line : text.split(u'\n'))
-        if (line.size() > kLineWidth && line.contains(u' '))
+        if (Columns(line) > kLineWidth && line.contains(u' '))
             return testing::AssertionFailure() << "too long: " << S(line);
     return testing::AssertionSuccess();
 }
@@ -72,23 +72,36 @@ TEST_P(WrappedTest, BreaksAtBlanksNearTheWidth)
     const WrapCase &c = GetParam();
     const QString wrapped = Wrapped(QString::fromUtf8(c.text), c.width);
     EXPECT_EQ(S(wrapped), c.wrapped);
+    for (const QString &line : wrapped.split(u'\n'))
+        EXPECT_TRUE(Columns(line) <= c.width || !line.contains(u' ')) << S(line);
     EXPECT_EQ(Wrapped(wrapped, c.width), wrapped); // once is enough
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Texts, WrappedTest,
-        testing::Values(WrapCase { "short", "Ends the program.", 60, "Ends the program." },
-                        WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
-                        WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
-                        WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
-                        WrapCase { "a long word alone", "ab abcdefghij cd", 5,
-                                   "ab\nabcdefghij\ncd" },
-                        WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
-                        WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
-                        WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
-                        WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
-                                   "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
-                        WrapCase { "empty", "", 60, "" }),
+        testing::Values(
+                WrapCase { "short", "Ends the program.", 60, "Ends the program." },
+                WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
+                WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
+                WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
+                WrapCase { "a long word alone", "ab abcdefghij cd", 5, "ab\nabcdefghij\ncd" },
+                WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
+                WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
+                WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
+                WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
+                           "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
+                WrapCase { "empty", "", 60, "" },
+                // Chinese: two columns a character, a break between any two, never
+                // before a full stop or inside a number
+                WrapCase { "CJK by characters", "\u65E5\u51FA\u65E5\u843D\u65F6\u95F4", 8,
+                           "\u65E5\u51FA\u65E5\u843D\n\u65F6\u95F4" },
+                WrapCase { "CJK not before a full stop", "\u65E5\u51FA\u65E5\u843D\u3002", 8,
+                           "\u65E5\u51FA\u65E5\n\u843D\u3002" },
+                WrapCase { "CJK never inside a number", "\u5728-0.833\u5EA6", 6,
+                           "\u5728-0.833\n\u5EA6" },
+                WrapCase { "CJK and blanks", "\u65E5\u51FA 04:07 \u65E5\u843D", 10,
+                           "\u65E5\u51FA 04:07\n\u65E5\u843D" },
+                WrapCase { "hyphens in words stay", "Time-zone offset", 10, "Time-zone\noffset" }),
         CaseName<WrapCase>);
 
 // Every help the window shows as a tooltip, wrapped, with nothing lost.
@@ -332,12 +345,12 @@ TEST(ResultHelp, NotesThenAltitudeThenDayLengthThenWhatTheBoxIs)
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult)),
               "22:07 on the previous day\nOn 21 April 1999, the date typed, sunrise is at 22:05 "
               "(the model's sunrise of 22 April 1999 in UT).\nAt -6.85\u00B0: the Sun's centre "
-              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 on the same date: "
+              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 for the date typed: "
               "22:50 on 20 April 1999.\nDay length 15 h 43 min at -6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult)));
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult1)),
               "At -6.85\u00B0: the Sun's centre 6.85\u00B0 below the horizon, setting.\nSunset at "
-              "-0.833\u00B0 on the same date: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
+              "-0.833\u00B0 for the date typed: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
               "-6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult1)));
 
@@ -384,8 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
                         "The times are for the Sun's centre 6.85\u00B0 below the horizon. "
-                        "Sunrise at -0.833\u00B0 on the same date: 04:50 on 21 April 1999. "
-                        "Sunset at -0.833\u00B0 on the same date: 19:07 on 21 April 1999. Day "
+                        "Sunrise at -0.833\u00B0 for the date typed: 04:50 on 21 April 1999. "
+                        "Sunset at -0.833\u00B0 for the date typed: 19:07 on 21 April 1999. Day "
                         "length 15 h 43 min at -6.85\u00B0." },
                 AnnouncementCase { "sunset on the next day",
                                    { { Field::txtYear, "2000" },
@@ -940,8 +953,9 @@ TEST_P(CaptionTest, SentencesNameTheTranslatedCaptions)
     EXPECT_EQ(S(translated.remove(u'<').remove(u'>')), S(english));
 }
 
-const Places::Place kAdelaide { "Adelaide", "", "Australia", "Australia/Adelaide", -34.9, 138.6,
-                                1 };
+const Places::Place kAdelaide {
+    "Adelaide", "", "Australia", "Australia/Adelaide", -34.9, 138.6, 1
+};
 
 INSTANTIATE_TEST_SUITE_P(
         Sentences, CaptionTest,
@@ -953,18 +967,18 @@ INSTANTIATE_TEST_SUITE_P(
                 CaptionCase { "Lon help", [] { return FieldHelp(Field::txtLon); }, 3 },
                 CaptionCase { "sunrise help", [] { return FieldHelp(Field::txtResult); }, 1 },
                 CaptionCase { "sunset help", [] { return FieldHelp(Field::txtResult1); }, 1 },
-                CaptionCase { "this computer's zone",
-                              [] {
-                                  return ZoneLine(kBerlin,
-                                                  On({ 2000, 6, 21 }, 7200, Season::Summer));
-                              },
-                              1 },
-                CaptionCase { "a place's zone",
-                              [] {
-                                  return ZoneLine(kKolkata, On({ 2000, 6, 21 }, 19800,
-                                                               Season::Only));
-                              },
-                              1 },
+                CaptionCase {
+                        "this computer's zone",
+                        [] {
+                            return ZoneLine(kBerlin, On({ 2000, 6, 21 }, 7200, Season::Summer));
+                        },
+                        1 },
+                CaptionCase {
+                        "a place's zone",
+                        [] {
+                            return ZoneLine(kKolkata, On({ 2000, 6, 21 }, 19800, Season::Only));
+                        },
+                        1 },
                 CaptionCase { "a place's zone today",
                               [] {
                                   return ZoneLine(kKolkata,
@@ -1004,9 +1018,8 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return TzoneDiffersNote(kAdelaide, "3", "10.5", {}); }, 2 },
                 CaptionCase { "a place filled in",
                               [] {
-                                  return FillAnnouncement(kAdelaide,
-                                                          { "-34.9000", "138.6000",
-                                                            Filled("10.5") });
+                                  return FillAnnouncement(
+                                          kAdelaide, { "-34.9000", "138.6000", Filled("10.5") });
                               },
                               3 },
                 CaptionCase { "a place filled in without zone",
@@ -1019,8 +1032,8 @@ INSTANTIATE_TEST_SUITE_P(
                               [] {
                                   FakeFields fields;
                                   fields.setText(Field::txtResult, "04:07");
-                                  return OverflowMessage(
-                                          OverflowError(OverflowError::Step::Number), fields);
+                                  return OverflowMessage(OverflowError(OverflowError::Step::Number),
+                                                         fields);
                               },
                               1 }),
         CaseName<CaptionCase>);
@@ -1103,7 +1116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
-                               "Sunrise at -0.833\u00B0 on the same date: 06:49 on 26 December "
+                               "Sunrise at -0.833\u00B0 for the date typed: 06:49 on 26 December "
                                "2026." },
                 FactNoteCase { "Los Angeles sunset",
                                At("25", "12", "2026", "34.0522", "-118.2437", "-8"), nullptr, false,
@@ -1159,7 +1172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                true, "", "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
-                               "No sunrise at -0.833\u00B0 on the same date: the Sun stays below "
+                               "No sunrise at -0.833\u00B0 for the date typed: the Sun stays below "
                                "it all day." }),
         CaseName<FactNoteCase>);
 

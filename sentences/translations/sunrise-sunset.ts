@@ -397,7 +397,7 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../writing.cpp" line="+43"/>
+        <location filename="../writing.cpp" line="+45"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation type="unfinished"></translation>
@@ -722,32 +722,32 @@
     </message>
     <message>
         <location line="+31"/>
-        <source>Sunrise at %1° on the same date: %2 on %3.</source>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sunset at %1° on the same date: %2 on %3.</source>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
