@@ -492,6 +492,26 @@ QString ReadAsZeroNotes(const Form1Logic::Report &report)
     return notes;
 }
 
+QString ReadInPartNote(const Form1Logic::ReadInPart &part)
+{
+    const char *note = part.comma ? QT_TRANSLATE_NOOP("ResultNotes",
+                                                      "%1 %2 was read as %3: the decimal point "
+                                                      "is \".\".")
+                                  : QT_TRANSLATE_NOOP("ResultNotes",
+                                                      "%1 %2 was read as %3, the number it "
+                                                      "begins with.");
+    return QCoreApplication::translate("ResultNotes", note)
+            .arg(Caption(part.field), QuotedText(part.text), QString::fromStdString(part.part));
+}
+
+QString ReadInPartNotes(const Form1Logic::Report &report)
+{
+    QStringList notes;
+    for (const Form1Logic::ReadInPart &part : report.readInPart)
+        notes.append(ReadInPartNote(part));
+    return notes.join(u'\n');
+}
+
 QString DayLengthNote(const Form1Logic::Report &report)
 {
     if (!report.dayHours)
@@ -506,7 +526,7 @@ QString ResultHelp(const Form1Logic::Report &report, Field result)
 {
     const bool sunrise = result == Field::txtResult;
     const EventReport &event = sunrise ? report.sunrise : report.sunset;
-    return JoinLines({ ReadAsZeroNotes(report), EventNote(event, sunrise),
+    return JoinLines({ ReadAsZeroNotes(report), ReadInPartNotes(report), EventNote(event, sunrise),
                        TypedDayNote(event, sunrise), PolarSpanNote(report, sunrise),
                        AltitudeNote(report, sunrise), SunriseAltitudeNote(event, sunrise),
                        DayLengthNote(report), FieldHelp(result) });
@@ -523,6 +543,8 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
     QString zero;
     for (const Form1Logic::ReadAsZero &field : report.readAsZero)
         zero += ReadAsZeroNote(field) + u' ';
+    for (const Form1Logic::ReadInPart &field : report.readInPart)
+        zero += ReadInPartNote(field) + u' ';
     Announcement said { zero + sunrise + u' ' + sunset, {} };
     QString dayLength;
     if (report.dayHours) {

@@ -1247,6 +1247,45 @@ TEST(ResultsAnnouncement, SaysTextsReadAs0First)
         EXPECT_EQ(S(ResultHelp(report, box)).rfind(zero + "\nTZone is empty", 0), 0u);
 }
 
+TEST(ReadInPartNote, SaysWhatWasReadAndWhy)
+{
+    const struct
+    {
+        Field field;
+        const char *text, *note;
+    } cases[] = {
+        { Field::txtLat, "52,2163", "Lat \"52,2163\" was read as 52: the decimal point is \".\"." },
+        { Field::txtTzone, "5,5", "TZone \"5,5\" was read as 5: the decimal point is \".\"." },
+        { Field::txtAlt, "1e", "Alt \"1e\" was read as 1, the number it begins with." },
+        { Field::txtDay, "12abc", "Day \"12abc\" was read as 12, the number it begins with." },
+        { Field::txtLon, "-0.5 %1", "Lon \"-0.5 %1\" was read as -0.5, the number it begins with." },
+    };
+    for (const auto &c : cases) {
+        FakeFields fields({ { c.field, c.text } });
+        const Report report = Calculate(fields);
+        ASSERT_EQ(report.readInPart.size(), 1u) << c.text;
+        EXPECT_EQ(S(ReadInPartNote(report.readInPart[0])), c.note);
+    }
+}
+
+// A text read in part is said before the times too, after those read as 0,
+// and stands in both boxes' notes after them.
+TEST(ResultsAnnouncement, SaysTextsReadInPartBeforeTheTimes)
+{
+    FakeFields fields({ { Field::txtLat, "52,2163" }, { Field::txtTzone, "" } });
+    const Report report = Calculate(fields);
+    const std::string notes = "TZone is empty and was read as 0, UT. Lat \"52,2163\" was read as "
+                              "52: the decimal point is \".\".";
+    const std::string said = S(ResultsAnnouncement(report, fields).text);
+    EXPECT_EQ(said.rfind(notes + " Sunrise is at approximately ", 0), 0u) << said;
+    for (const Field box : { Field::txtResult, Field::txtResult1 })
+        EXPECT_EQ(S(ResultHelp(report, box))
+                          .rfind("TZone is empty and was read as 0, UT.\nLat \"52,2163\" was read "
+                                 "as 52: the decimal point is \".\".\n",
+                                 0),
+                  0u);
+}
+
 TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)
 {
     std::vector<std::string> lines;
