@@ -1286,6 +1286,47 @@ TEST(ResultsAnnouncement, SaysTextsReadInPartBeforeTheTimes)
                   0u);
 }
 
+// The desktop's names of the altitudes are the translated lines without
+// their numbers, case folded; untranslated lines give none.
+TEST(AltitudeNames, AreTheTranslatedLinesNames)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    EXPECT_TRUE(AltitudeNames().empty());
+    class German : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *,
+                          int) const override
+        {
+            const std::string key = std::string(context) + '|' + source;
+            if (key == "AltitudeList|Civil twilight %1")
+                return QStringLiteral("B\u00FCrgerliche D\u00E4mmerung %1");
+            if (key == "AltitudeList|Golden hour %1")
+                return QStringLiteral("%1: Goldene Stunde");
+            if (key == "AltitudeList|Sunrise and sunset seen from %2 m up %1")
+                return QStringLiteral("Aus %2 m H\u00F6he %1");
+            return {};
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    std::vector<std::pair<AltitudeKind, std::string>> names;
+    for (const AltitudeKey &key : AltitudeNames())
+        names.emplace_back(key.kind, key.name);
+    std::vector<std::string> civil;
+    for (const AltitudeChoice &choice :
+         AltitudeChoices(AltitudeTyped(QStringLiteral("B\u00DCRG")), AltitudeNames()))
+        civil.push_back(choice.altText);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(names, (std::vector<std::pair<AltitudeKind, std::string>> {
+                             { AltitudeKind::CivilTwilight, "b\u00FCrgerliche d\u00E4mmerung" },
+                             { AltitudeKind::GoldenHour, "goldene stunde" } }));
+    EXPECT_EQ(civil, std::vector<std::string> { "-6" });
+}
+
 TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)
 {
     std::vector<std::string> lines;
