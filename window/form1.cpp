@@ -605,6 +605,11 @@ void Form1::mirrorForRightToLeft()
         control->move(width() - at.left() - at.width(), at.top());
         if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->setLayoutDirection(Qt::LeftToRight);
+        // A label aligns a caption by the caption's own direction, so "J2000"
+        // would stand at its slot's left, away from its box.
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight
+                                | Qt::AlignAbsolute);
     }
 }
 

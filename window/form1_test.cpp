@@ -1254,6 +1254,14 @@ private slots:
                     QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
                     QVERIFY2(control->font().pointSizeF() >= floor, qPrintable(name));
                 }
+                if (const auto *label = qobject_cast<const QLabel *>(control);
+                    label && translated.isRightToLeft())
+                    QVERIFY2(QStyle::visualAlignment(label->text().isRightToLeft()
+                                                             ? Qt::RightToLeft
+                                                             : Qt::LeftToRight,
+                                                     label->alignment())
+                                     & Qt::AlignRight,
+                             qPrintable(name));
                 if (translated.isRightToLeft() && translated.size() == englishSize) {
                     const QRect ltr = english.at(control->objectName());
                     QCOMPARE(control->geometry(),

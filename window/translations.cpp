@@ -23,12 +23,15 @@ QString InstallTranslations(QCoreApplication &app, const QString &folder)
     if (qtOwn->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtOwn);
-    if (!own->load(desktop, QStringLiteral("sunrise-sunset"), QStringLiteral("_"), folder))
-        return {};
-    QCoreApplication::installTranslator(own);
-    // The direction of the language the window's texts are in, not of the
-    // desktop's first choice, which may be a language the program lacks.
+    const bool loaded
+            = own->load(desktop, QStringLiteral("sunrise-sunset"), QStringLiteral("_"), folder);
+    if (loaded)
+        QCoreApplication::installTranslator(own);
+    // The direction of the language the window's texts are in, English where
+    // the program lacks the desktop's (Qt's own translation would set that
+    // language's direction).
     if (qobject_cast<QGuiApplication *>(&app))
-        QGuiApplication::setLayoutDirection(QLocale(own->language()).textDirection());
-    return own->language();
+        QGuiApplication::setLayoutDirection(loaded ? QLocale(own->language()).textDirection()
+                                                   : Qt::LeftToRight);
+    return loaded ? own->language() : QString();
 }
