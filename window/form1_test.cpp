@@ -5,6 +5,7 @@
 #include "place_completion.h"
 #include "result_notes.h"
 #include "suggestion_list.h"
+#include "translations.h"
 #include "writing.h"
 #include "x11_hints.h"
 #include "zone_help.h"
@@ -1356,6 +1357,48 @@ private slots:
         QVERIFY(translated.findChild<QLabel *>("Label7")->font().pointSizeF()
                 < translated.font().pointSizeF());
         QCOMPARE(translated.findChild<QLabel *>("Label1")->font(), translated.font());
+    }
+
+    // The program's translation where the tests' folder has the language,
+    // Qt's own whether or not it has, and the direction of the program's.
+    void loadsTheProgramsAndQtsTranslations_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "Abbrechen" << false;
+        QTest::newRow("Arabic") << "ar_EG"
+                                << "ar" << QString() << true;
+        QTest::newRow("French, which the program lacks") << "fr_FR"
+                                                         << ""
+                                                         << "Annuler" << false;
+        QTest::newRow("English") << "en_US"
+                                 << ""
+                                 << "Cancel" << false;
+    }
+    void loadsTheProgramsAndQtsTranslations()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto owner = std::make_unique<QObject>();
+        QCOMPARE(InstallTranslations(*owner, QStringLiteral(SUNRISE_TEST_QM_FOLDER)), language);
+        QCOMPARE(QGuiApplication::isRightToLeft(), rightToLeft);
+        const QString shownCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString shownDay = QCoreApplication::translate("Form1", "Day");
+        owner.reset();
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (!cancel.isEmpty())
+            QCOMPARE(shownCancel, cancel);
+        QCOMPARE(shownDay == QLatin1String("Day"), language.isEmpty());
+        QCOMPARE(QCoreApplication::translate("Form1", "Day"), QStringLiteral("Day"));
     }
 
     void altEEndsTheProgram()

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     probe.reset(); // the application holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("sunrise-sunset"));
-    InstallTranslations(app, TranslationsFolder());
+    InstallTranslations(app, TranslationsFolder()); // for as long as the program runs
 
     Form1 window;
     window.show();

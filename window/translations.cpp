@@ -14,11 +14,10 @@ QString TranslationsFolder()
             DataFiles::Find("translations", "translations", SUNRISE_TRANSLATIONS));
 }
 
-QString InstallTranslations(QCoreApplication &app, const QString &folder)
+QString InstallTranslations(QObject &owner, const QString &folder)
 {
-    // Owned by the application, so that they live as long as it does.
-    auto *own = new QTranslator(&app);
-    auto *qtOwn = new QTranslator(&app);
+    auto *own = new QTranslator(&owner);
+    auto *qtOwn = new QTranslator(&owner);
     const QLocale desktop;
     if (qtOwn->load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -30,7 +29,7 @@ QString InstallTranslations(QCoreApplication &app, const QString &folder)
     // The direction of the language the window's texts are in, English where
     // the program lacks the desktop's (Qt's own translation would set that
     // language's direction).
-    if (qobject_cast<QGuiApplication *>(&app))
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(loaded ? QLocale(own->language()).textDirection()
                                                    : Qt::LeftToRight);
     return loaded ? own->language() : QString();
