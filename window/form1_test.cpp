@@ -1401,6 +1401,46 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Form1", "Day"), QStringLiteral("Day"));
     }
 
+    // A Chinese help wraps as an English one does: its tooltip is about as
+    // wide, not one line across the screen.
+    void chineseTooltipsWrapToTheEnglishWidth()
+    {
+        const auto widest = [](const QWidget *control) {
+            const QFontMetrics metrics(QToolTip::font());
+            int width = 0;
+            for (const QString &line : control->toolTip().split(u'\n'))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return width;
+        };
+        const int english = widest(box(Field::txtLat));
+        class Chinese : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                if (std::string_view(context) == "FieldHelp"
+                    && std::string_view(source).starts_with("Latitude in degrees"))
+                    return QString::fromUtf8(
+                            "\u7EAC\u5EA6\uFF0C\u4EE5\u5EA6\u4E3A\u5355\u4F4D\uFF0C-90 "
+                            "\u5230 90\uFF0C\u5317\u4E3A\u6B63\uFF08\u8D64\u9053\u4EE5"
+                            "\u5357\u4E3A\u8D1F\uFF09\uFF1B\u5C0F\u6570\u70B9\u662F"
+                            "\u201C.\u201D\u3002\u4E5F\u53EF\u4EE5\u8F93\u5165\u5730"
+                            "\u540D\u5E76\u4ECE\u5217\u8868\u4E2D\u9009\u62E9\uFF1A"
+                            "\u8FD9\u4F1A\u586B\u5165 %1\u3001%2 \u548C %3\u3002");
+                return {};
+            }
+        } chinese;
+        Installed installed(&chinese);
+        form.reset();
+        Form1 translated;
+        const int width = widest(translated.findChild<QLineEdit *>("txtLat"));
+        qInfo("Lat's tooltip: %d px wide in Chinese, %d px in English", width, english);
+        QVERIFY(translated.findChild<QLineEdit *>("txtLat")->toolTip().count(u'\n') >= 1);
+        QVERIFY(width <= english * 5 / 4);
+    }
+
     void altEEndsTheProgram()
     {
         QTimer::singleShot(0, form.get(), [this] {
