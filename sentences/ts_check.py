@@ -9,7 +9,8 @@
       Each translated message keeps its source's placeholders (%1..%99 and %n,
       as many times each, in every plural form), its numbers (digit runs with
       "." fractions: "-0.833", "04:07", "1.8E+308") in ASCII digits, and no
-      message is left unfinished.
+      message is left unfinished. A month's name may become its number
+      ("5月" for May).
   ts_check.py selftest
       The faithful check finds each kind of fault in a file made with them.
 """
@@ -24,6 +25,9 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%(n|[1-9][0-9]?)")
+# A month's name may be written as its number ("1月" for January, "5월" for May).
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
 # A number as written: digits with "." fractions; not the digits of a placeholder.
 NUMBER = re.compile(r"(?<![%0-9.])[0-9]+(?:\.[0-9]+)*")
 
@@ -90,13 +94,15 @@ def faults_of(path):
             found.append(f"{where}: no plural forms")
         want_places = collections.Counter(PLACEHOLDER.findall(source))
         want_numbers = set(NUMBER.findall(source))
+        month_numbers = {str(i + 1) for i, month in enumerate(MONTHS)
+                         if re.search(rf"\b{month}\b", source)}
         for form in forms:
             places = collections.Counter(PLACEHOLDER.findall(form))
             if places != want_places:
                 found.append(f"{where}: placeholders {sorted(places.elements())} in {form!r}, "
                              f"the source has {sorted(want_places.elements())}")
             numbers = set(NUMBER.findall(form))
-            if numbers != want_numbers:
+            if not want_numbers <= numbers or not numbers <= want_numbers | month_numbers:
                 found.append(f"{where}: numbers {sorted(numbers)} in {form!r}, the source has "
                              f"{sorted(want_numbers)}")
             if any(c.isdigit() and not "0" <= c <= "9" for c in form):
@@ -130,6 +136,7 @@ FAULTS = [
     ("at -0.833", "<translation>bei -0,833</translation>", "numbers"),
     ("at 04:07", "<translation>um 04:08</translation>", "numbers"),
     ("at 7", "<translation>um ٧ 7</translation>", "digits other than 0-9"),
+    ("on 1 May", "<translation>on 2 5</translation>", "numbers"),
     ("open", '<translation type="unfinished"></translation>', "unfinished"),
     ("%n places", '<translation><numerusform>%n Ort</numerusform>'
                   '<numerusform>Orte</numerusform></translation>', "placeholders"),
@@ -140,6 +147,7 @@ def selftest(_):
     failures = 0
     with tempfile.TemporaryDirectory() as folder:
         for source, translation, said in [("fine", "<translation>gut</translation>", None),
+                                          ("on 1 May", "<translation>5月1日</translation>", None),
                                           *FAULTS]:
             path = Path(folder) / "t.ts"
             numerus = ' numerus="yes"' if "%n" in source else ""

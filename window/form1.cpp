@@ -546,8 +546,12 @@ void Form1::scaleToFont()
                           control->minimumSizeHint().height()));
         } else if (const char *source = SourceCaption(control)) {
             needs.append(HintWith(control, QString::fromUtf8(source), control->font()));
-            needs.append(HintWith(control, CaptionOf(control),
-                                  Scaled(control->font(), kSmallestCaption)));
+            const QFont smallest = Scaled(control->font(), kSmallestCaption);
+            needs.append(HintWith(control, CaptionOf(control), smallest));
+            needs.append(QSize(QFontMetrics(smallest).horizontalAdvance(
+                                       QString(CaptionOf(control)).remove(u'&'))
+                                       + 1,
+                               QFontMetrics(smallest).height()));
         } else {
             needs.append(control->minimumSizeHint());
         }
@@ -575,9 +579,15 @@ void Form1::scaleToFont()
 void Form1::fitCaptions()
 {
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // The label's own measure, and the advance of its text with a pixel to
+        // spare, which can be the wider one in a script of joined letters.
         const auto fits = [control] {
             const QSize hint = control->minimumSizeHint();
-            return hint.width() <= control->width() && hint.height() <= control->height();
+            const QFontMetrics metrics = control->fontMetrics();
+            return hint.width() <= control->width() && hint.height() <= control->height()
+                    && metrics.horizontalAdvance(QString(CaptionOf(control)).remove(u'&'))
+                    < control->width()
+                    && metrics.height() <= control->height();
         };
         if (!SourceCaption(control) || fits())
             continue;

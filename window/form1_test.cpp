@@ -1270,6 +1270,12 @@ private slots:
                                    ltr.size()));
                 }
             }
+            double smallest = translated.font().pointSizeF();
+            for (const QWidget *control : translated.findChildren<QWidget *>())
+                smallest = std::min(smallest, control->font().pointSizeF());
+            qInfo("%s: %d x %d px (English %d x %d), smallest caption %.2f pt of %.2f",
+                  qPrintable(where), translated.width(), translated.height(), englishSize.width(),
+                  englishSize.height(), smallest, translated.font().pointSizeF());
             translated.show();
             translated.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&translated));
