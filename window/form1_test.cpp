@@ -1224,8 +1224,11 @@ private slots:
         const QStringList files = EveryTranslation();
         QVERIFY(files.size() >= 2);
         std::map<QString, QRect> english;
-        for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             english[control->objectName()] = control->geometry();
+            // In English every caption keeps the window's font.
+            QCOMPARE(control->font(), form->font());
+        }
         const QSize englishSize = form->size();
         form.reset(); // each window below the only one, so that it is the active one
         for (const QString &file : files) {
