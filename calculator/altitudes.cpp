@@ -148,21 +148,27 @@ std::string SunriseAltitudeAtHeightText(double heightMetres)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed)
+std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed,
+                                            const std::vector<AltitudeKey> &moreNames)
 {
     const std::string folded = Folded(typed);
     if (const std::optional<double> metres = HeightOf(folded))
         return { { AltitudeKind::SunriseAtHeight, SunriseAltitudeAtHeightText(*metres), *metres } };
-    if (folded.empty() || !IsAsciiLetter(folded.front()))
+    // A letter beyond ASCII (a UTF-8 lead byte) can begin only another name.
+    const bool letter = !folded.empty()
+            && (IsAsciiLetter(folded.front())
+                || (!moreNames.empty() && static_cast<unsigned char>(folded.front()) >= 0xC0));
+    if (!letter)
         return {};
     std::vector<AltitudeChoice> choices;
     for (const Named &named : kNamed) {
-        for (const char *key : named.keys) {
-            if (key && WordBeginsWith(Folded(key), folded)) {
-                choices.push_back({ named.kind, named.altText, 0 });
-                break;
-            }
-        }
+        bool found = false;
+        for (const char *key : named.keys)
+            found = found || (key && WordBeginsWith(Folded(key), folded));
+        for (const AltitudeKey &key : moreNames)
+            found = found || (key.kind == named.kind && WordBeginsWith(Folded(key.name), folded));
+        if (found)
+            choices.push_back({ named.kind, named.altText, 0 });
     }
     return choices;
 }

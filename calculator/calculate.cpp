@@ -148,6 +148,22 @@ std::vector<ReadAsZero> FieldsReadAsZero(const Fields &fields)
     return zero;
 }
 
+// The typed fields whose text begins with a number other than 0 but is not
+// one as a whole.
+std::vector<ReadInPart> FieldsReadInPart(const Fields &fields)
+{
+    std::vector<ReadInPart> part;
+    for (const FieldInfo &info : kFields) {
+        if (!info.typed)
+            continue;
+        const std::string text = fields.text(info.field);
+        if (IsWholeNumber(text) || ReadNumber(text) == 0)
+            continue;
+        part.push_back({ info.field, text, NumberPart(text), text.find(',') != std::string::npos });
+    }
+    return part;
+}
+
 // Hours from the sunrise before the sunset found to that sunset: the model's
 // day that ends with the sunset shown. Both events lie on the same UT date,
 // so where the sunset comes first in it (far enough east or west of
@@ -208,6 +224,7 @@ Report Calculate(Fields &fields)
         report.polar = PolarSpan { NearestCrossing(inputs, 1, 1), NearestCrossing(inputs, 2, 1),
                                    NearestCrossing(inputs, 1, -1), NearestCrossing(inputs, 2, -1) };
     report.readAsZero = FieldsReadAsZero(fields);
+    report.readInPart = FieldsReadInPart(fields);
     return report;
 }
 

@@ -145,6 +145,17 @@ struct ReadAsZero
     bool empty; // nothing but blanks
 };
 
+// A typed field whose text is not a number as a whole but begins with one
+// that is not 0, which is what was read: "52,2163" (52, the comma ends the
+// number), "5,5", "1e" (1: an exponent letter without digits), "12abc".
+struct ReadInPart
+{
+    Field field;
+    std::string text; // as it was read
+    std::string part; // the number read, as NumberPart gives it: "52"
+    bool comma; // the text holds a ",", as a decimal comma would be written
+};
+
 struct Report
 {
     EventReport sunrise, sunset;
@@ -158,6 +169,8 @@ struct Report
     std::optional<PolarSpan> polar = {};
     // The typed fields read as 0 though not written as a number, in tab order.
     std::vector<ReadAsZero> readAsZero = {};
+    // The typed fields read in part, in tab order.
+    std::vector<ReadInPart> readInPart = {};
 };
 
 // An OverflowError met while reading a field: the field and its whole text

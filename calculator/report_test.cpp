@@ -222,4 +222,69 @@ TEST(ReadAsZero, ListsEveryTypedFieldInTabOrder)
     EXPECT_EQ(named, (std::vector<Field> { Field::txtDay, Field::txtLat, Field::txtTzone }));
 }
 
+struct PartCase
+{
+    const char *text;
+    const char *part; // the number read, or nullptr where the text is not read in part
+    bool comma;
+};
+
+void PrintTo(const PartCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class ReadInPartTest : public testing::TestWithParam<PartCase>
+{
+};
+
+// Texts that begin with a number other than 0 and go on: what was read, in
+// every typed field; a whole number and a text read as 0 are not read in part.
+TEST_P(ReadInPartTest, NamesTheNumberRead)
+{
+    const PartCase &c = GetParam();
+    for (const FieldInfo &info : kFields) {
+        if (!info.typed)
+            continue;
+        FakeFields fields({ { info.field, c.text } });
+        const Report report = Calculate(fields);
+        if (!c.part) {
+            EXPECT_TRUE(report.readInPart.empty()) << info.caption;
+            continue;
+        }
+        ASSERT_EQ(report.readInPart.size(), 1u) << info.caption;
+        EXPECT_EQ(report.readInPart[0].field, info.field);
+        EXPECT_EQ(report.readInPart[0].text, c.text);
+        EXPECT_EQ(report.readInPart[0].part, c.part);
+        EXPECT_EQ(report.readInPart[0].comma, c.comma);
+        EXPECT_TRUE(report.readAsZero.empty()) << info.caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, ReadInPartTest,
+        testing::Values(PartCase { "5,5", "5", true }, PartCase { "1e", "1", false },
+                        PartCase { "12abc", "12", false }, PartCase { "3 m", "3", false },
+                        PartCase { "+2,5", "2", true }, PartCase { " - 1 . 5x", "-1.5", false },
+                        PartCase { "1,", "1", true }, PartCase { "3", nullptr, false },
+                        PartCase { " 1 2 ", nullptr, false }, PartCase { "0,5", nullptr, true },
+                        PartCase { "london", nullptr, false }, PartCase { "", nullptr, false }));
+
+TEST(ReadInPart, ListsEveryTypedFieldInTabOrder)
+{
+    FakeFields fields({ { Field::txtDay, "21st" },
+                        { Field::txtLat, "52,2163" },
+                        { Field::txtLon, "x" },
+                        { Field::txtAlt, "-6.85 deg" } });
+    const Report report = Calculate(fields);
+    std::vector<std::pair<Field, std::string>> read;
+    for (const ReadInPart &part : report.readInPart)
+        read.emplace_back(part.field, part.part);
+    EXPECT_EQ(read, (std::vector<std::pair<Field, std::string>> {
+                            { Field::txtDay, "21" }, { Field::txtLat, "52" },
+                            { Field::txtAlt, "-6.85" } }));
+    ASSERT_EQ(report.readAsZero.size(), 1u);
+    EXPECT_EQ(report.readAsZero[0].field, Field::txtLon);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "place_lines.h"
 
+#include "writing.h"
+
 #include <QCoreApplication>
 
 #include <initializer_list>
@@ -77,7 +79,8 @@ QString CatalogueFault(const Places::CatalogueError &error)
     case Why::Missing:
         return QCoreApplication::translate("PlaceList", "%1 does not exist").arg(where);
     case Why::Unreadable:
-        return QCoreApplication::translate("PlaceList", "%1 cannot be read (%2)").arg(where, detail);
+        return QCoreApplication::translate("PlaceList", "%1 cannot be read (%2)")
+                .arg(where, detail);
     case Why::Truncated:
         return QCoreApplication::translate("PlaceList", "%1 is cut short (%2)").arg(where, detail);
     case Why::NotAnIndex:
@@ -97,10 +100,16 @@ QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fi
     const QString name = NameAnd(place, { &place.region, &place.country });
     const QString lat = QString::fromStdString(fill.latitude);
     const QString lon = QString::fromStdString(fill.longitude);
+    using Form1Logic::Field;
+    const QString latCaption = Caption(Field::txtLat), lonCaption = Caption(Field::txtLon);
     if (fill.zone.tzone.empty())
-        return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3.").arg(name, lat, lon);
-    return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3, TZone %4.")
-            .arg(name, lat, lon, QString::fromStdString(fill.zone.tzone));
+        return QCoreApplication::translate("PlaceList", "%1: %4 %2, %5 %3.",
+                                           "%4 %5 the captions of the Lat and Lon boxes")
+                .arg(name, lat, lon, latCaption, lonCaption);
+    return QCoreApplication::translate("PlaceList", "%1: %5 %2, %6 %3, %7 %4.",
+                                       "%5 %6 %7 the captions of the Lat, Lon and TZone boxes")
+            .arg(name, lat, lon, QString::fromStdString(fill.zone.tzone), latCaption, lonCaption,
+                 Caption(Field::txtTzone));
 }
 
 } // namespace Sentences

@@ -262,16 +262,16 @@ static_assert(std::size(kAltitudeSaid)
 // The event at -0.833° beside another altitude's, by its kind: %1 the
 // degrees, %2 the local time, %3 its date.
 const char *const kAtSunriseAltitude[3][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° on the same date: %2 on %3."),
-      QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° on the same date: %2 on %3.") },
+    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° for the date typed: %2 on %3."),
+      QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° for the date typed: %2 on %3.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunrise at %1° on the same date: the Sun stays above it all day."),
+                        "No sunrise at %1° for the date typed: the Sun stays above it all day."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunset at %1° on the same date: the Sun stays above it all day.") },
+                        "No sunset at %1° for the date typed: the Sun stays above it all day.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunrise at %1° on the same date: the Sun stays below it all day."),
+                        "No sunrise at %1° for the date typed: the Sun stays below it all day."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunset at %1° on the same date: the Sun stays below it all day.") },
+                        "No sunset at %1° for the date typed: the Sun stays below it all day.") },
 };
 
 // The nearest real events around a polar day or night, by which of the next
@@ -492,6 +492,26 @@ QString ReadAsZeroNotes(const Form1Logic::Report &report)
     return notes;
 }
 
+QString ReadInPartNote(const Form1Logic::ReadInPart &part)
+{
+    const char *note = part.comma ? QT_TRANSLATE_NOOP("ResultNotes",
+                                                      "%1 %2 was read as %3: the decimal point "
+                                                      "is \".\".")
+                                  : QT_TRANSLATE_NOOP("ResultNotes",
+                                                      "%1 %2 was read as %3, the number it "
+                                                      "begins with.");
+    return QCoreApplication::translate("ResultNotes", note)
+            .arg(Caption(part.field), QuotedText(part.text), QString::fromStdString(part.part));
+}
+
+QString ReadInPartNotes(const Form1Logic::Report &report)
+{
+    QStringList notes;
+    for (const Form1Logic::ReadInPart &part : report.readInPart)
+        notes.append(ReadInPartNote(part));
+    return notes.join(u'\n');
+}
+
 QString DayLengthNote(const Form1Logic::Report &report)
 {
     if (!report.dayHours)
@@ -506,7 +526,7 @@ QString ResultHelp(const Form1Logic::Report &report, Field result)
 {
     const bool sunrise = result == Field::txtResult;
     const EventReport &event = sunrise ? report.sunrise : report.sunset;
-    return JoinLines({ ReadAsZeroNotes(report), EventNote(event, sunrise),
+    return JoinLines({ ReadAsZeroNotes(report), ReadInPartNotes(report), EventNote(event, sunrise),
                        TypedDayNote(event, sunrise), PolarSpanNote(report, sunrise),
                        AltitudeNote(report, sunrise), SunriseAltitudeNote(event, sunrise),
                        DayLengthNote(report), FieldHelp(result) });
@@ -523,6 +543,8 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
     QString zero;
     for (const Form1Logic::ReadAsZero &field : report.readAsZero)
         zero += ReadAsZeroNote(field) + u' ';
+    for (const Form1Logic::ReadInPart &field : report.readInPart)
+        zero += ReadInPartNote(field) + u' ';
     Announcement said { zero + sunrise + u' ' + sunset, {} };
     QString dayLength;
     if (report.dayHours) {
@@ -568,15 +590,18 @@ QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
     const QString name = QString::fromStdString(place.name);
     const QString zone = QString::fromStdString(place.zoneId);
     const QString tzone = QString::fromStdString(offset);
+    const QString caption = Caption(Field::txtTzone);
     if (!date)
         return QCoreApplication::translate("ResultNotes",
-                                           "TZone %1 is not the offset of %2: its time zone, %3, "
-                                           "gives TZone %4.")
-                .arg(ShortText(typed), name, zone, tzone);
+                                           "%5 %1 is not the offset of %2: its time zone, %3, "
+                                           "gives %5 %4.",
+                                           "%5 the caption of the TZone box")
+                .arg(ShortText(typed), name, zone, tzone, caption);
     return QCoreApplication::translate("ResultNotes",
-                                       "TZone %1 is not the offset of %2 on %3: its time zone, "
-                                       "%4, gives TZone %5.")
-            .arg(ShortText(typed), name, DateText(*date), zone, tzone);
+                                       "%6 %1 is not the offset of %2 on %3: its time zone, "
+                                       "%4, gives %6 %5.",
+                                       "%6 the caption of the TZone box")
+            .arg(ShortText(typed), name, DateText(*date), zone, tzone, caption);
 }
 
 } // namespace Sentences

@@ -45,7 +45,7 @@ std::string S(const QString &text)
 testing::AssertionResult LinesFit(const QString &text)
 {
     for (const QString &line : text.split(u'\n'))
-        if (line.size() > kLineWidth && line.contains(u' '))
+        if (Columns(line) > kLineWidth && line.contains(u' '))
             return testing::AssertionFailure() << "too long: " << S(line);
     return testing::AssertionSuccess();
 }
@@ -72,23 +72,36 @@ TEST_P(WrappedTest, BreaksAtBlanksNearTheWidth)
     const WrapCase &c = GetParam();
     const QString wrapped = Wrapped(QString::fromUtf8(c.text), c.width);
     EXPECT_EQ(S(wrapped), c.wrapped);
+    for (const QString &line : wrapped.split(u'\n'))
+        EXPECT_TRUE(Columns(line) <= c.width || !line.contains(u' ')) << S(line);
     EXPECT_EQ(Wrapped(wrapped, c.width), wrapped); // once is enough
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Texts, WrappedTest,
-        testing::Values(WrapCase { "short", "Ends the program.", 60, "Ends the program." },
-                        WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
-                        WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
-                        WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
-                        WrapCase { "a long word alone", "ab abcdefghij cd", 5,
-                                   "ab\nabcdefghij\ncd" },
-                        WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
-                        WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
-                        WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
-                        WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
-                                   "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
-                        WrapCase { "empty", "", 60, "" }),
+        testing::Values(
+                WrapCase { "short", "Ends the program.", 60, "Ends the program." },
+                WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
+                WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
+                WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
+                WrapCase { "a long word alone", "ab abcdefghij cd", 5, "ab\nabcdefghij\ncd" },
+                WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
+                WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
+                WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
+                WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
+                           "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
+                WrapCase { "empty", "", 60, "" },
+                // Chinese: two columns a character, a break between any two, never
+                // before a full stop or inside a number
+                WrapCase { "CJK by characters", "\u65E5\u51FA\u65E5\u843D\u65F6\u95F4", 8,
+                           "\u65E5\u51FA\u65E5\u843D\n\u65F6\u95F4" },
+                WrapCase { "CJK not before a full stop", "\u65E5\u51FA\u65E5\u843D\u3002", 8,
+                           "\u65E5\u51FA\u65E5\n\u843D\u3002" },
+                WrapCase { "CJK never inside a number", "\u5728-0.833\u5EA6", 6,
+                           "\u5728-0.833\n\u5EA6" },
+                WrapCase { "CJK and blanks", "\u65E5\u51FA 04:07 \u65E5\u843D", 10,
+                           "\u65E5\u51FA 04:07\n\u65E5\u843D" },
+                WrapCase { "hyphens in words stay", "Time-zone offset", 10, "Time-zone\noffset" }),
         CaseName<WrapCase>);
 
 // Every help the window shows as a tooltip, wrapped, with nothing lost.
@@ -332,12 +345,12 @@ TEST(ResultHelp, NotesThenAltitudeThenDayLengthThenWhatTheBoxIs)
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult)),
               "22:07 on the previous day\nOn 21 April 1999, the date typed, sunrise is at 22:05 "
               "(the model's sunrise of 22 April 1999 in UT).\nAt -6.85\u00B0: the Sun's centre "
-              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 on the same date: "
+              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 for the date typed: "
               "22:50 on 20 April 1999.\nDay length 15 h 43 min at -6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult)));
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult1)),
               "At -6.85\u00B0: the Sun's centre 6.85\u00B0 below the horizon, setting.\nSunset at "
-              "-0.833\u00B0 on the same date: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
+              "-0.833\u00B0 for the date typed: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
               "-6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult1)));
 
@@ -384,8 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
                         "The times are for the Sun's centre 6.85\u00B0 below the horizon. "
-                        "Sunrise at -0.833\u00B0 on the same date: 04:50 on 21 April 1999. "
-                        "Sunset at -0.833\u00B0 on the same date: 19:07 on 21 April 1999. Day "
+                        "Sunrise at -0.833\u00B0 for the date typed: 04:50 on 21 April 1999. "
+                        "Sunset at -0.833\u00B0 for the date typed: 19:07 on 21 April 1999. Day "
                         "length 15 h 43 min at -6.85\u00B0." },
                 AnnouncementCase { "sunset on the next day",
                                    { { Field::txtYear, "2000" },
@@ -922,6 +935,148 @@ TEST(Translation, ChangesNoCode)
     EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
 }
 
+// The captions as a translation gives them, marked: a sentence that names a
+// caption must show the translated one, and nothing else changes.
+class MarkedCaptions : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (std::string_view(context) != "Form1")
+            return {};
+        return u'<' + QString::fromUtf8(source).remove(u'&') + u'>';
+    }
+};
+
+struct CaptionCase
+{
+    const char *what;
+    QString (*sentence)();
+    int captions; // how many times it names a caption
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class CaptionTest : public testing::TestWithParam<CaptionCase>
+{
+};
+
+TEST_P(CaptionTest, SentencesNameTheTranslatedCaptions)
+{
+    const QString english = GetParam().sentence();
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    MarkedCaptions marked;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marked));
+    QString translated = GetParam().sentence();
+    QCoreApplication::removeTranslator(&marked);
+    EXPECT_EQ(translated.count(u'<'), GetParam().captions) << S(translated);
+    EXPECT_EQ(S(translated.remove(u'<').remove(u'>')), S(english));
+}
+
+const Places::Place kAdelaide {
+    "Adelaide", "", "Australia", "Australia/Adelaide", -34.9, 138.6, 1
+};
+
+INSTANTIATE_TEST_SUITE_P(
+        Sentences, CaptionTest,
+        testing::Values(
+                CaptionCase { "Month help", [] { return FieldHelp(Field::txtMonth); }, 1 },
+                CaptionCase { "Year help", [] { return FieldHelp(Field::txtYear); }, 1 },
+                CaptionCase { "J2000 help", [] { return FieldHelp(Field::txtDJ2000); }, 4 },
+                CaptionCase { "Lat help", [] { return FieldHelp(Field::txtLat); }, 3 },
+                CaptionCase { "Lon help", [] { return FieldHelp(Field::txtLon); }, 3 },
+                CaptionCase { "sunrise help", [] { return FieldHelp(Field::txtResult); }, 1 },
+                CaptionCase { "sunset help", [] { return FieldHelp(Field::txtResult1); }, 1 },
+                CaptionCase {
+                        "this computer's zone",
+                        [] {
+                            return ZoneLine(kBerlin, On({ 2000, 6, 21 }, 7200, Season::Summer));
+                        },
+                        1 },
+                CaptionCase {
+                        "a place's zone",
+                        [] {
+                            return ZoneLine(kKolkata, On({ 2000, 6, 21 }, 19800, Season::Only));
+                        },
+                        1 },
+                CaptionCase { "a place's zone today",
+                              [] {
+                                  return ZoneLine(kKolkata,
+                                                  On({ 2000, 6, 21 }, 19800, Season::Only,
+                                                     ZoneFactKind::TodayNoDate));
+                              },
+                              2 },
+                CaptionCase { "before the records",
+                              [] {
+                                  return TzoneHelp({ "Europe/Berlin", "Berlin", 13.4 },
+                                                   DayNumberOf(1850, 6, 21))
+                                          .split(u'\n')
+                                          .last();
+                              },
+                              1 },
+                CaptionCase { "a place's zone not understood",
+                              [] {
+                                  return ZoneLine({ "Nowhere/X", "X" },
+                                                  Unread(ZoneFactKind::NotUnderstood,
+                                                         ZoneFault::BadRule, ""));
+                              },
+                              1 },
+                CaptionCase { "a place's zone data missing",
+                              [] {
+                                  return ZoneLine({ "Europe/London", "Cambridge" },
+                                                  Unread(ZoneFactKind::DataMissing,
+                                                         ZoneFault::Unreadable, "/z/London"));
+                              },
+                              1 },
+                CaptionCase { "TZone differs",
+                              [] {
+                                  return TzoneDiffersNote(kAdelaide, "3", "10.5",
+                                                          Places::CivilDate { 2025, 1, 15 });
+                              },
+                              2 },
+                CaptionCase { "TZone differs, no date",
+                              [] { return TzoneDiffersNote(kAdelaide, "3", "10.5", {}); }, 2 },
+                CaptionCase { "a place filled in",
+                              [] {
+                                  return FillAnnouncement(
+                                          kAdelaide, { "-34.9000", "138.6000", Filled("10.5") });
+                              },
+                              3 },
+                CaptionCase { "a place filled in without zone",
+                              [] {
+                                  return FillAnnouncement(kAdelaide,
+                                                          { "-34.9000", "138.6000", Filled("") });
+                              },
+                              2 },
+                CaptionCase { "an overflow over shown results",
+                              [] {
+                                  FakeFields fields;
+                                  fields.setText(Field::txtResult, "04:07");
+                                  return OverflowMessage(OverflowError(OverflowError::Step::Number),
+                                                         fields);
+                              },
+                              1 }),
+        CaseName<CaptionCase>);
+
+TEST(CaptionText, TakesTheAccessKeyOut)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    EXPECT_EQ(S(CaptionText(kCalculateCaption)), "Calculate");
+    EXPECT_EQ(S(CaptionText("Salt && &Pepper")), "Salt & Pepper");
+    EXPECT_EQ(S(CaptionText("\u8A08\u7B97 (&C)")), "\u8A08\u7B97");
+    EXPECT_EQ(S(CaptionText("\u8A08\u7B97\uFF08&C\uFF09")), "\u8A08\u7B97");
+}
+
 std::map<Field, std::string> At(const char *day, const char *month, const char *year,
                                 const char *lat, const char *lon, const char *tz,
                                 const char *alt = "-0.833")
@@ -988,7 +1143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
-                               "Sunrise at -0.833\u00B0 on the same date: 06:49 on 26 December "
+                               "Sunrise at -0.833\u00B0 for the date typed: 06:49 on 26 December "
                                "2026." },
                 FactNoteCase { "Los Angeles sunset",
                                At("25", "12", "2026", "34.0522", "-118.2437", "-8"), nullptr, false,
@@ -1044,7 +1199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                true, "", "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
-                               "No sunrise at -0.833\u00B0 on the same date: the Sun stays below "
+                               "No sunrise at -0.833\u00B0 for the date typed: the Sun stays below "
                                "it all day." }),
         CaseName<FactNoteCase>);
 
@@ -1117,6 +1272,86 @@ TEST(ResultsAnnouncement, SaysTextsReadAs0First)
                         "Sunset is at approximately 18:26.");
     for (const Field box : { Field::txtResult, Field::txtResult1 })
         EXPECT_EQ(S(ResultHelp(report, box)).rfind(zero + "\nTZone is empty", 0), 0u);
+}
+
+TEST(ReadInPartNote, SaysWhatWasReadAndWhy)
+{
+    const struct
+    {
+        Field field;
+        const char *text, *note;
+    } cases[] = {
+        { Field::txtLat, "52,2163", "Lat \"52,2163\" was read as 52: the decimal point is \".\"." },
+        { Field::txtTzone, "5,5", "TZone \"5,5\" was read as 5: the decimal point is \".\"." },
+        { Field::txtAlt, "1e", "Alt \"1e\" was read as 1, the number it begins with." },
+        { Field::txtDay, "12abc", "Day \"12abc\" was read as 12, the number it begins with." },
+        { Field::txtLon, "-0.5 %1", "Lon \"-0.5 %1\" was read as -0.5, the number it begins with." },
+    };
+    for (const auto &c : cases) {
+        FakeFields fields({ { c.field, c.text } });
+        const Report report = Calculate(fields);
+        ASSERT_EQ(report.readInPart.size(), 1u) << c.text;
+        EXPECT_EQ(S(ReadInPartNote(report.readInPart[0])), c.note);
+    }
+}
+
+// A text read in part is said before the times too, after those read as 0,
+// and stands in both boxes' notes after them.
+TEST(ResultsAnnouncement, SaysTextsReadInPartBeforeTheTimes)
+{
+    FakeFields fields({ { Field::txtLat, "52,2163" }, { Field::txtTzone, "" } });
+    const Report report = Calculate(fields);
+    const std::string notes = "TZone is empty and was read as 0, UT. Lat \"52,2163\" was read as "
+                              "52: the decimal point is \".\".";
+    const std::string said = S(ResultsAnnouncement(report, fields).text);
+    EXPECT_EQ(said.rfind(notes + " Sunrise is at approximately ", 0), 0u) << said;
+    for (const Field box : { Field::txtResult, Field::txtResult1 })
+        EXPECT_EQ(S(ResultHelp(report, box))
+                          .rfind("TZone is empty and was read as 0, UT.\nLat \"52,2163\" was read "
+                                 "as 52: the decimal point is \".\".\n",
+                                 0),
+                  0u);
+}
+
+// The desktop's names of the altitudes are the translated lines without
+// their numbers, case folded; untranslated lines give none.
+TEST(AltitudeNames, AreTheTranslatedLinesNames)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    EXPECT_TRUE(AltitudeNames().empty());
+    class German : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *,
+                          int) const override
+        {
+            const std::string key = std::string(context) + '|' + source;
+            if (key == "AltitudeList|Civil twilight %1")
+                return QStringLiteral("B\u00FCrgerliche D\u00E4mmerung %1");
+            if (key == "AltitudeList|Golden hour %1")
+                return QStringLiteral("%1: Goldene Stunde");
+            if (key == "AltitudeList|Sunrise and sunset seen from %2 m up %1")
+                return QStringLiteral("Aus %2 m H\u00F6he %1");
+            return {};
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    std::vector<std::pair<AltitudeKind, std::string>> names;
+    for (const AltitudeKey &key : AltitudeNames())
+        names.emplace_back(key.kind, key.name);
+    std::vector<std::string> civil;
+    for (const AltitudeChoice &choice :
+         AltitudeChoices(AltitudeTyped(QStringLiteral("B\u00DCRG")), AltitudeNames()))
+        civil.push_back(choice.altText);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(names, (std::vector<std::pair<AltitudeKind, std::string>> {
+                             { AltitudeKind::CivilTwilight, "b\u00FCrgerliche d\u00E4mmerung" },
+                             { AltitudeKind::GoldenHour, "goldene stunde" } }));
+    EXPECT_EQ(civil, std::vector<std::string> { "-6" });
 }
 
 TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)

@@ -47,6 +47,9 @@ private:
     static void setHelp(QWidget *control, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
+    void fitCaptions();
+    void mirrorForRightToLeft();
+    void bindKeys();
 
     // The boxes of Form1Logic::kFields, found by their object names.
     std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};

@@ -6,6 +6,7 @@
 #include "place_completion.h"
 #include "result_notes.h"
 #include "suggestion_list.h"
+#include "translations.h"
 #include "writing.h"
 #include "x11_hints.h"
 #include "zone_help.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -77,6 +79,54 @@ int ExecUntilEnded()
     QObject::connect(&limit, &QTimer::timeout, &limit, [] { QCoreApplication::exit(1); });
     limit.start(5000);
     return QApplication::exec();
+}
+
+// Captions given by a table, as a translation of the window's context would.
+class CaptionTranslator : public QTranslator
+{
+public:
+    std::map<QString, QString> captions;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const auto found = captions.find(QString::fromUtf8(source));
+        return std::string_view(context) == "Form1" && found != captions.end() ? found->second
+                                                                               : QString();
+    }
+};
+
+// A translation installed for the time of a test, with the window's direction
+// as the program sets it for the translation's language.
+class Installed
+{
+public:
+    explicit Installed(QTranslator *installed, Qt::LayoutDirection direction = Qt::LeftToRight)
+        : translator(installed)
+    {
+        QCoreApplication::installTranslator(translator);
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~Installed()
+    {
+        QCoreApplication::removeTranslator(translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    Installed(const Installed &) = delete;
+    Installed &operator=(const Installed &) = delete;
+
+private:
+    QTranslator *translator;
+};
+
+// Every .qm the window ships, and the tests' own.
+QStringList EveryTranslation()
+{
+    QStringList files;
+    for (const char *folder : { SUNRISE_SHIPPED_QM_FOLDER, SUNRISE_TEST_QM_FOLDER })
+        for (const QFileInfo &file :
+             QDir(QString::fromUtf8(folder)).entryInfoList({ "sunrise-sunset_*.qm" }, QDir::Files))
+            files << file.absoluteFilePath();
+    return files;
 }
 
 } // namespace
@@ -1381,6 +1431,242 @@ private slots:
         const auto twips = [this](int pixels) { return pixels * 8175.0 / form->width(); };
         QVERIFY(qAbs(twips(day.left()) - 720) <= twips(2));
         QVERIFY(qAbs(twips(exitAt.right() + 1) - 8055) <= twips(2));
+    }
+
+    // In every language shipped, and in the tests' German and Arabic: each
+    // caption fits its slot, in a font no smaller than three quarters of the
+    // window's; the window fits a 1024 x 768 screen; the boxes' texts are the
+    // same numbers; a language written right to left mirrors the window; and
+    // Alt+C and Alt+E press the buttons.
+    void everyLanguageFitsAndKeepsItsKeys()
+    {
+        const QStringList files = EveryTranslation();
+        QVERIFY(files.size() >= 2);
+        std::map<QString, QRect> english;
+        for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            english[control->objectName()] = control->geometry();
+            // In English every caption keeps the window's font.
+            QCOMPARE(control->font(), form->font());
+        }
+        const QSize englishSize = form->size();
+        form.reset(); // each window below the only one, so that it is the active one
+        for (const QString &file : files) {
+            QTranslator translator;
+            QVERIFY2(translator.load(file), qPrintable(file));
+            Installed installed(&translator, QLocale(translator.language()).textDirection());
+            Form1 translated;
+            const QString where = QFileInfo(file).fileName();
+            QVERIFY2(translated.width() <= 1024 && translated.height() <= 768 - 64,
+                     qPrintable(where));
+            const double floor = translated.font().pointSizeF() * 0.75 - 0.01;
+            for (QWidget *control :
+                 translated.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QString name = where + u' ' + control->objectName();
+                QString text;
+                if (const auto *label = qobject_cast<const QLabel *>(control))
+                    text = label->text();
+                else if (const auto *button = qobject_cast<const QPushButton *>(control))
+                    text = button->text().remove('&');
+                for (const Form1Logic::FieldInfo &info : kFields)
+                    if (control->objectName() == QLatin1String(info.objectName))
+                        QCOMPARE(qobject_cast<const QLineEdit *>(control)->text(),
+                                 QString::fromUtf8(info.initialText));
+                if (!text.isEmpty()) {
+                    const QFontMetrics metrics = control->fontMetrics();
+                    QVERIFY2(metrics.horizontalAdvance(text) < control->width(), qPrintable(name));
+                    QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
+                    QVERIFY2(control->font().pointSizeF() >= floor, qPrintable(name));
+                }
+                if (const auto *label = qobject_cast<const QLabel *>(control);
+                    label && translated.isRightToLeft())
+                    QVERIFY2(QStyle::visualAlignment(label->text().isRightToLeft()
+                                                             ? Qt::RightToLeft
+                                                             : Qt::LeftToRight,
+                                                     label->alignment())
+                                     & Qt::AlignRight,
+                             qPrintable(name));
+                if (translated.isRightToLeft() && translated.size() == englishSize) {
+                    const QRect ltr = english.at(control->objectName());
+                    QCOMPARE(control->geometry(),
+                             QRect(QPoint(translated.width() - ltr.right() - 1, ltr.top()),
+                                   ltr.size()));
+                }
+            }
+            double smallest = translated.font().pointSizeF();
+            for (const QWidget *control : translated.findChildren<QWidget *>())
+                smallest = std::min(smallest, control->font().pointSizeF());
+            qInfo("%s: %d x %d px (English %d x %d), smallest caption %.2f pt of %.2f",
+                  qPrintable(where), translated.width(), translated.height(), englishSize.width(),
+                  englishSize.height(), smallest, translated.font().pointSizeF());
+            translated.show();
+            translated.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&translated));
+            auto *calculateHere = translated.findChild<QPushButton *>("Command1");
+            auto *exitHere = translated.findChild<QPushButton *>("Command2");
+            QSignalSpy calculated(calculateHere, &QPushButton::clicked);
+            QSignalSpy exited(exitHere, &QPushButton::clicked);
+            QTest::keyClick(translated.findChild<QLineEdit *>("txtDay"), Qt::Key_C,
+                            Qt::AltModifier);
+            QTRY_VERIFY2(calculated.size() == 1, qPrintable(where));
+            QCOMPARE(translated.findChild<QLineEdit *>("txtResult")->text(),
+                     QStringLiteral("04:07"));
+            QTest::keyClick(translated.findChild<QLineEdit *>("txtDay"), Qt::Key_E,
+                            Qt::AltModifier);
+            QTRY_VERIFY2(exited.size() == 1, qPrintable(where));
+        }
+    }
+
+    // A translated caption keeps its own access key unless it is another
+    // button's fixed key or another caption's; Alt+C and Alt+E stay.
+    void accessKeysNeverCollide_data()
+    {
+        QTest::addColumn<QString>("calculateCaption");
+        QTest::addColumn<QString>("exitCaption");
+        QTest::addColumn<QString>("calculateShown");
+        QTest::addColumn<QString>("exitShown");
+        QTest::newRow("own letters") << "&Berechnen"
+                                     << "Be&enden"
+                                     << "&Berechnen"
+                                     << "Be&enden";
+        QTest::newRow("Exit's key") << "B&erechnen"
+                                    << "&Beenden"
+                                    << "Berechnen"
+                                    << "&Beenden";
+        QTest::newRow("one letter twice") << "&Go"
+                                          << "&Gone"
+                                          << "Go"
+                                          << "&Gone";
+        QTest::newRow("CJK") << QString::fromUtf8("\u8A08\u7B97 (&C)")
+                             << QString::fromUtf8("\u7D42\u4E86 (&C)")
+                             << QString::fromUtf8("\u8A08\u7B97 (&C)")
+                             << QString::fromUtf8("\u7D42\u4E86");
+    }
+    void accessKeysNeverCollide()
+    {
+        QFETCH(QString, calculateCaption);
+        QFETCH(QString, exitCaption);
+        QFETCH(QString, calculateShown);
+        QFETCH(QString, exitShown);
+        CaptionTranslator translator;
+        translator.captions = { { "&Calculate", calculateCaption }, { "&Exit", exitCaption } };
+        Installed installed(&translator);
+        form.reset(); // the only window, so that it is the active one
+        Form1 translated;
+        auto *calculateHere = translated.findChild<QPushButton *>("Command1");
+        auto *exitHere = translated.findChild<QPushButton *>("Command2");
+        QCOMPARE(calculateHere->text(), calculateShown);
+        QCOMPARE(exitHere->text(), exitShown);
+        translated.show();
+        translated.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&translated));
+        QSignalSpy calculated(calculateHere, &QPushButton::clicked);
+        QSignalSpy exited(exitHere, &QPushButton::clicked);
+        QTest::keyClick(&translated, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(calculated.size(), 1);
+        QTest::keyClick(&translated, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(exited.size(), 1);
+        QCOMPARE(calculated.size(), 1);
+    }
+
+    // A caption longer than its slot is shown smaller, down to three
+    // quarters of the window's font; the window keeps its English size.
+    void aLongCaptionShrinksToItsSlot()
+    {
+        CaptionTranslator translator;
+        translator.captions = { { "TZone", "Zeitzonen" }, { "Lat", "Breite" } };
+        Installed installed(&translator);
+        Form1 translated;
+        QCOMPARE(translated.size(), form->size());
+        for (const char *name : { "Label7", "Label5" }) {
+            auto *label = translated.findChild<QLabel *>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) < label->width(), name);
+            QVERIFY(label->font().pointSizeF() >= translated.font().pointSizeF() * 0.75 - 0.01);
+        }
+        QVERIFY(translated.findChild<QLabel *>("Label7")->font().pointSizeF()
+                < translated.font().pointSizeF());
+        QCOMPARE(translated.findChild<QLabel *>("Label1")->font(), translated.font());
+    }
+
+    // The program's translation where the tests' folder has the language,
+    // Qt's own whether or not it has, and the direction of the program's.
+    void loadsTheProgramsAndQtsTranslations_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "Abbrechen" << false;
+        QTest::newRow("Arabic") << "ar_EG"
+                                << "ar" << QString() << true;
+        QTest::newRow("French, which the program lacks") << "fr_FR"
+                                                         << ""
+                                                         << "Annuler" << false;
+        QTest::newRow("English") << "en_US"
+                                 << ""
+                                 << "Cancel" << false;
+    }
+    void loadsTheProgramsAndQtsTranslations()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto owner = std::make_unique<QObject>();
+        QCOMPARE(InstallTranslations(*owner, QStringLiteral(SUNRISE_TEST_QM_FOLDER)), language);
+        QCOMPARE(QGuiApplication::isRightToLeft(), rightToLeft);
+        const QString shownCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString shownDay = QCoreApplication::translate("Form1", "Day");
+        owner.reset();
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (!cancel.isEmpty())
+            QCOMPARE(shownCancel, cancel);
+        QCOMPARE(shownDay == QLatin1String("Day"), language.isEmpty());
+        QCOMPARE(QCoreApplication::translate("Form1", "Day"), QStringLiteral("Day"));
+    }
+
+    // A Chinese help wraps as an English one does: its tooltip is about as
+    // wide, not one line across the screen.
+    void chineseTooltipsWrapToTheEnglishWidth()
+    {
+        const auto widest = [](const QWidget *control) {
+            const QFontMetrics metrics(QToolTip::font());
+            int width = 0;
+            for (const QString &line : control->toolTip().split(u'\n'))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return width;
+        };
+        const int english = widest(box(Field::txtLat));
+        class Chinese : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                if (std::string_view(context) == "FieldHelp"
+                    && std::string_view(source).starts_with("Latitude in degrees"))
+                    return QString::fromUtf8(
+                            "\u7EAC\u5EA6\uFF0C\u4EE5\u5EA6\u4E3A\u5355\u4F4D\uFF0C-90 "
+                            "\u5230 90\uFF0C\u5317\u4E3A\u6B63\uFF08\u8D64\u9053\u4EE5"
+                            "\u5357\u4E3A\u8D1F\uFF09\uFF1B\u5C0F\u6570\u70B9\u662F"
+                            "\u201C.\u201D\u3002\u4E5F\u53EF\u4EE5\u8F93\u5165\u5730"
+                            "\u540D\u5E76\u4ECE\u5217\u8868\u4E2D\u9009\u62E9\uFF1A"
+                            "\u8FD9\u4F1A\u586B\u5165 %1\u3001%2 \u548C %3\u3002");
+                return {};
+            }
+        } chinese;
+        Installed installed(&chinese);
+        form.reset();
+        Form1 translated;
+        const int width = widest(translated.findChild<QLineEdit *>("txtLat"));
+        qInfo("Lat's tooltip: %d px wide in Chinese, %d px in English", width, english);
+        QVERIFY(translated.findChild<QLineEdit *>("txtLat")->toolTip().count(u'\n') >= 1);
+        QVERIFY(width <= english * 5 / 4);
     }
 
     void altEEndsTheProgram()

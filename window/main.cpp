@@ -1,10 +1,8 @@
 #include "form1.h"
+#include "translations.h"
 #include "x11_hints.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <chrono>
 #include <cstdio>
@@ -47,17 +45,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     probe.reset(); // the application holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("sunrise-sunset"));
-    // The sentences in the desktop's language where a translation of them is
-    // installed (sunrise-sunset_de.qm...), and then Qt's own (the buttons of
-    // a message box).
-    QTranslator sentences, qtOwn;
-    if (sentences.load(QLocale(), QStringLiteral("sunrise-sunset"), QStringLiteral("_"),
-                       QStringLiteral(SUNRISE_TRANSLATIONS))) {
-        QCoreApplication::installTranslator(&sentences);
-        if (qtOwn.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtOwn);
-    }
+    InstallTranslations(app, TranslationsFolder()); // for as long as the program runs
 
     Form1 window;
     window.show();
