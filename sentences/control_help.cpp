@@ -34,8 +34,8 @@ QString FieldHelp(Form1Logic::Field field)
                        "Year, -32768 to 32767 (January and February from -32767 "
                        "on), rounded as %1 is. Gregorian calendar, also before "
                        "1582 (year 0 is 1 BC); before March of year 0 a date comes "
-                       "out a day late, except from March of a leap year to the "
-                       "February after it.",
+                       "out a day late, except from March of a leap year (-4, -8, "
+                       "..., not -100) to the February after it.",
                        "%1 the caption of the Day box")
                 .arg(day);
     case Field::txtDJ2000:

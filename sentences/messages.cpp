@@ -62,7 +62,7 @@ QString OverflowMessage(const OverflowError &error, const Form1Logic::Fields &fi
                        resultsShown ? QCoreApplication::translate(
                                               "Messages",
                                               "The sunrise and sunset shown are from the "
-                                              "previous %1, not from these texts.",
+                                              "previous %1, not from what the boxes hold now.",
                                               "%1 the Calculate button's caption")
                                               .arg(CaptionText(kCalculateCaption))
                                     : QString() });

@@ -152,11 +152,11 @@ QString ClockOf(const Form1Logic::LocalTime &time)
 // %3 the UT date it was computed for (a crossing) or %2 degrees, %3 the time.
 const char *const kTypedDayOne[3][2] = {
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "On %1, the date typed, sunrise is at %2 (the model's sunrise of %3 in "
-                        "UT)."),
+                        "On %1, the date typed, sunrise is at %2 (the model's sunrise for the UT date "
+                        "%3)."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "On %1, the date typed, sunset is at %2 (the model's sunset of %3 in "
-                        "UT).") },
+                        "On %1, the date typed, sunset is at %2 (the model's sunset for the UT date "
+                        "%3).") },
     { QT_TRANSLATE_NOOP("ResultNotes",
                         "On %1, the date typed, the Sun stays above %2° all day: no sunrise; its "
                         "lowest point is at %3."),
@@ -279,9 +279,9 @@ const char *const kAtSunriseAltitude[3][2] = {
 // sunset: %1 the degrees, then date and time of each found.
 const char *const kPolarSpan[4][2] = {
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "The next sunrise at %1° is on %2, %3; the last one was on %4, %5."),
+                        "The next sunrise at %1° is on %2, %3; the previous one was on %4, %5."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "The next sunset at %1° is on %2, %3; the last one was on %4, %5.") },
+                        "The next sunset at %1° is on %2, %3; the previous one was on %4, %5.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
                         "The next sunrise at %1° is on %2, %3; there was none in the year "
                         "before."),
@@ -289,13 +289,13 @@ const char *const kPolarSpan[4][2] = {
                         "The next sunset at %1° is on %2, %3; there was none in the year "
                         "before.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "There is no sunrise at %1° in the year after; the last one was on %2, "
+                        "There is no sunrise at %1° in the year after; the previous one was on %2, "
                         "%3."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "There is no sunset at %1° in the year after; the last one was on %2, "
+                        "There is no sunset at %1° in the year after; the previous one was on %2, "
                         "%3.") },
-    { QT_TRANSLATE_NOOP("ResultNotes", "There is no sunrise at %1° within a year either way."),
-      QT_TRANSLATE_NOOP("ResultNotes", "There is no sunset at %1° within a year either way.") },
+    { QT_TRANSLATE_NOOP("ResultNotes", "There is no sunrise at %1° in the year before or the year after."),
+      QT_TRANSLATE_NOOP("ResultNotes", "There is no sunset at %1° in the year before or the year after.") },
 };
 
 // An empty typed field, by field (Day, Month, Year, Lat, Lon, TZone, Alt in

@@ -23,8 +23,8 @@ QString EventNote(const Form1Logic::EventReport &event, bool sunrise);
 
 // Where the time shown falls on another local day than the typed date, the
 // typed date's own event by the same model: "On 25 December 2026, the date
-// typed, sunrise is at 06:48 (the model's sunrise of 24 December 2026 in
-// UT).", or that there is none or two; "" otherwise.
+// typed, sunrise is at 06:48 (the model's sunrise for the UT date 24 December
+// 2026).", or that there is none or two; "" otherwise.
 QString TypedDayNote(const Form1Logic::EventReport &event, bool sunrise);
 
 // What the altitude in Alt is, for the sunrise or the sunset box: "At -6°:

@@ -344,7 +344,8 @@ TEST(ResultHelp, NotesThenAltitudeThenDayLengthThenWhatTheBoxIs)
     const Report report = Calculate(previousDay);
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult)),
               "22:07 on the previous day\nOn 21 April 1999, the date typed, sunrise is at 22:05 "
-              "(the model's sunrise of 22 April 1999 in UT).\nAt -6.85\u00B0: the Sun's centre "
+              "(the model's sunrise for the UT date 22 April 1999).\nAt -6.85\u00B0: the Sun's "
+              "centre "
               "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 for the date typed: "
               "22:50 on 20 April 1999.\nDay length 15 h 43 min at -6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult)));
@@ -357,7 +358,8 @@ TEST(ResultHelp, NotesThenAltitudeThenDayLengthThenWhatTheBoxIs)
     FakeFields midnightSun(kMidsummerAt70);
     EXPECT_EQ(S(ResultHelp(Calculate(midnightSun), Field::txtResult1)),
               "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown is the Sun's "
-              "lowest point.\nThe next sunset at -0.833\u00B0 is on 28 July 2000, 23:16; the last "
+              "lowest point.\nThe next sunset at -0.833\u00B0 is on 28 July 2000, 23:16; the "
+              "previous "
               "one was on 15 May 2000, 23:39.\nAt -0.833\u00B0: sunset, the Sun's upper edge on "
               "the horizon.\n"
                       + S(FieldHelp(Field::txtResult1)));
@@ -400,51 +402,54 @@ INSTANTIATE_TEST_SUITE_P(
                         "Sunrise at -0.833\u00B0 for the date typed: 04:50 on 21 April 1999. "
                         "Sunset at -0.833\u00B0 for the date typed: 19:07 on 21 April 1999. Day "
                         "length 15 h 43 min at -6.85\u00B0." },
-                AnnouncementCase { "sunset on the next day",
-                                   { { Field::txtYear, "2000" },
-                                     { Field::txtMonth, "6" },
-                                     { Field::txtAlt, "-0.833" },
-                                     { Field::txtLon, "-20" },
-                                     { Field::txtTzone, "3" } },
-                                   "Sunrise is at approximately 07:58. Sunset is at approximately "
-                                   "24:45, 00:45 on the next day.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
-                                   "June 2000, the date typed, sunset is at 00:44 (the model's "
-                                   "sunset of 20 June 2000 in UT). Day length 16 h 46 min at "
-                                   "-0.833\u00B0." },
-                AnnouncementCase { "midnight sun", kMidsummerAt70,
-                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
-                                   "lowest point at 00:01. Sunset: none, the Sun stays above "
-                                   "-0.833\u00B0 all day; its lowest point at 00:01.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. The next "
-                                   "sunrise at -0.833\u00B0 is on 28 July 2000, 00:41; the last "
-                                   "one was on 16 May 2000, 00:11. The next sunset at "
-                                   "-0.833\u00B0 is on 28 July 2000, 23:16; the last one was on "
-                                   "15 May 2000, 23:39." },
-                AnnouncementCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
-                                   "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
-                                   "local noon at 11:57. Sunset: none, the Sun stays below "
-                                   "-0.833\u00B0 all day; local noon at 11:57.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. The next "
-                                   "sunrise at -0.833\u00B0 is on 17 January 2001, 11:39; the "
-                                   "last one was on 24 November 2000, 11:14. The next sunset at "
-                                   "-0.833\u00B0 is on 17 January 2001, 12:41; the last one was "
-                                   "on 24 November 2000, 12:17." },
-                AnnouncementCase { "midnight sun on the next day",
-                                   With(kMidsummerAt70, Field::txtTzone, "24"),
-                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
-                                   "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
-                                   "the Sun stays above -0.833\u00B0 all day; its lowest point at "
-                                   "24:01, 00:01 on the next day.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
-                                   "June 2000, the date typed, the Sun stays above -0.833\u00B0 "
-                                   "all day: no sunrise; its lowest point is at 00:01. On 21 June "
-                                   "2000, the date typed, the Sun stays above -0.833\u00B0 all "
-                                   "day: no sunset; its lowest point is at 00:01. The next "
-                                   "sunrise at -0.833\u00B0 is on 29 July 2000, 00:41; the last "
-                                   "one was on 17 May 2000, 00:11. The next sunset at "
-                                   "-0.833\u00B0 is on 29 July 2000, 23:16; the last one was on "
-                                   "16 May 2000, 23:39." }),
+                AnnouncementCase {
+                        "sunset on the next day",
+                        { { Field::txtYear, "2000" },
+                          { Field::txtMonth, "6" },
+                          { Field::txtAlt, "-0.833" },
+                          { Field::txtLon, "-20" },
+                          { Field::txtTzone, "3" } },
+                        "Sunrise is at approximately 07:58. Sunset is at approximately "
+                        "24:45, 00:45 on the next day.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
+                        "June 2000, the date typed, sunset is at 00:44 (the model's "
+                        "sunset for the UT date 20 June 2000). Day length 16 h 46 min at "
+                        "-0.833\u00B0." },
+                AnnouncementCase {
+                        "midnight sun", kMidsummerAt70,
+                        "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                        "lowest point at 00:01. Sunset: none, the Sun stays above "
+                        "-0.833\u00B0 all day; its lowest point at 00:01.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. The next "
+                        "sunrise at -0.833\u00B0 is on 28 July 2000, 00:41; the previous "
+                        "one was on 16 May 2000, 00:11. The next sunset at "
+                        "-0.833\u00B0 is on 28 July 2000, 23:16; the previous one was on "
+                        "15 May 2000, 23:39." },
+                AnnouncementCase {
+                        "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
+                        "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
+                        "local noon at 11:57. Sunset: none, the Sun stays below "
+                        "-0.833\u00B0 all day; local noon at 11:57.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. The next "
+                        "sunrise at -0.833\u00B0 is on 17 January 2001, 11:39; the "
+                        "previous one was on 24 November 2000, 11:14. The next sunset at "
+                        "-0.833\u00B0 is on 17 January 2001, 12:41; the previous one was "
+                        "on 24 November 2000, 12:17." },
+                AnnouncementCase {
+                        "midnight sun on the next day", With(kMidsummerAt70, Field::txtTzone, "24"),
+                        "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                        "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
+                        "the Sun stays above -0.833\u00B0 all day; its lowest point at "
+                        "24:01, 00:01 on the next day.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
+                        "June 2000, the date typed, the Sun stays above -0.833\u00B0 "
+                        "all day: no sunrise; its lowest point is at 00:01. On 21 June "
+                        "2000, the date typed, the Sun stays above -0.833\u00B0 all "
+                        "day: no sunset; its lowest point is at 00:01. The next "
+                        "sunrise at -0.833\u00B0 is on 29 July 2000, 00:41; the previous "
+                        "one was on 17 May 2000, 00:11. The next sunset at "
+                        "-0.833\u00B0 is on 29 July 2000, 23:16; the previous one was on "
+                        "16 May 2000, 23:39." }),
         CaseName<AnnouncementCase>);
 
 // The day count of a time many days away, also beyond an int.
@@ -548,7 +553,8 @@ TEST(OverflowMessage, SaysWhenTheResultsShownAreOld)
     EXPECT_EQ(S(OverflowMessage(error, calculated)),
               what
                       + "\nThe sunrise and sunset shown are from the previous Calculate, not from "
-                        "these texts.");
+                        "what "
+                        "the boxes hold now.");
 }
 
 TEST(DateText, WritesTheMonthByName)
@@ -661,7 +667,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "UT+0 (clocks set back): TZone 0." },
                 ZoneLineCase { "a date that does not fit", kKolkata,
                                On({ 2026, 12, 24 }, 19800, Season::Only, ZoneFactKind::TodayNoDate),
-                               "The typed date does not fit, so TZone was given today's offset: "
+                               "The typed date is outside the years -32768 to 32767, so TZone was "
+                               "given today's offset: "
                                "on 24 December 2026 the time zone of Kolkata, Asia/Kolkata, is "
                                "UT+5:30: TZone 5.5." },
                 ZoneLineCase {
@@ -761,7 +768,9 @@ TEST(TzoneHelp, IsTheHelpThenTheZoneLine)
                       "begin, clocks kept local mean time: TZone is the place's longitude / 15, "
                       "0.8933.");
     EXPECT_EQ(S(TzoneHelp(kKolkata, std::nullopt)),
-              help + "\nThe typed date does not fit, so TZone was given today's offset: on "
+              help
+                      + "\nThe typed date is outside the years -32768 to 32767, so TZone was given "
+                        "today's offset: on "
                       + S(DateText(Places::Today()))
                       + " the time zone of Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5.");
 }
@@ -831,8 +840,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlaceLine, SaysWhereTheNameIsSpelledDifferently)
 {
-    const Places::Place delhi { "Delhi", "National Capital Territory of Delhi", "India",
-                                "Asia/Kolkata", 28.65195, 77.23149, 10927986 };
+    const Places::Place delhi { "Delhi",  "National Capital Territory of Delhi",
+                                "India",  "Asia/Kolkata",
+                                28.65195, 77.23149,
+                                10927986 };
     EXPECT_EQ(S(ApproximatePlaceLine(delhi)),
               "Delhi, National Capital Territory of Delhi, India, Asia/Kolkata (spelled "
               "differently)");
@@ -1129,7 +1140,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
                 FactNoteCase { "Tokyo sunrise", kTokyo, nullptr, true,
                                "On 25 December 2026, the date typed, sunrise is at 06:48 (the "
-                               "model's sunrise of 24 December 2026 in UT).",
+                               "model's sunrise for the UT date 24 December 2026).",
                                "", "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
                                "" },
                 FactNoteCase { "Tokyo sunset", kTokyo, nullptr, false, "", "",
@@ -1139,7 +1150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                At("25", "12", "2026", "35.6895", "139.6917", "9", "-6"), nullptr,
                                true,
                                "On 25 December 2026, the date typed, sunrise is at 06:20 (the "
-                               "model's sunrise of 24 December 2026 in UT).",
+                               "model's sunrise for the UT date 24 December 2026).",
                                "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
@@ -1148,7 +1159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 FactNoteCase { "Los Angeles sunset",
                                At("25", "12", "2026", "34.0522", "-118.2437", "-8"), nullptr, false,
                                "On 25 December 2026, the date typed, sunset is at 16:50 (the "
-                               "model's sunset of 26 December 2026 in UT).",
+                               "model's sunset for the UT date 26 December 2026).",
                                "", "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
                                "" },
                 FactNoteCase { "a typed day without its own sunrise",
@@ -1175,7 +1186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "" },
                 FactNoteCase { "Tromso in December", kTromsoDecember, nullptr, true, "",
                                "The next sunrise at -0.833\u00B0 is on 15 January 2027, 11:30; "
-                               "the last one was on 27 November 2026, 11:14.",
+                               "the previous one was on 27 November 2026, 11:14.",
                                "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
                                "" },
                 FactNoteCase { "Tromso in December, the year before unknown", kTromsoDecember,
@@ -1184,15 +1195,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "there was none in the year before.",
                                "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
                                "" },
-                FactNoteCase { "Tromso in December, the year after unknown", kTromsoDecember,
-                               [](Report &report) { report.polar->nextSunrise.reset(); }, true, "",
-                               "There is no sunrise at -0.833\u00B0 in the year after; the last "
-                               "one was on 27 November 2026, 11:14.",
-                               "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
-                               "" },
+                FactNoteCase {
+                        "Tromso in December, the year after unknown", kTromsoDecember,
+                        [](Report &report) { report.polar->nextSunrise.reset(); }, true, "",
+                        "There is no sunrise at -0.833\u00B0 in the year after; the previous "
+                        "one was on 27 November 2026, 11:14.",
+                        "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.", "" },
                 FactNoteCase {
                         "the North Pole", At("10", "3", "2026", "90", "0", "0"), nullptr, false, "",
-                        "There is no sunset at -0.833\u00B0 within a year either way.",
+                        "There is no sunset at -0.833\u00B0 in the year before or the year after.",
                         "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.", "" },
                 FactNoteCase { "Tromso, civil twilight without a sunrise",
                                At("21", "12", "2026", "69.6496", "18.956", "1", "-6"), nullptr,
@@ -1285,7 +1296,8 @@ TEST(ReadInPartNote, SaysWhatWasReadAndWhy)
         { Field::txtTzone, "5,5", "TZone \"5,5\" was read as 5: the decimal point is \".\"." },
         { Field::txtAlt, "1e", "Alt \"1e\" was read as 1, the number it begins with." },
         { Field::txtDay, "12abc", "Day \"12abc\" was read as 12, the number it begins with." },
-        { Field::txtLon, "-0.5 %1", "Lon \"-0.5 %1\" was read as -0.5, the number it begins with." },
+        { Field::txtLon, "-0.5 %1",
+          "Lon \"-0.5 %1\" was read as -0.5, the number it begins with." },
     };
     for (const auto &c : cases) {
         FakeFields fields({ { c.field, c.text } });
@@ -1326,8 +1338,7 @@ TEST(AltitudeNames, AreTheTranslatedLinesNames)
     {
     public:
         bool isEmpty() const override { return false; }
-        QString translate(const char *context, const char *source, const char *,
-                          int) const override
+        QString translate(const char *context, const char *source, const char *, int) const override
         {
             const std::string key = std::string(context) + '|' + source;
             if (key == "AltitudeList|Civil twilight %1")
@@ -1348,9 +1359,10 @@ TEST(AltitudeNames, AreTheTranslatedLinesNames)
          AltitudeChoices(AltitudeTyped(QStringLiteral("B\u00DCRG")), AltitudeNames()))
         civil.push_back(choice.altText);
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(names, (std::vector<std::pair<AltitudeKind, std::string>> {
-                             { AltitudeKind::CivilTwilight, "b\u00FCrgerliche d\u00E4mmerung" },
-                             { AltitudeKind::GoldenHour, "goldene stunde" } }));
+    EXPECT_EQ(names,
+              (std::vector<std::pair<AltitudeKind, std::string>> {
+                      { AltitudeKind::CivilTwilight, "b\u00FCrgerliche d\u00E4mmerung" },
+                      { AltitudeKind::GoldenHour, "goldene stunde" } }));
     EXPECT_EQ(civil, std::vector<std::string> { "-6" });
 }
 

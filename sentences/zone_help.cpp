@@ -40,16 +40,16 @@ const char *const kLines[][4] = {
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.") },
     { QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so %6 was given today's offset: on %1 "
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
                         "the time zone of %2, %3, is %4: %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so %6 was given today's offset: on %1 "
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
                         "the time zone of %2, %3, is %4 (standard time): %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so %6 was given today's offset: on %1 "
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
                         "the time zone of %2, %3, is %4 (summer time): %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so %6 was given today's offset: on %1 "
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
                         "the time zone of %2, %3, is %4 (clocks set back): %6 %5.") },
 };
 
