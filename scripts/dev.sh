@@ -38,10 +38,11 @@ ensure_build_deps() {
         build-dep -y -qq --no-install-recommends ./
 }
 
-# package_build DIR [VAR=VALUE...]: the source and binary packages in DIR, built as Debian builds
-# them: by dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they
+# package_build DIR [VAR=VALUE | -u VAR...]: the source and binary packages in DIR, built as
+# Debian builds them: by dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they
 # are in the work tree) in DIR/sunrise-sunset, which writes the .dsc, .tar.xz, .debs, .buildinfo
-# and .changes into DIR; its log is DIR/build.log. The variables are set for dpkg-buildpackage.
+# and .changes into DIR; its log is DIR/build.log. The arguments are env's for dpkg-buildpackage
+# (VAR=VALUE, -u VAR).
 package_build() {
     local dir=$1 file files=()
     shift
@@ -65,12 +66,13 @@ package_build() {
 package_check() {
     local out=build/package
     package_build "$out"
-    # The second build in German with French messages, as a builder's desktop may have it: the
-    # build and its tests must not depend on the language. The locale is made in build/, so that
-    # the system's locales stay as they are.
+    # The second build in French, as a builder's desktop may have it, with no LANGUAGE (so that
+    # LANG alone chooses the catalogues' names, "Adélaïde"): the build and its tests must not
+    # depend on the language. The locale is made in build/, so that the system's locales stay as
+    # they are.
     mkdir -p build/locales
-    localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8
-    package_build "$out/again" LOCPATH="$PWD/build/locales" LANG=de_DE.UTF-8 LANGUAGE=fr_CH:fr
+    localedef -i fr_FR -f UTF-8 build/locales/fr_FR.UTF-8
+    package_build "$out/again" -u LANGUAGE -u LC_ALL LOCPATH="$PWD/build/locales" LANG=fr_FR.UTF-8
     local deb again
     for deb in "$out"/*.deb; do
         again=$out/again/${deb##*/}
@@ -80,8 +82,8 @@ package_check() {
             return 1
         fi
     done
-    echo "reproducible: the .debs built in $out/sunrise-sunset and, in German with French" \
-        "messages, in $out/again/sunrise-sunset are the same"
+    echo "reproducible: the .debs built in $out/sunrise-sunset and, in French, in" \
+        "$out/again/sunrise-sunset are the same"
 
     local changes=("$out"/sunrise-sunset_*.changes) debs=("$out"/sunrise-sunset_*.deb)
     # Any tag, info, pedantic and experimental ones included, fails: those left are overridden
