@@ -19,8 +19,56 @@ source scripts/ensure_packages.sh
 build() { # build DIR CMAKE-ARGS...
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@"
-    cmake --build "$dir"
+    cmake -S . -B "$dir" -G Ninja "$@" && cmake --build "$dir"
+}
+
+# What the fuzz stage of the test command needs: clang and its libFuzzer runtime.
+fuzz_packages=(clang libclang-rt-dev)
+
+# Dots on the terminal every 15 s until tick_stop, so that a long stage is never silent.
+tick_start() {
+    (
+        trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+        while :; do
+            sleep 15 &
+            nap=$!
+            wait "$nap"
+            printf .
+        done
+    ) &
+    ticker=$!
+}
+tick_stop() {
+    kill "$ticker" 2>/dev/null || true
+    wait "$ticker" 2>/dev/null || true
+}
+
+# stage TITLE LOG COMMAND...: runs COMMAND with its output in LOG, on one line of the terminal,
+# "== TITLE ... (took N s)"; where it fails, the last lines of LOG follow.
+stage() {
+    local title=$1 log=$2 start=$SECONDS status=0
+    shift 2
+    mkdir -p "$(dirname "$log")"
+    printf '== %s ...' "$title"
+    tick_start
+    "$@" >"$log" 2>&1 </dev/null || status=$?
+    tick_stop
+    if ((status)); then
+        printf ' failed (took %d s); the end of %s:\n' $((SECONDS - start)) "$log"
+        tail -n 60 "$log"
+        return "$status"
+    fi
+    printf ' (took %d s)\n' $((SECONDS - start))
+}
+
+fuzz_build() {
+    CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNRISE_WINDOW=OFF \
+        -DSUNRISE_BENCHMARKS=OFF -DSUNRISE_SANITIZE=ON -DSUNRISE_FUZZ=ON -DSUNRISE_WERROR=ON
+}
+
+# CTest's closing lines from a stage's log: the count passed and failed, and the time.
+ctest_summary() {
+    sed -n '/tests passed, .* failed out of/,$p' "$1"
 }
 
 # What the Debian package build and its checks need beside the packages above; ensure_build_deps
@@ -137,31 +185,54 @@ run)
     exec build/release/window/sunrise-sunset
     ;;
 test)
-    ensure_packages "${packages[@]}" "${package_tools[@]}"
+    logs=build/logs
+    mkdir -p "$logs"
+    started=$SECONDS
+    printf '== packages: what every stage needs, clang for the fuzz stage among them\n'
+    ensure_packages "${packages[@]}" "${package_tools[@]}" "${fuzz_packages[@]}"
     ensure_build_deps
-    build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON \
-        -DSUNRISE_BENCHMARKS=ON
-    ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+    have_libfuzzer || {
+        echo "clang++ -fsanitize=fuzzer cannot link here: the fuzz stage cannot run" >&2
+        exit 1
+    }
+    stage "build (Debug, AddressSanitizer and UBSan): build/test, log $logs/build-test.log" \
+        "$logs/build-test.log" build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON \
+        -DSUNRISE_WERROR=ON -DSUNRISE_BENCHMARKS=ON
+    stage "tests: every table, the window offscreen, the AT-SPI and no-display runs" \
+        "$logs/ctest-test.log" \
+        ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+    ctest_summary "$logs/ctest-test.log"
     # The package check beside the fuzz stage, in a process group of its own, so that it is ended
     # whole if this script stops first; its report is shown when it is done.
-    mkdir -p build
     set -m
     package_check </dev/null >build/package-check.log 2>&1 &
     package_job=$!
     set +m
+    package_started=$SECONDS
     trap 'kill -TERM -- -"$package_job" 2>/dev/null || true' EXIT
-    if have_libfuzzer; then
-        # The numeric core and the command again under clang, with the fuzzer.
-        CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNRISE_WINDOW=OFF \
-            -DSUNRISE_BENCHMARKS=OFF -DSUNRISE_SANITIZE=ON -DSUNRISE_FUZZ=ON -DSUNRISE_WERROR=ON
+    echo "== package check started beside the fuzz stage: 2 builds (the second in French)," \
+        "lintian, AppStream, hardening, the window; log build/package-check.log"
+    # The numeric core, the command and the place search again under clang, with the fuzzer.
+    stage "fuzz build (clang, RelWithDebInfo, the sanitizers and libFuzzer): build/fuzz" \
+        "$logs/build-fuzz.log" fuzz_build
+    stage "fuzzing: the Calculate command, the place search, the zone reader (30 s at most each)" \
+        "$logs/ctest-fuzz.log" \
         ctest --test-dir build/fuzz --output-on-failure --timeout 600 -j "$(nproc)"
-    else
-        echo "clang with libFuzzer not found: fuzz test skipped"
-    fi
+    ctest_summary "$logs/ctest-fuzz.log"
+    printf '== package check: %s ...' \
+        "2 builds (the second in French), lintian, AppStream, hardening, the window"
+    tick_start
     package_status=0
     wait "$package_job" || package_status=$?
+    tick_stop
     trap - EXIT
+    if ((package_status)); then
+        printf ' failed (took %d s)\n' $((SECONDS - package_started))
+    else
+        printf ' (took %d s)\n' $((SECONDS - package_started))
+    fi
     cat build/package-check.log
+    echo "== the test command took $((SECONDS - started)) s"
     exit "$package_status"
     ;;
 bench)
