@@ -113,7 +113,10 @@ package_build() {
 # program, and the window as a user meets it.
 package_check() {
     local out=build/package
+    local began=$SECONDS
     package_build "$out"
+    echo "== package build in $out/sunrise-sunset (took $((SECONDS - began)) s)"
+    began=$SECONDS
     # The second build in French, as a builder's desktop may have it, with no LANGUAGE (so that
     # LANG alone chooses the catalogues' names, "Adélaïde"): the build and its tests must not
     # depend on the language. The locale is made in build/, so that the system's locales stay as
@@ -121,6 +124,7 @@ package_check() {
     mkdir -p build/locales
     localedef -i fr_FR -f UTF-8 build/locales/fr_FR.UTF-8
     package_build "$out/again" -u LANGUAGE -u LC_ALL LOCPATH="$PWD/build/locales" LANG=fr_FR.UTF-8
+    echo "== package build in French in $out/again/sunrise-sunset (took $((SECONDS - began)) s)"
     local deb again
     for deb in "$out"/*.deb; do
         again=$out/again/${deb##*/}
@@ -136,11 +140,14 @@ package_check() {
     local changes=("$out"/sunrise-sunset_*.changes) debs=("$out"/sunrise-sunset_*.deb)
     # Any tag, info, pedantic and experimental ones included, fails: those left are overridden
     # with their reason.
+    began=$SECONDS
     lintian --pedantic --info --display-experimental \
         --fail-on error,warning,info,pedantic,experimental "${changes[0]}"
     echo "lintian --pedantic --info --display-experimental: ${changes[0]} and its source and" \
         "binary packages are clean"
+    echo "== lintian (took $((SECONDS - began)) s)"
 
+    began=$SECONDS
     local root=$out/root
     mkdir -p "$root" && dpkg-deb -x "${debs[0]}" "$root"
     # What a software centre gets from the package: a catalogue with the program and its icon.
@@ -166,8 +173,11 @@ package_check() {
          END { if (!n || bad) exit 1; print " -O2 -D_FORTIFY_SOURCE=2 -fstack-protector-strong " \
                                      "-ffile-prefix-map in all " n " compile commands" }' \
         "$out/build.log"
+    echo "== AppStream catalogue and hardening (took $((SECONDS - began)) s)"
 
+    began=$SECONDS
     debian/tests/ui "$root/usr/bin/sunrise-sunset"
+    echo "== the window under Xvfb, debian/tests/ui (took $((SECONDS - began)) s)"
     echo "package ${debs[0]}: reproducible, lintian-clean, in the AppStream catalogue, hardened"
 }
 
