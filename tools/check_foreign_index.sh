@@ -44,7 +44,8 @@ foreign_chroot "$arch" "$dir" cmake ninja-build g++ pkgconf libglib2.0-dev libge
 foreign_copy "$tree" "$dir/build/index-tree"
 rm -rf "$dir/build/index-inputs" && cp -r "$out/inputs" "$dir/build/index-inputs"
 echo "== place_index_builder on $arch, in $dir"
-foreign_run "$dir" sh -c "cmake -S /build/index-tree -B /build/index-build ${configure[*]} &&
+foreign_run "$dir" sh -c "rm -rf /build/index-build /build/index.idx &&
+    cmake -S /build/index-tree -B /build/index-build ${configure[*]} &&
     cmake --build /build/index-build -j6 --target place_index_builder &&
     /build/index-build/places/place_index_builder /build/index-inputs/cities500.txt \
         /build/index-inputs/geonames.mo /build/index-inputs/iso_3166-2.json /build/index.idx" \

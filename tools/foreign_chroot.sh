@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by tools/check_foreign_package.sh and tools/check_foreign_index.sh: a Debian 12 chroot
 # of another architecture, made by debootstrap from the mirror apt already uses, and run by
 # qemu-user-static where this machine cannot run its programs itself. Everything started here
@@ -5,6 +6,7 @@
 #
 #   foreign_chroot ARCH DIR PACKAGE...   makes DIR (once) and installs the packages missing there
 #   foreign_run DIR COMMAND...           runs COMMAND in DIR as root, with a plain environment
+#   foreign_unmount DIR                  unbinds DIR's /proc and /dev
 #   foreign_copy TREE DIR/PATH           the files git tracks or would track in TREE, at DIR/PATH
 set -euo pipefail
 
@@ -63,12 +65,22 @@ foreign_chroot() {
 foreign_run() {
     local dir=$1 status=0
     shift
+    # Unbound again if this script is stopped meanwhile: a chroot removed with /dev bound in it
+    # would take the machine's /dev with it.
+    trap 'foreign_unmount "'"$dir"'"' EXIT
     mountpoint -q "$dir/proc" || mount -t proc proc "$dir/proc"
     mountpoint -q "$dir/dev" || mount --bind /dev "$dir/dev"
     env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 chroot "$dir" "$@" ||
         status=$?
-    umount "$dir/dev" "$dir/proc" 2>/dev/null || true
+    foreign_unmount "$dir"
+    trap - EXIT
     return "$status"
+}
+
+foreign_unmount() {
+    local dir=$1
+    if mountpoint -q "$dir/dev"; then umount "$dir/dev"; fi
+    if mountpoint -q "$dir/proc"; then umount "$dir/proc"; fi
 }
 
 foreign_copy() {
