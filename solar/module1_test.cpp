@@ -225,11 +225,17 @@ TEST(SunEvent, PassesOfTheDefaultSunrise)
 // Three passes from 0:00 UT, as IEEE doubles give them.
 struct PassesCase
 {
+    const char *what;
     double dayNumber, latitude, longitude;
     std::int16_t index;
     double altitude;
-    double passes[3];
+    double first, second, third;
 };
+
+void PrintTo(const PassesCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class SunEventPassesTest : public testing::TestWithParam<PassesCase>
 {
@@ -241,7 +247,7 @@ TEST_P(SunEventPassesTest, AreTheIeeeDoublesOnesOrWithinAFewUlps)
     const SunEventSite site
             = SunEventSetUp(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude);
     double ut = 0;
-    for (const double expected : c.passes) {
+    for (const double expected : { c.first, c.second, c.third }) {
         ut = SunEventPass(site, ut).ut;
         if (kIeeeDouble)
             EXPECT_EQ(ut, expected);
@@ -253,39 +259,18 @@ TEST_P(SunEventPassesTest, AreTheIeeeDoublesOnesOrWithinAFewUlps)
 INSTANTIATE_TEST_SUITE_P(
         Passes, SunEventPassesTest,
         testing::Values(
-                // the default sunrise and sunset
-                PassesCase { -255.5,
-                             52.2163,
-                             0.0715,
-                             1,
-                             -6.85,
-                             { 61.984252450179, 61.883243870288524, 61.883408414212695 } },
-                PassesCase { -255.5,
-                             52.2163,
-                             0.0715,
-                             2,
-                             -6.85,
-                             { 297.31863268384598, 297.71740100258478, 297.71793636105116 } },
-                // across 0/360: 1999-12-24, 2008-10-23 and 2025-12-16
-                PassesCase { -8.5,
-                             52,
-                             -122,
-                             2,
-                             -0.833,
-                             { 359.85522516509968, 0.0098140510610846832, 359.85522919313973 } },
-                PassesCase { 3217.5,
-                             43.4,
-                             95.9399,
-                             1,
-                             -0.833,
-                             { 359.99988879723549, 0.31389641799523815, 0.00016207221268871308 } },
-                PassesCase {
-                        9480.5,
-                        46.6,
-                        -116.72339,
-                        2,
-                        -0.833,
-                        { 359.9999914652247, 0.066297954904143808, 2.6150517555834085e-06 } }));
+                PassesCase { "default sunrise", -255.5, 52.2163, 0.0715, 1, -6.85, 61.984252450179,
+                             61.883243870288524, 61.883408414212695 },
+                PassesCase { "default sunset", -255.5, 52.2163, 0.0715, 2, -6.85,
+                             297.31863268384598, 297.71740100258478, 297.71793636105116 },
+                // across 0/360
+                PassesCase { "1999-12-24 sunset", -8.5, 52, -122, 2, -0.833, 359.85522516509968,
+                             0.0098140510610846832, 359.85522919313973 },
+                PassesCase { "2008-10-23 sunrise", 3217.5, 43.4, 95.9399, 1, -0.833,
+                             359.99988879723549, 0.31389641799523815, 0.00016207221268871308 },
+                PassesCase { "2025-12-16 sunset", 9480.5, 46.6, -116.72339, 2, -0.833,
+                             359.9999914652247, 0.066297954904143808, 2.6150517555834085e-06 }),
+        CaseName<PassesCase>);
 
 TEST(SunEvent, OmittedAltitudeIsMinus0833)
 {
