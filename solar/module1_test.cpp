@@ -20,16 +20,18 @@ using namespace Module1;
 namespace {
 
 // The results here are exact to the bit where doubles are evaluated as IEEE
-// doubles, FLT_EVAL_METHOD == 0 (x86-64, arm64, s390x and the other 64-bit
-// architectures). Under excess precision, FLT_EVAL_METHOD != 0 (i386's x87,
+// doubles, FLT_EVAL_METHOD == 0 (every Debian architecture but i386: amd64,
+// arm64, armhf, s390x...). Under excess precision, FLT_EVAL_METHOD != 0 (i386's x87,
 // whose registers keep 64 bits of mantissa and a wider exponent, rounded to a
 // double only where the compiler stores one, which depends on its optimizer),
-// each pass lies within a few units in the last place of 360 of its IEEE
-// value, an overflow of an intermediate may not happen, and near the poles,
-// where an iteration swings for hundreds of passes about a fixed point that
-// is losing its stability, those last bits choose another path: there the
-// iteration is held against the plain one in the same arithmetic, not
-// against the IEEE figures.
+// a pass at the present era and a middle latitude lies within a few units in
+// the last place of 360 of its IEEE value (far from it and near the poles a
+// pass magnifies those bits: 4e-8 degrees on 4088-10-28 at 89.94 N), an
+// overflow of an intermediate may not happen, and near the poles, where an
+// iteration swings for hundreds of passes about a fixed point that is losing
+// its stability, the last bits choose another path: there the iteration is
+// held against the plain one in the same arithmetic, not against the IEEE
+// figures.
 constexpr bool kIeeeDouble = FLT_EVAL_METHOD == 0;
 // The step between doubles from 256 to 512 (2^-44 degrees), the unit of a
 // pass's rounding.
