@@ -269,7 +269,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -397,15 +397,21 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../writing.cpp" line="+45"/>
+        <location filename="../writing.cpp" line="+60"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&quot;%1...&quot;</source>
         <comment>the start of a long field text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -447,7 +453,7 @@
     </message>
     <message>
         <location line="+16"/>
-        <source>The sunrise and sunset shown are from the previous %1, not from these texts.</source>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -590,12 +596,12 @@
     </message>
     <message>
         <location line="+73"/>
-        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -752,16 +758,36 @@
     </message>
     <message>
         <location line="+8"/>
-        <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -771,27 +797,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° within a year either way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is no sunset at %1° within a year either way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,22 +953,22 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>The typed date does not fit, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The typed date does not fit, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The typed date does not fit, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The typed date does not fit, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

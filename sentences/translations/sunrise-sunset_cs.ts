@@ -178,7 +178,7 @@
         <translation>Časy platí pro %1°: východ a západ slunce z výšky %2 m nad okolní pevninou nebo mořem.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+297"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Délka dne %1 h %2 min při %3°.</translation>
     </message>
@@ -259,70 +259,79 @@
 <context>
     <name>FieldHelp</name>
     <message>
-        <location filename="../control_help.cpp" line="+13"/>
+        <location filename="../control_help.cpp" line="+18"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
         <translation>Den v měsíci, zaokrouhlený na celé číslo, polovina na sudé (20.5 je 20, 21.5 je 22). Den za koncem měsíce pokračuje do dalšího měsíce (31. dubna je 1. května); den 0 je poslední den předchozího měsíce.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 December of the year before.</source>
-        <translation>Měsíc, 1 až 12, zaokrouhlený stejně jako Den. Měsíc 13 je leden následujícího roku, měsíc 0 prosinec předchozího roku.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>Rok, -32768 až 32767 (leden a únor od -32767), zaokrouhlený stejně jako Den. Gregoriánský kalendář, i před rokem 1582 (rok 0 je 1 př. n. l.); před březnem roku 0 vychází datum o den později, kromě období od března přestupného roku do následujícího února.</translation>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it from Day, Month and Year; a number typed here is replaced.</source>
-        <translation>Dny od J2000.0 (1. ledna 2000, 12:00 UT) do 0:00 UT daného data. Vypočítat je zapíše podle polí Den, Měsíc a Rok; číslo zadané sem bude nahrazeno.</translation>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Zeměpisná šířka ve stupních, -90 až 90, sever kladně (jižně od rovníku záporně). Nebo zadejte název místa a vyberte ho ze seznamu: tím se vyplní Šířka, Délka a Zóna.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Zeměpisná délka ve stupních, -180 až 180, východ kladně (západně od Greenwiche záporně). Nebo zadejte název místa a vyberte ho ze seznamu: tím se vyplní Šířka, Délka a Zóna.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30.</source>
-        <translation>Posun časového pásma v hodinách, přičítaný k UT, východ kladně: 1 pro UT+1, -5 pro UT-5, 5.5 pro UT+5:30.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight.</source>
-        <translation>Výška středu slunečního kotouče ve stupních, při které Slunce vychází a zapadá: -0.833 pro východ a západ slunce, -6 pro občanský, -12 pro nautický, -18 pro astronomický soumrak.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
-        <translation>Místní čas východu slunce (UT + Zóna), oříznutý směrem k nule na minuty (-1:52 je 1 h 52 až 53 min před půlnocí). Délka dne je délka dne, který končí zobrazeným západem slunce.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
-        <translation>Místní čas západu slunce (UT + Zóna), oříznutý směrem k nule na minuty. Délka dne je délka dne, který končí tímto západem slunce.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or Alt+C.</source>
-        <translation>Vypočítá číslo dne J2000 a východ a západ slunce z hodnot polí. Klávesy: Enter v libovolném poli nebo Alt+C.</translation>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Ends the program. Key: Alt+E.</source>
-        <translation>Ukončí program. Klávesa: Alt+E.</translation>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../../window/form1.ui" line="+7"/>
+        <location filename="../../window/form1.ui" line="+8"/>
         <source>Sunrise/Sunset</source>
         <translation>Východ/západ slunce</translation>
     </message>
@@ -332,32 +341,17 @@
         <translation>Den</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Month</source>
         <translation>Měsíc</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Year</source>
         <translation>Rok</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>1999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>J2000</source>
         <translation>J2000</translation>
     </message>
@@ -367,42 +361,22 @@
         <translation>Šířka</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>52.2163</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Lon</source>
         <translation>Délka</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0.0715</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>TZone</source>
         <translation>Zóna</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Alt</source>
         <translation>Výška</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-6.85</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Sunrise is at approximately</source>
         <translation>Východ slunce asi v</translation>
     </message>
@@ -463,26 +437,33 @@
     </message>
     <message>
         <location line="+16"/>
-        <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>Zobrazený východ a západ slunce jsou z předchozího použití Vypočítat, ne z těchto textů.</translation>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../writing.cpp" line="+27"/>
+        <location filename="../writing.cpp" line="+60"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&quot;%1...&quot;</source>
         <comment>the start of a long field text</comment>
         <translation>„%1...“</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlaceList</name>
     <message>
-        <location filename="../place_lines.cpp" line="+18"/>
+        <location filename="../place_lines.cpp" line="+20"/>
         <source>%1, %2</source>
         <comment>a place&apos;s name, then its region, country, zone</comment>
         <translation>%1, %2</translation>
@@ -539,7 +520,7 @@
         <translation>Soubor %1 nelze načíst (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is cut short (%2)</source>
         <translation>Soubor %1 je zkrácený (%2)</translation>
     </message>
@@ -559,20 +540,22 @@
         <translation>Soubor %1 je poškozený (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1: Lat %2, Lon %3.</source>
-        <translation>%1: Šířka %2, Délka %3.</translation>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: Lat %2, Lon %3, TZone %4.</source>
-        <translation>%1: Šířka %2, Délka %3, Zóna %4.</translation>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-500"/>
+        <location filename="../result_notes.cpp" line="-522"/>
         <source>%1 on the next day</source>
         <translation>%1 následujícího dne</translation>
     </message>
@@ -621,13 +604,13 @@
     </message>
     <message>
         <location line="+73"/>
-        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>Dne %1, zadaného data, je východ slunce v %2 (podle modelu východ slunce dne %3 v UT).</translation>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>Dne %1, zadaného data, je západ slunce v %2 (podle modelu západ slunce dne %3 v UT).</translation>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -753,46 +736,78 @@
     </message>
     <message>
         <location line="+31"/>
-        <source>Sunrise at %1° on the same date: %2 on %3.</source>
-        <translation>Východ slunce při %1° téhož dne: %2 dne %3.</translation>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sunset at %1° on the same date: %2 on %3.</source>
-        <translation>Západ slunce při %1° téhož dne: %2 dne %3.</translation>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Žádný východ slunce při %1° téhož dne: Slunce zůstává celý den nad touto výškou.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Žádný západ slunce při %1° téhož dne: Slunce zůstává celý den nad touto výškou.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Žádný východ slunce při %1° téhož dne: Slunce zůstává celý den pod touto výškou.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Žádný západ slunce při %1° téhož dne: Slunce zůstává celý den pod touto výškou.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Další východ slunce při %1° je dne %2 v %3; poslední byl dne %4 v %5.</translation>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Další západ slunce při %1° je dne %2 v %3; poslední byl dne %4 v %5.</translation>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-315"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Další východ slunce při %1° je dne %2 v %3; v předchozím roce žádný nebyl.</translation>
     </message>
@@ -802,27 +817,7 @@
         <translation>Další západ slunce při %1° je dne %2 v %3; v předchozím roce žádný nebyl.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>V následujícím roce není žádný východ slunce při %1°; poslední byl dne %2 v %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>V následujícím roce není žádný západ slunce při %1°; poslední byl dne %2 v %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>Do roka dopředu ani dozadu není žádný východ slunce při %1°.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is no sunset at %1° within a year either way.</source>
-        <translation>Do roka dopředu ani dozadu není žádný západ slunce při %1°.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
         <translation>Pole %1 je prázdné a bylo načteno jako 0, poslední den předchozího měsíce.</translation>
     </message>
@@ -902,92 +897,92 @@
         <translation>%1 %2 není číslo a bylo načteno jako 0; desetinná tečka je &quot;.&quot; bez ohledu na jazyk prostředí.</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+20"/>
         <source>Day length %1 h %2 min at %3°</source>
         <translation>Délka dne %1 h %2 min při %3°</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>TZone %1 is not the offset of %2: its time zone, %3, gives TZone %4.</source>
-        <translation>Zóna %1 není posun místa %2: jeho časové pásmo, %3, dává Zóna %4.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>TZone %1 is not the offset of %2 on %3: its time zone, %4, gives TZone %5.</source>
-        <translation>Zóna %1 není posun místa %2 dne %3: jeho časové pásmo, %4, dává Zóna %5.</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+8"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3: TZone %4.</source>
-        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3: Zóna %4.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): TZone %4.</source>
-        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3 (standardní čas): Zóna %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): TZone %4.</source>
-        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3 (letní čas): Zóna %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): TZone %4.</source>
-        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3 (hodiny posunuté zpět): Zóna %4.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>Dne %1 je časové pásmo místa %2, %3, %4: Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>Dne %1 je časové pásmo místa %2, %3, %4 (standardní čas): Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>Dne %1 je časové pásmo místa %2, %3, %4 (letní čas): Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Dne %1 je časové pásmo místa %2, %3, %4 (hodiny posunuté zpět): Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>Zadané datum nevyhovuje, proto byl do pole Zóna dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4: Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>Zadané datum nevyhovuje, proto byl do pole Zóna dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4 (standardní čas): Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>Zadané datum nevyhovuje, proto byl do pole Zóna dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4 (letní čas): Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Zadané datum nevyhovuje, proto byl do pole Zóna dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4 (hodiny posunuté zpět): Zóna %5.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../zone_help.cpp" line="+38"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
         <translation>Před %1, kdy začínají záznamy časového pásma tohoto počítače, %2, ukazovaly hodiny místní střední čas: zeměpisnou délku / 15 každého místa.</translation>
     </message>
     <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Před %1, kdy začínají záznamy časového pásma místa %2, %3, ukazovaly hodiny místní střední čas: Zóna je zeměpisná délka místa / 15, %4.</translation>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1021,33 +1016,33 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. TZone was left as it was.</source>
-        <translation>Časové pásmo místa %1, %2, není srozumitelné: není to název pásma ani pravidlo časového pásma. Pole Zóna zůstalo beze změny.</translation>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. TZone was left as it was.</source>
-        <translation>Časové pásmo místa %1, %2, není srozumitelné: %3 je složka pásem, ne pásmo. Pole Zóna zůstalo beze změny.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 does not exist, so TZone was left as it was for %1 (%2).</source>
-        <translation>Data pásem nelze načíst: %3 neexistuje, proto pole Zóna zůstalo pro %1 (%2) beze změny.</translation>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 cannot be opened or read, so TZone was left as it was for %1 (%2).</source>
-        <translation>Data pásem nelze načíst: %3 nelze otevřít ani načíst, proto pole Zóna zůstalo pro %1 (%2) beze změny.</translation>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. TZone was left as it was.</source>
-        <translation>Časové pásmo místa %1, %2, není srozumitelné: %3 je na soubor pásma příliš velký. Pole Zóna zůstalo beze změny.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. TZone was left as it was.</source>
-        <translation>Časové pásmo místa %1, %2, není srozumitelné: %3 není soubor pásma, který tento program čte. Pole Zóna zůstalo beze změny.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+41"/>

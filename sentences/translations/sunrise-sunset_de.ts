@@ -177,7 +177,7 @@
         <translation>Die Zeiten gelten für %1°: Sonnenaufgang und Sonnenuntergang aus %2 m Höhe über dem umgebenden Land oder Meer.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+297"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Tageslänge %1 h %2 min bei %3°.</translation>
     </message>
@@ -258,70 +258,79 @@
 <context>
     <name>FieldHelp</name>
     <message>
-        <location filename="../control_help.cpp" line="+13"/>
+        <location filename="../control_help.cpp" line="+18"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
         <translation>Tag des Monats, auf eine ganze Zahl gerundet, genau halbe Werte zur geraden hin (20.5 wird 20, 21.5 wird 22). Ein Tag nach dem Monatsende zählt in den nächsten Monat weiter (Tag 31 im April ist der 1. Mai); Tag 0 ist der letzte Tag des Vormonats.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 December of the year before.</source>
-        <translation>Monat, 1 bis 12, gerundet wie Tag. Monat 13 ist der Januar des nächsten Jahres, Monat 0 der Dezember des Vorjahres.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>Jahr, -32768 bis 32767 (Januar und Februar ab -32767), gerundet wie Tag. Gregorianischer Kalender, auch vor 1582 (Jahr 0 ist 1 v. Chr.); vor März des Jahres 0 fällt ein Datum einen Tag zu spät aus, außer von März eines Schaltjahres bis zum Februar danach.</translation>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it from Day, Month and Year; a number typed here is replaced.</source>
-        <translation>Tage von J2000.0 (1. Januar 2000, 12:00 UT) bis 0:00 UT des Datums. Berechnen schreibt den Wert aus Tag, Monat und Jahr; eine hier eingegebene Zahl wird ersetzt.</translation>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Geografische Breite in Grad, -90 bis 90, Norden positiv (südlich des Äquators negativ). Oder den Namen eines Ortes eingeben und ihn aus der Liste wählen: Das füllt Breite, Länge und Zone aus.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Geografische Länge in Grad, -180 bis 180, Osten positiv (westlich von Greenwich negativ). Oder den Namen eines Ortes eingeben und ihn aus der Liste wählen: Das füllt Breite, Länge und Zone aus.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30.</source>
-        <translation>Zeitzonenversatz in Stunden, zu UT addiert, Osten positiv: 1 für UT+1, -5 für UT-5, 5.5 für UT+5:30.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight.</source>
-        <translation>Höhe der Sonnenmitte in Grad, bei der sie auf- und untergeht: -0.833 für Sonnenauf- und -untergang, -6 für bürgerliche, -12 für nautische, -18 für astronomische Dämmerung.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
-        <translation>Ortszeit des Sonnenaufgangs (UT + Zone), zur Null hin auf die Minute abgeschnitten (-1:52 ist 1 h 52 bis 53 min vor Mitternacht). Die Tageslänge ist die des Tages, der mit dem angezeigten Sonnenuntergang endet.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
-        <translation>Ortszeit des Sonnenuntergangs (UT + Zone), zur Null hin auf die Minute abgeschnitten. Die Tageslänge ist die des Tages, der mit diesem Sonnenuntergang endet.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or Alt+C.</source>
-        <translation>Berechnet die J2000-Tageszahl, Sonnenaufgang und Sonnenuntergang aus den Feldern. Tasten: Eingabetaste in einem beliebigen Feld oder Alt+C.</translation>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Ends the program. Key: Alt+E.</source>
-        <translation>Beendet das Programm. Taste: Alt+E.</translation>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../../window/form1.ui" line="+7"/>
+        <location filename="../../window/form1.ui" line="+8"/>
         <source>Sunrise/Sunset</source>
         <translation>Sonnenaufgang/-untergang</translation>
     </message>
@@ -331,32 +340,17 @@
         <translation>Tag</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Month</source>
         <translation>Monat</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>1999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>J2000</source>
         <translation>J2000</translation>
     </message>
@@ -366,42 +360,22 @@
         <translation>Breite</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>52.2163</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Lon</source>
         <translation>Länge</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0.0715</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>TZone</source>
         <translation>Zone</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Alt</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-6.85</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Sunrise is at approximately</source>
         <translation>Sonnenaufgang etwa um</translation>
     </message>
@@ -462,26 +436,33 @@
     </message>
     <message>
         <location line="+16"/>
-        <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>Der angezeigte Sonnenaufgang und -untergang stammen vom vorigen Berechnen, nicht aus diesen Texten.</translation>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../writing.cpp" line="+27"/>
+        <location filename="../writing.cpp" line="+60"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&quot;%1...&quot;</source>
         <comment>the start of a long field text</comment>
         <translation>„%1 …“</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlaceList</name>
     <message>
-        <location filename="../place_lines.cpp" line="+18"/>
+        <location filename="../place_lines.cpp" line="+20"/>
         <source>%1, %2</source>
         <comment>a place&apos;s name, then its region, country, zone</comment>
         <translation>%1, %2</translation>
@@ -537,7 +518,7 @@
         <translation>%1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is cut short (%2)</source>
         <translation>%1 ist unvollständig (%2)</translation>
     </message>
@@ -557,20 +538,22 @@
         <translation>%1 ist beschädigt (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1: Lat %2, Lon %3.</source>
-        <translation>%1: Breite %2, Länge %3.</translation>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: Lat %2, Lon %3, TZone %4.</source>
-        <translation>%1: Breite %2, Länge %3, Zone %4.</translation>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-500"/>
+        <location filename="../result_notes.cpp" line="-522"/>
         <source>%1 on the next day</source>
         <translation>%1 am nächsten Tag</translation>
     </message>
@@ -617,13 +600,13 @@
     </message>
     <message>
         <location line="+73"/>
-        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>Am %1, dem eingegebenen Datum, ist der Sonnenaufgang um %2 (der Sonnenaufgang des Modells am %3 in UT).</translation>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>Am %1, dem eingegebenen Datum, ist der Sonnenuntergang um %2 (der Sonnenuntergang des Modells am %3 in UT).</translation>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -749,46 +732,78 @@
     </message>
     <message>
         <location line="+31"/>
-        <source>Sunrise at %1° on the same date: %2 on %3.</source>
-        <translation>Sonnenaufgang bei %1° am selben Datum: %2 am %3.</translation>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sunset at %1° on the same date: %2 on %3.</source>
-        <translation>Sonnenuntergang bei %1° am selben Datum: %2 am %3.</translation>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Kein Sonnenaufgang bei %1° am selben Datum: Die Sonne bleibt den ganzen Tag darüber.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Kein Sonnenuntergang bei %1° am selben Datum: Die Sonne bleibt den ganzen Tag darüber.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Kein Sonnenaufgang bei %1° am selben Datum: Die Sonne bleibt den ganzen Tag darunter.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Kein Sonnenuntergang bei %1° am selben Datum: Die Sonne bleibt den ganzen Tag darunter.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Der nächste Sonnenaufgang bei %1° ist am %2, %3; der letzte war am %4, %5.</translation>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Der nächste Sonnenuntergang bei %1° ist am %2, %3; der letzte war am %4, %5.</translation>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-315"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Der nächste Sonnenaufgang bei %1° ist am %2, %3; im Jahr davor gab es keinen.</translation>
     </message>
@@ -798,27 +813,7 @@
         <translation>Der nächste Sonnenuntergang bei %1° ist am %2, %3; im Jahr davor gab es keinen.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>Im Jahr danach gibt es keinen Sonnenaufgang bei %1°; der letzte war am %2, %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>Im Jahr danach gibt es keinen Sonnenuntergang bei %1°; der letzte war am %2, %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenaufgang bei %1°.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is no sunset at %1° within a year either way.</source>
-        <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenuntergang bei %1°.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
         <translation>%1 ist leer und wurde als 0 gelesen, der letzte Tag des Vormonats.</translation>
     </message>
@@ -898,92 +893,92 @@
         <translation>%1 %2 ist keine Zahl und wurde als 0 gelesen; das Dezimaltrennzeichen ist „.“, gleich in welcher Sprache der Desktop ist.</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+20"/>
         <source>Day length %1 h %2 min at %3°</source>
         <translation>Tageslänge %1 h %2 min bei %3°</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>TZone %1 is not the offset of %2: its time zone, %3, gives TZone %4.</source>
-        <translation>Zone %1 ist nicht der Versatz von %2: Seine Zeitzone, %3, ergibt Zone %4.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>TZone %1 is not the offset of %2 on %3: its time zone, %4, gives TZone %5.</source>
-        <translation>Zone %1 ist nicht der Versatz von %2 am %3: Seine Zeitzone, %4, ergibt Zone %5.</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+8"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3: TZone %4.</source>
-        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3: Zone %4.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): TZone %4.</source>
-        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Normalzeit): Zone %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): TZone %4.</source>
-        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Sommerzeit): Zone %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): TZone %4.</source>
-        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Uhren zurückgestellt): Zone %4.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>Am %1 ist die Zeitzone von %2, %3, %4: Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Normalzeit): Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Sommerzeit): Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Uhren zurückgestellt): Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>Das eingegebene Datum passt nicht, daher erhielt Zone den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4: Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>Das eingegebene Datum passt nicht, daher erhielt Zone den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Normalzeit): Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>Das eingegebene Datum passt nicht, daher erhielt Zone den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Sommerzeit): Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Das eingegebene Datum passt nicht, daher erhielt Zone den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Uhren zurückgestellt): Zone %5.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../zone_help.cpp" line="+38"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
         <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone dieses Computers, %2, galt die mittlere Ortszeit: die Länge jedes Ortes / 15.</translation>
     </message>
     <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone von %2, %3, galt die mittlere Ortszeit: Zone ist die Länge des Ortes / 15, %4.</translation>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1017,33 +1012,33 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. TZone was left as it was.</source>
-        <translation>Die Zeitzone von %1, %2, ist unverständlich: Sie ist weder der Name einer Zone noch eine Zeitzonenregel. Zone blieb unverändert.</translation>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. TZone was left as it was.</source>
-        <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist ein Ordner mit Zonen, keine Zone. Zone blieb unverändert.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 does not exist, so TZone was left as it was for %1 (%2).</source>
-        <translation>Die Zonendaten konnten nicht gelesen werden: %3 existiert nicht, daher blieb Zone für %1 (%2) unverändert.</translation>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 cannot be opened or read, so TZone was left as it was for %1 (%2).</source>
-        <translation>Die Zonendaten konnten nicht gelesen werden: %3 kann nicht geöffnet oder gelesen werden, daher blieb Zone für %1 (%2) unverändert.</translation>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. TZone was left as it was.</source>
-        <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist zu groß für eine Zonendatei. Zone blieb unverändert.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. TZone was left as it was.</source>
-        <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist keine Zonendatei, die dieses Programm liest. Zone blieb unverändert.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+41"/>

@@ -176,7 +176,7 @@
         <translation>시각은 %1° 기준입니다: 주변 육지나 바다에서 %2 m 위에서 본 일출과 일몰.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+297"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>%3°에서 낮의 길이 %1시간 %2분.</translation>
     </message>
@@ -257,70 +257,79 @@
 <context>
     <name>FieldHelp</name>
     <message>
-        <location filename="../control_help.cpp" line="+13"/>
+        <location filename="../control_help.cpp" line="+18"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
         <translation>월의 날짜. 정수로 반올림하며, 정확히 절반이면 짝수로 맞춥니다(20.5는 20, 21.5는 22). 월말을 넘는 날짜는 다음 달로 이어집니다(4월 31일은 5월 1일). 0일은 전달의 마지막 날입니다.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 December of the year before.</source>
-        <translation>월, 1에서 12까지, 일처럼 반올림합니다. 13월은 다음 해 1월이고, 0월은 전년도 12월입니다.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>연도, -32768에서 32767까지(1월과 2월은 -32767부터), 일처럼 반올림합니다. 그레고리력이며 1582년 이전에도 적용합니다(0년은 기원전 1년). 0년 3월 이전에는 날짜가 하루 늦게 나오지만, 윤년 3월부터 그다음 2월까지는 예외입니다.</translation>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it from Day, Month and Year; a number typed here is replaced.</source>
-        <translation>J2000.0(2000년 1월 1일 12:00 UT)부터 해당 날짜 0:00 UT까지의 일수. 계산할 때 일, 월, 연도로부터 기록됩니다. 여기에 입력한 숫자는 바뀝니다.</translation>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>위도(도 단위), -90에서 90까지, 북쪽이 양수(적도 남쪽은 음수). 장소 이름을 입력해 목록에서 고를 수도 있습니다. 그러면 위도, 경도, 시차가 채워집니다.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>경도(도 단위), -180에서 180까지, 동쪽이 양수(그리니치 서쪽은 음수). 장소 이름을 입력해 목록에서 고를 수도 있습니다. 그러면 위도, 경도, 시차가 채워집니다.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30.</source>
-        <translation>시간대 오프셋(시간 단위), UT에 더하며 동쪽이 양수: UT+1은 1, UT-5는 -5, UT+5:30은 5.5.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight.</source>
-        <translation>태양이 뜨고 지는 태양 중심의 고도(도 단위): 일출과 일몰은 -0.833, 시민 박명은 -6, 항해 박명은 -12, 천문 박명은 -18.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
-        <translation>일출의 지방시(UT + 시차), 영 쪽으로 분 단위까지 버림(-1:52는 자정 1시간 52분에서 53분 전). 낮의 길이는 표시된 일몰로 끝나는 날의 것입니다.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
-        <translation>일몰의 지방시(UT + 시차), 영 쪽으로 분 단위까지 버림. 낮의 길이는 이 일몰로 끝나는 날의 것입니다.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or Alt+C.</source>
-        <translation>입력란의 값으로 J2000 일수, 일출, 일몰을 계산합니다. 키: 아무 입력란에서 Enter 또는 Alt+C.</translation>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Ends the program. Key: Alt+E.</source>
-        <translation>프로그램을 끝냅니다. 키: Alt+E.</translation>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../../window/form1.ui" line="+7"/>
+        <location filename="../../window/form1.ui" line="+8"/>
         <source>Sunrise/Sunset</source>
         <translation>일출/일몰</translation>
     </message>
@@ -330,32 +339,17 @@
         <translation>일</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Month</source>
         <translation>월</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Year</source>
         <translation>연도</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>1999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>J2000</source>
         <translation>J2000</translation>
     </message>
@@ -365,42 +359,22 @@
         <translation>위도</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>52.2163</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Lon</source>
         <translation>경도</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0.0715</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>TZone</source>
         <translation>시차</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Alt</source>
         <translation>고도</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-6.85</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Sunrise is at approximately</source>
         <translation>대략적인 일출 시각</translation>
     </message>
@@ -461,26 +435,33 @@
     </message>
     <message>
         <location line="+16"/>
-        <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>표시된 일출과 일몰은 지금 입력된 값이 아니라 이전 계산의 결과입니다.</translation>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../writing.cpp" line="+27"/>
+        <location filename="../writing.cpp" line="+60"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&quot;%1...&quot;</source>
         <comment>the start of a long field text</comment>
         <translation>&quot;%1...&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlaceList</name>
     <message>
-        <location filename="../place_lines.cpp" line="+18"/>
+        <location filename="../place_lines.cpp" line="+20"/>
         <source>%1, %2</source>
         <comment>a place&apos;s name, then its region, country, zone</comment>
         <translation>%1, %2</translation>
@@ -535,7 +516,7 @@
         <translation>%1을(를) 읽을 수 없습니다(%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is cut short (%2)</source>
         <translation>%1이(가) 중간에 잘렸습니다(%2)</translation>
     </message>
@@ -555,20 +536,22 @@
         <translation>%1이(가) 손상되었습니다(%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1: Lat %2, Lon %3.</source>
-        <translation>%1: 위도 %2, 경도 %3.</translation>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: Lat %2, Lon %3, TZone %4.</source>
-        <translation>%1: 위도 %2, 경도 %3, 시차 %4.</translation>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-500"/>
+        <location filename="../result_notes.cpp" line="-522"/>
         <source>%1 on the next day</source>
         <translation>다음 날 %1</translation>
     </message>
@@ -613,13 +596,13 @@
     </message>
     <message>
         <location line="+73"/>
-        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>입력한 날짜인 %1에 일출은 %2입니다(모델의 일출은 UT로 %3).</translation>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>입력한 날짜인 %1에 일몰은 %2입니다(모델의 일몰은 UT로 %3).</translation>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -745,46 +728,78 @@
     </message>
     <message>
         <location line="+31"/>
-        <source>Sunrise at %1° on the same date: %2 on %3.</source>
-        <translation>같은 날짜의 %1° 일출: %3 %2.</translation>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sunset at %1° on the same date: %2 on %3.</source>
-        <translation>같은 날짜의 %1° 일몰: %3 %2.</translation>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>같은 날짜에는 %1° 일출이 없습니다: 태양이 하루 종일 그보다 위에 있습니다.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>같은 날짜에는 %1° 일몰이 없습니다: 태양이 하루 종일 그보다 위에 있습니다.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>같은 날짜에는 %1° 일출이 없습니다: 태양이 하루 종일 그보다 아래에 있습니다.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>같은 날짜에는 %1° 일몰이 없습니다: 태양이 하루 종일 그보다 아래에 있습니다.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>%1°의 다음 일출: %2 %3, 지난 일출: %4 %5.</translation>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>%1°의 다음 일몰: %2 %3, 지난 일몰: %4 %5.</translation>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-315"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1°의 다음 일출: %2 %3. 그 전 한 해 동안에는 일출이 없었습니다.</translation>
     </message>
@@ -794,27 +809,7 @@
         <translation>%1°의 다음 일몰: %2 %3. 그 전 한 해 동안에는 일몰이 없었습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>그 후 한 해 동안 %1° 일출이 없습니다. 지난 일출: %2 %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>그 후 한 해 동안 %1° 일몰이 없습니다. 지난 일몰: %2 %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>앞뒤 한 해 안에 %1° 일출이 없습니다.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is no sunset at %1° within a year either way.</source>
-        <translation>앞뒤 한 해 안에 %1° 일몰이 없습니다.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
         <translation>%1이(가) 비어 있어 0(전달의 마지막 날)으로 읽었습니다.</translation>
     </message>
@@ -894,92 +889,92 @@
         <translation>%1 %2은(는) 숫자가 아니어서 0으로 읽었습니다. 데스크톱 언어와 관계없이 소수점은 &quot;.&quot;입니다.</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+20"/>
         <source>Day length %1 h %2 min at %3°</source>
         <translation>%3°에서 낮의 길이 %1시간 %2분</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>TZone %1 is not the offset of %2: its time zone, %3, gives TZone %4.</source>
-        <translation>시차 %1은(는) %2의 오프셋이 아닙니다: 그곳의 시간대 %3에 따르면 시차는 %4입니다.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>TZone %1 is not the offset of %2 on %3: its time zone, %4, gives TZone %5.</source>
-        <translation>시차 %1은(는) %3의 %2 오프셋이 아닙니다: 그곳의 시간대 %4에 따르면 시차는 %5입니다.</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+8"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3: TZone %4.</source>
-        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3입니다: 시차 %4.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): TZone %4.</source>
-        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3(표준시)입니다: 시차 %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): TZone %4.</source>
-        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3(일광 절약 시간)입니다: 시차 %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): TZone %4.</source>
-        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3(시계를 늦춤)입니다: 시차 %4.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>%1에 %2의 시간대 %3은(는) %4입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>%1에 %2의 시간대 %3은(는) %4(표준시)입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>%1에 %2의 시간대 %3은(는) %4(일광 절약 시간)입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>%1에 %2의 시간대 %3은(는) %4(시계를 늦춤)입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>입력한 날짜가 맞지 않아 시차에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>입력한 날짜가 맞지 않아 시차에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4(표준시)입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>입력한 날짜가 맞지 않아 시차에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4(일광 절약 시간)입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>입력한 날짜가 맞지 않아 시차에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4(시계를 늦춤)입니다: 시차 %5.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../zone_help.cpp" line="+38"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
         <translation>이 컴퓨터의 시간대 %2의 기록이 시작되는 %1 이전에는 시계가 지방 평균시를 따랐습니다: 각 장소의 경도 / 15.</translation>
     </message>
     <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>%2의 시간대 %3의 기록이 시작되는 %1 이전에는 시계가 지방 평균시를 따랐습니다: 시차는 그 장소의 경도 / 15, 즉 %4입니다.</translation>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,33 +1008,33 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. TZone was left as it was.</source>
-        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: 시간대 이름도 아니고 시간대 규칙도 아닙니다. 시차는 그대로 두었습니다.</translation>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. TZone was left as it was.</source>
-        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: %3은(는) 시간대가 아니라 시간대 폴더입니다. 시차는 그대로 두었습니다.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 does not exist, so TZone was left as it was for %1 (%2).</source>
-        <translation>시간대 데이터를 읽을 수 없습니다: %3이(가) 없으므로 %1(%2)의 시차는 그대로 두었습니다.</translation>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 cannot be opened or read, so TZone was left as it was for %1 (%2).</source>
-        <translation>시간대 데이터를 읽을 수 없습니다: %3을(를) 열거나 읽을 수 없으므로 %1(%2)의 시차는 그대로 두었습니다.</translation>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. TZone was left as it was.</source>
-        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: %3은(는) 시간대 파일이라기엔 너무 큽니다. 시차는 그대로 두었습니다.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. TZone was left as it was.</source>
-        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: %3은(는) 이 프로그램이 읽는 시간대 파일이 아닙니다. 시차는 그대로 두었습니다.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+41"/>

@@ -178,7 +178,7 @@
         <translation>Czasy dotyczą %1°: wschód i zachód słońca widziane z wysokości %2 m nad otaczającym lądem lub morzem.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+297"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Długość dnia %1 h %2 min przy %3°.</translation>
     </message>
@@ -259,70 +259,79 @@
 <context>
     <name>FieldHelp</name>
     <message>
-        <location filename="../control_help.cpp" line="+13"/>
+        <location filename="../control_help.cpp" line="+18"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
         <translation>Dzień miesiąca, zaokrąglony do liczby całkowitej, połowa do parzystej (20.5 to 20, 21.5 to 22). Dzień po końcu miesiąca przechodzi na następny miesiąc (31 kwietnia to 1 maja); dzień 0 to ostatni dzień poprzedniego miesiąca.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 December of the year before.</source>
-        <translation>Miesiąc, od 1 do 12, zaokrąglany jak Dzień. Miesiąc 13 to styczeń następnego roku, miesiąc 0 to grudzień roku poprzedniego.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>Rok, od -32768 do 32767 (styczeń i luty od -32767), zaokrąglany jak Dzień. Kalendarz gregoriański, także przed 1582 (rok 0 to 1 p.n.e.); przed marcem roku 0 data wychodzi o dzień za późno, z wyjątkiem okresu od marca roku przestępnego do następującego po nim lutego.</translation>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it from Day, Month and Year; a number typed here is replaced.</source>
-        <translation>Dni od J2000.0 (1 stycznia 2000, 12:00 UT) do 0:00 UT danej daty. Oblicz wpisuje tę liczbę na podstawie pól Dzień, Mies. i Rok; liczba wpisana tutaj zostaje zastąpiona.</translation>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Szerokość geograficzna w stopniach, od -90 do 90, dodatnia na północy (na południe od równika ujemna). Można też wpisać nazwę miejsca i wybrać je z listy: wypełnia to pola Szer., Dług. i Strefa.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Długość geograficzna w stopniach, od -180 do 180, dodatnia na wschodzie (na zachód od Greenwich ujemna). Można też wpisać nazwę miejsca i wybrać je z listy: wypełnia to pola Szer., Dług. i Strefa.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30.</source>
-        <translation>Przesunięcie strefy czasowej w godzinach, dodawane do UT, dodatnie na wschodzie: 1 dla UT+1, -5 dla UT-5, 5.5 dla UT+5:30.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight.</source>
-        <translation>Wysokość środka tarczy Słońca w stopniach, przy której Słońce wschodzi i zachodzi: -0.833 dla wschodu i zachodu słońca, -6 dla zmierzchu cywilnego, -12 dla żeglarskiego, -18 dla astronomicznego.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
-        <translation>Czas lokalny wschodu słońca (UT + Strefa), obcięty w kierunku zera do pełnej minuty (-1:52 to od 1 h 52 do 53 min przed północą). Długość dnia dotyczy dnia, który kończy się pokazanym zachodem słońca.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
-        <translation>Czas lokalny zachodu słońca (UT + Strefa), obcięty w kierunku zera do pełnej minuty. Długość dnia dotyczy dnia, który kończy się tym zachodem słońca.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or Alt+C.</source>
-        <translation>Oblicza numer dnia J2000 oraz wschód i zachód słońca na podstawie pól. Klawisze: Enter w dowolnym polu lub Alt+C.</translation>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Ends the program. Key: Alt+E.</source>
-        <translation>Kończy program. Klawisz: Alt+E.</translation>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../../window/form1.ui" line="+7"/>
+        <location filename="../../window/form1.ui" line="+8"/>
         <source>Sunrise/Sunset</source>
         <translation>Wschód/zachód słońca</translation>
     </message>
@@ -332,32 +341,17 @@
         <translation>Dzień</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Month</source>
         <translation>Mies.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Year</source>
         <translation>Rok</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>1999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>J2000</source>
         <translation>J2000</translation>
     </message>
@@ -367,42 +361,22 @@
         <translation>Szer.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>52.2163</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Lon</source>
         <translation>Dług.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0.0715</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>TZone</source>
         <translation>Strefa</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Alt</source>
         <translation>Wys.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-6.85</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Sunrise is at approximately</source>
         <translation>Wschód słońca około</translation>
     </message>
@@ -463,26 +437,33 @@
     </message>
     <message>
         <location line="+16"/>
-        <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>Pokazane godziny wschodu i zachodu słońca pochodzą z poprzedniego użycia Oblicz, a nie z obecnych tekstów.</translation>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../writing.cpp" line="+27"/>
+        <location filename="../writing.cpp" line="+60"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation>„%1”</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&quot;%1...&quot;</source>
         <comment>the start of a long field text</comment>
         <translation>„%1...”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlaceList</name>
     <message>
-        <location filename="../place_lines.cpp" line="+18"/>
+        <location filename="../place_lines.cpp" line="+20"/>
         <source>%1, %2</source>
         <comment>a place&apos;s name, then its region, country, zone</comment>
         <translation>%1, %2</translation>
@@ -539,7 +520,7 @@
         <translation>Nie można odczytać pliku %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is cut short (%2)</source>
         <translation>Plik %1 jest obcięty (%2)</translation>
     </message>
@@ -559,20 +540,22 @@
         <translation>Plik %1 jest uszkodzony (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1: Lat %2, Lon %3.</source>
-        <translation>%1: Szer. %2, Dług. %3.</translation>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: Lat %2, Lon %3, TZone %4.</source>
-        <translation>%1: Szer. %2, Dług. %3, Strefa %4.</translation>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-500"/>
+        <location filename="../result_notes.cpp" line="-522"/>
         <source>%1 on the next day</source>
         <translation>%1 następnego dnia</translation>
     </message>
@@ -621,13 +604,13 @@
     </message>
     <message>
         <location line="+73"/>
-        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>W dniu %1 (wpisana data) wschód słońca jest o %2 (w modelu to wschód z dnia %3 według UT).</translation>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>W dniu %1 (wpisana data) zachód słońca jest o %2 (w modelu to zachód z dnia %3 według UT).</translation>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -753,46 +736,78 @@
     </message>
     <message>
         <location line="+31"/>
-        <source>Sunrise at %1° on the same date: %2 on %3.</source>
-        <translation>Wschód słońca przy %1° tego samego dnia: %2, dnia %3.</translation>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sunset at %1° on the same date: %2 on %3.</source>
-        <translation>Zachód słońca przy %1° tego samego dnia: %2, dnia %3.</translation>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Brak wschodu słońca przy %1° tego samego dnia: Słońce przez cały dzień pozostaje powyżej tej wysokości.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Brak zachodu słońca przy %1° tego samego dnia: Słońce przez cały dzień pozostaje powyżej tej wysokości.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Brak wschodu słońca przy %1° tego samego dnia: Słońce przez cały dzień pozostaje poniżej tej wysokości.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Brak zachodu słońca przy %1° tego samego dnia: Słońce przez cały dzień pozostaje poniżej tej wysokości.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Następny wschód słońca przy %1° będzie dnia %2 o %3; poprzedni był dnia %4 o %5.</translation>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Następny zachód słońca przy %1° będzie dnia %2 o %3; poprzedni był dnia %4 o %5.</translation>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-315"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Następny wschód słońca przy %1° będzie dnia %2 o %3; w poprzednim roku nie było żadnego.</translation>
     </message>
@@ -802,27 +817,7 @@
         <translation>Następny zachód słońca przy %1° będzie dnia %2 o %3; w poprzednim roku nie było żadnego.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>W następnym roku nie ma wschodu słońca przy %1°; poprzedni był dnia %2 o %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>W następnym roku nie ma zachodu słońca przy %1°; poprzedni był dnia %2 o %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>Brak wschodu słońca przy %1° w ciągu roku w przód i wstecz.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is no sunset at %1° within a year either way.</source>
-        <translation>Brak zachodu słońca przy %1° w ciągu roku w przód i wstecz.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
         <translation>Pole %1 jest puste i odczytano je jako 0, ostatni dzień poprzedniego miesiąca.</translation>
     </message>
@@ -902,92 +897,92 @@
         <translation>%1 %2 nie jest liczbą i odczytano to jako 0; separatorem dziesiętnym jest &quot;.&quot;, niezależnie od języka pulpitu.</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+20"/>
         <source>Day length %1 h %2 min at %3°</source>
         <translation>Długość dnia %1 h %2 min przy %3°</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>TZone %1 is not the offset of %2: its time zone, %3, gives TZone %4.</source>
-        <translation>Strefa %1 to nie przesunięcie miejsca %2: jego strefa czasowa, %3, daje Strefa %4.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>TZone %1 is not the offset of %2 on %3: its time zone, %4, gives TZone %5.</source>
-        <translation>Strefa %1 to nie przesunięcie miejsca %2 w dniu %3: jego strefa czasowa, %4, daje Strefa %5.</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+8"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3: TZone %4.</source>
-        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3: Strefa %4.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): TZone %4.</source>
-        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3 (czas standardowy): Strefa %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): TZone %4.</source>
-        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3 (czas letni): Strefa %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): TZone %4.</source>
-        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3 (zegary cofnięte): Strefa %4.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4: Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas standardowy): Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas letni): Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4 (zegary cofnięte): Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>Wpisana data nie pasuje, więc w polu Strefa podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4: Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>Wpisana data nie pasuje, więc w polu Strefa podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas standardowy): Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>Wpisana data nie pasuje, więc w polu Strefa podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas letni): Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Wpisana data nie pasuje, więc w polu Strefa podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4 (zegary cofnięte): Strefa %5.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../zone_help.cpp" line="+38"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
         <translation>Przed %1, kiedy zaczynają się zapisy strefy czasowej tego komputera, %2, zegary wskazywały lokalny czas średni: długość geograficzna każdego miejsca / 15.</translation>
     </message>
     <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>Przed %1, kiedy zaczynają się zapisy strefy czasowej miejsca %2, %3, zegary wskazywały lokalny czas średni: Strefa to długość geograficzna miejsca / 15, %4.</translation>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1021,33 +1016,33 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. TZone was left as it was.</source>
-        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: nie jest ani nazwą strefy, ani regułą strefy czasowej. Pole Strefa pozostawiono bez zmian.</translation>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. TZone was left as it was.</source>
-        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: %3 to folder stref, a nie strefa. Pole Strefa pozostawiono bez zmian.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 does not exist, so TZone was left as it was for %1 (%2).</source>
-        <translation>Nie można odczytać danych stref: %3 nie istnieje, więc pole Strefa pozostawiono bez zmian dla %1 (%2).</translation>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 cannot be opened or read, so TZone was left as it was for %1 (%2).</source>
-        <translation>Nie można odczytać danych stref: nie można otworzyć ani odczytać %3, więc pole Strefa pozostawiono bez zmian dla %1 (%2).</translation>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. TZone was left as it was.</source>
-        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: %3 jest za duży jak na plik strefy. Pole Strefa pozostawiono bez zmian.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. TZone was left as it was.</source>
-        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: %3 nie jest plikiem strefy odczytywanym przez ten program. Pole Strefa pozostawiono bez zmian.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+41"/>

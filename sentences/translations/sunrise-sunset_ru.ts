@@ -178,7 +178,7 @@
         <translation>Время указано для %1°: восход и закат, видимые с высоты %2 м над окружающей сушей или морем.</translation>
     </message>
     <message>
-        <location line="+275"/>
+        <location line="+297"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Долгота дня %1 ч %2 мин при %3°.</translation>
     </message>
@@ -259,70 +259,79 @@
 <context>
     <name>FieldHelp</name>
     <message>
-        <location filename="../control_help.cpp" line="+13"/>
+        <location filename="../control_help.cpp" line="+18"/>
         <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
         <translation>День месяца, округлённый до целого, половина — до чётного (20.5 даёт 20, 21.5 даёт 22). День после конца месяца переходит на следующий месяц (31 апреля — это 1 мая); день 0 — последний день предыдущего месяца.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Month, 1 to 12, rounded as Day is. Month 13 is January of the next year, month 0 December of the year before.</source>
-        <translation>Месяц, от 1 до 12, округляется так же, как День. Месяц 13 — январь следующего года, месяц 0 — декабрь предыдущего.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as Day is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year to the February after it.</source>
-        <translation>Год, от -32768 до 32767 (январь и февраль — от -32767), округляется так же, как День. Григорианский календарь, в том числе до 1582 года (год 0 — это 1 год до н. э.); до марта года 0 дата получается на день позже, кроме периода от марта високосного года до следующего февраля.</translation>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. Calculate writes it from Day, Month and Year; a number typed here is replaced.</source>
-        <translation>Дни от J2000.0 (1 января 2000, 12:00 UT) до 0:00 UT этой даты. Кнопка Рассчитать записывает их по полям День, Месяц и Год; введённое здесь число заменяется.</translation>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Широта в градусах, от -90 до 90, север положителен (южнее экватора — отрицательна). Или введите название места и выберите его из списка: будут заполнены Шир., Долг. и Пояс.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative). Or type a place&apos;s name and choose it from the list: that fills in Lat, Lon and TZone.</source>
-        <translation>Долгота в градусах, от -180 до 180, восток положителен (западнее Гринвича — отрицательна). Или введите название места и выберите его из списка: будут заполнены Шир., Долг. и Пояс.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30.</source>
-        <translation>Смещение часового пояса в часах, прибавляется к UT, восток положителен: 1 для UT+1, -5 для UT-5, 5.5 для UT+5:30.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight.</source>
-        <translation>Высота центра солнечного диска в градусах, на которой Солнце восходит и заходит: -0.833 для восхода и заката, -6 для гражданских, -12 для навигационных, -18 для астрономических сумерек.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunrise (UT + TZone), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
-        <translation>Местное время восхода (UT + Пояс), усечённое к нулю до минуты (-1:52 — это от 1 ч 52 до 53 мин до полуночи). Долгота дня — это долгота того дня, который заканчивается показанным закатом.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Local time of sunset (UT + TZone), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
-        <translation>Местное время заката (UT + Пояс), усечённое к нулю до минуты. Долгота дня — это долгота того дня, который заканчивается этим закатом.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or Alt+C.</source>
-        <translation>Рассчитывает номер дня J2000, восход и закат по значениям полей. Клавиши: Enter в любом поле или Alt+C.</translation>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Ends the program. Key: Alt+E.</source>
-        <translation>Завершает программу. Клавиша: Alt+E.</translation>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../../window/form1.ui" line="+7"/>
+        <location filename="../../window/form1.ui" line="+8"/>
         <source>Sunrise/Sunset</source>
         <translation>Восход/закат</translation>
     </message>
@@ -332,32 +341,17 @@
         <translation>День</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>21</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Month</source>
         <translation>Месяц</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Year</source>
         <translation>Год</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>1999</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>J2000</source>
         <translation>J2000</translation>
     </message>
@@ -367,42 +361,22 @@
         <translation>Шир.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>52.2163</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Lon</source>
         <translation>Долг.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0.0715</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>TZone</source>
         <translation>Пояс</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Alt</source>
         <translation>Выс.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-6.85</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Sunrise is at approximately</source>
         <translation>Восход примерно в</translation>
     </message>
@@ -463,26 +437,33 @@
     </message>
     <message>
         <location line="+16"/>
-        <source>The sunrise and sunset shown are from the previous Calculate, not from these texts.</source>
-        <translation>Показанные восход и закат получены при предыдущем нажатии Рассчитать, а не по этим текстам.</translation>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../writing.cpp" line="+27"/>
+        <location filename="../writing.cpp" line="+60"/>
         <source>&quot;%1&quot;</source>
         <comment>a field&apos;s text</comment>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&quot;%1...&quot;</source>
         <comment>the start of a long field text</comment>
         <translation>«%1...»</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlaceList</name>
     <message>
-        <location filename="../place_lines.cpp" line="+18"/>
+        <location filename="../place_lines.cpp" line="+20"/>
         <source>%1, %2</source>
         <comment>a place&apos;s name, then its region, country, zone</comment>
         <translation>%1, %2</translation>
@@ -539,7 +520,7 @@
         <translation>Не удаётся прочитать файл %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is cut short (%2)</source>
         <translation>Файл %1 обрезан (%2)</translation>
     </message>
@@ -559,20 +540,22 @@
         <translation>Файл %1 повреждён (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1: Lat %2, Lon %3.</source>
-        <translation>%1: Шир. %2, Долг. %3.</translation>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: Lat %2, Lon %3, TZone %4.</source>
-        <translation>%1: Шир. %2, Долг. %3, Пояс %4.</translation>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-500"/>
+        <location filename="../result_notes.cpp" line="-522"/>
         <source>%1 on the next day</source>
         <translation>%1 следующего дня</translation>
     </message>
@@ -621,13 +604,13 @@
     </message>
     <message>
         <location line="+73"/>
-        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise of %3 in UT).</source>
-        <translation>В указанную дату, %1, восход в %2 (в модели это восход %3 по UT).</translation>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset of %3 in UT).</source>
-        <translation>В указанную дату, %1, закат в %2 (в модели это закат %3 по UT).</translation>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -753,46 +736,78 @@
     </message>
     <message>
         <location line="+31"/>
-        <source>Sunrise at %1° on the same date: %2 on %3.</source>
-        <translation>Восход при %1° в ту же дату: %2, %3.</translation>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sunset at %1° on the same date: %2 on %3.</source>
-        <translation>Закат при %1° в ту же дату: %2, %3.</translation>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No sunrise at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Восхода при %1° в ту же дату нет: Солнце весь день выше этой высоты.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays above it all day.</source>
-        <translation>Заката при %1° в ту же дату нет: Солнце весь день выше этой высоты.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunrise at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Восхода при %1° в ту же дату нет: Солнце весь день ниже этой высоты.</translation>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>No sunset at %1° on the same date: the Sun stays below it all day.</source>
-        <translation>Заката при %1° в ту же дату нет: Солнце весь день ниже этой высоты.</translation>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>The next sunrise at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Следующий восход при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The next sunset at %1° is on %2, %3; the last one was on %4, %5.</source>
-        <translation>Следующий закат при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-315"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Следующий восход при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
     </message>
@@ -802,27 +817,7 @@
         <translation>Следующий закат при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>За следующий год восхода при %1° нет; предыдущий был %2 в %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunset at %1° in the year after; the last one was on %2, %3.</source>
-        <translation>За следующий год заката при %1° нет; предыдущий был %2 в %3.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>There is no sunrise at %1° within a year either way.</source>
-        <translation>Восхода при %1° нет в пределах года ни вперёд, ни назад.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>There is no sunset at %1° within a year either way.</source>
-        <translation>Заката при %1° нет в пределах года ни вперёд, ни назад.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
         <translation>Поле %1 пустое и прочитано как 0, последний день предыдущего месяца.</translation>
     </message>
@@ -902,92 +897,92 @@
         <translation>%1 %2: не число, прочитано как 0; десятичный разделитель — &quot;.&quot;, независимо от языка рабочего стола.</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+20"/>
         <source>Day length %1 h %2 min at %3°</source>
         <translation>Долгота дня %1 ч %2 мин при %3°</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>TZone %1 is not the offset of %2: its time zone, %3, gives TZone %4.</source>
-        <translation>Пояс %1 не является смещением для %2: его часовой пояс, %3, даёт Пояс %4.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>TZone %1 is not the offset of %2 on %3: its time zone, %4, gives TZone %5.</source>
-        <translation>Пояс %1 не является смещением для %2 на %3: его часовой пояс, %4, даёт Пояс %5.</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+8"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3: TZone %4.</source>
-        <translation>На %1 часовой пояс этого компьютера, %2, — это %3: Пояс %4.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): TZone %4.</source>
-        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (стандартное время): Пояс %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): TZone %4.</source>
-        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (летнее время): Пояс %4.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): TZone %4.</source>
-        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (часы переведены назад): Пояс %4.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>На %1 часовой пояс места %2, %3, — это %4: Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>On %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>На %1 часовой пояс места %2, %3, — это %4 (стандартное время): Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>На %1 часовой пояс места %2, %3, — это %4 (летнее время): Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>На %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: TZone %5.</source>
-        <translation>Введённая дата не подходит, поэтому в Пояс записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4: Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): TZone %5.</source>
-        <translation>Введённая дата не подходит, поэтому в Пояс записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (стандартное время): Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): TZone %5.</source>
-        <translation>Введённая дата не подходит, поэтому в Пояс записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (летнее время): Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The typed date does not fit, so TZone was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.</source>
-        <translation>Введённая дата не подходит, поэтому в Пояс записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): Пояс %5.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../zone_help.cpp" line="+38"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
         <translation>До %1, когда начинаются записи часового пояса этого компьютера, %2, часы шли по местному среднему времени: долгота каждого места / 15.</translation>
     </message>
     <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: TZone is the place&apos;s longitude / 15, %4.</source>
-        <translation>До %1, когда начинаются записи часового пояса места %2, %3, часы шли по местному среднему времени: Пояс — это долгота места / 15, %4.</translation>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1021,33 +1016,33 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. TZone was left as it was.</source>
-        <translation>Часовой пояс места %1, %2, не распознан: это не название пояса и не правило часового пояса. Пояс оставлен без изменений.</translation>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. TZone was left as it was.</source>
-        <translation>Часовой пояс места %1, %2, не распознан: %3 — это папка поясов, а не пояс. Пояс оставлен без изменений.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 does not exist, so TZone was left as it was for %1 (%2).</source>
-        <translation>Не удалось прочитать данные поясов: %3 не существует, поэтому Пояс оставлен без изменений для %1 (%2).</translation>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The zone data could not be read: %3 cannot be opened or read, so TZone was left as it was for %1 (%2).</source>
-        <translation>Не удалось прочитать данные поясов: %3 не удаётся открыть или прочитать, поэтому Пояс оставлен без изменений для %1 (%2).</translation>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. TZone was left as it was.</source>
-        <translation>Часовой пояс места %1, %2, не распознан: %3 слишком велик для файла пояса. Пояс оставлен без изменений.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. TZone was left as it was.</source>
-        <translation>Часовой пояс места %1, %2, не распознан: %3 — не файл пояса, который читает эта программа. Пояс оставлен без изменений.</translation>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+41"/>
