@@ -266,65 +266,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Monat, 1 bis 12, gerundet wie %1. Monat 13 ist der Januar des nächsten Jahres, Monat 0 der Dezember des Vorjahres.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jahr, -32768 bis 32767 (Januar und Februar ab -32767), gerundet wie %1. Gregorianischer Kalender, auch vor 1582 (Jahr 0 ist 1 v. Chr.); vor März des Jahres 0 kommt ein Datum einen Tag zu spät heraus, außer von März eines Schaltjahres (-4, -8, ..., nicht -100) bis zum Februar danach.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tage von J2000.0 (1. Januar 2000, 12:00 UT) bis 0:00 UT des Datums. %1 schreibt sie aus %2, %3 und %4; eine hier eingegebene Zahl wird ersetzt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breite in Grad, -90 bis 90, Nord positiv (südlich des Äquators negativ); das Dezimaltrennzeichen ist „.“. Oder den Namen eines Ortes eingeben und ihn aus der Liste wählen: Das füllt %1, %2 und %3 aus.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länge in Grad, -180 bis 180, Ost positiv (westlich von Greenwich negativ); das Dezimaltrennzeichen ist „.“. Oder den Namen eines Ortes eingeben und ihn aus der Liste wählen: Das füllt %1, %2 und %3 aus.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonenversatz in Stunden, zu UT addiert, Ost positiv: 1 für UT+1, -5 für UT-5, 5.5 für UT+5:30; das Dezimaltrennzeichen ist „.“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Sonnenmitte in Grad, bei der sie auf- und untergeht: -0.833 für Sonnenaufgang und -untergang, -6 für die bürgerliche, -12 für die nautische, -18 für die astronomische Dämmerung; das Dezimaltrennzeichen ist „.“.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit des Sonnenaufgangs (UT + %1), zur Null hin auf die Minute abgeschnitten (-1:52 heißt 1 h 52 bis 53 min vor Mitternacht). Die Tageslänge ist die des Tages, der mit dem angezeigten Sonnenuntergang endet.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit des Sonnenuntergangs (UT + %1), zur Null hin auf die Minute abgeschnitten. Die Tageslänge ist die des Tages, der mit diesem Sonnenuntergang endet.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet die J2000-Tageszahl, Sonnenaufgang und -untergang aus den Feldern. Tasten: Eingabetaste in einem beliebigen Feld oder %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm. Taste: %1.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der angezeigte Sonnenaufgang und -untergang stammen vom vorigen %1, nicht aus dem, was jetzt in den Feldern steht.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -456,7 +456,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 …</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -601,12 +601,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1, dem eingegebenen Datum, ist der Sonnenaufgang um %2 (der Sonnenaufgang des Modells für das UT-Datum %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1, dem eingegebenen Datum, ist der Sonnenuntergang um %2 (der Sonnenuntergang des Modells für das UT-Datum %3).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,74 +733,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang bei %1° für das eingegebene Datum: %2 am %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang bei %1° für das eingegebene Datum: %2 am %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sonnenaufgang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darüber.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sonnenuntergang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darüber.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sonnenaufgang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darunter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sonnenuntergang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darunter.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Sonnenaufgang bei %1° ist am %2, %3; der vorige war am %4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Sonnenuntergang bei %1° ist am %2, %3; der vorige war am %4, %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr danach gibt es keinen Sonnenaufgang bei %1°; der vorige war am %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr danach gibt es keinen Sonnenuntergang bei %1°; der vorige war am %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenaufgang bei %1°.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenuntergang bei %1°.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 ist nicht der Versatz von %2: Die Zeitzone des Ortes, %3, ergibt %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 ist nicht der Versatz von %2 am %3: Die Zeitzone des Ortes, %4, ergibt %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -895,12 +895,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wurde als %3 gelesen: Das Dezimaltrennzeichen ist „.“.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wurde als %3 gelesen, die Zahl, mit der es beginnt.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -918,67 +918,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Normalzeit): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Sommerzeit): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Uhren zurückgestellt): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone von %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Normalzeit): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Sommerzeit): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Uhren zurückgestellt): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Normalzeit): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Sommerzeit): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Uhren zurückgestellt): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone von %2, %3, galt die mittlere Ortszeit: %5 ist die Länge des Ortes / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone von %1, %2, ist unverständlich: Sie ist weder der Name einer Zone noch eine Zeitzonenregel. %4 blieb unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist ein Ordner von Zonen, keine Zone. %4 blieb unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zonendaten konnten nicht gelesen werden: %3 existiert nicht, daher blieb %4 für %1 (%2) unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zonendaten konnten nicht gelesen werden: %3 kann nicht geöffnet oder gelesen werden, daher blieb %4 für %1 (%2) unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist zu groß für eine Zonendatei. %4 blieb unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist keine Zonendatei, die dieses Programm liest. %4 blieb unverändert.</translation>
     </message>
     <message>
         <location line="+41"/>

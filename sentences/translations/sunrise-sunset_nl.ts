@@ -266,65 +266,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maand, 1 tot en met 12, afgerond zoals %1. Maand 13 is januari van het volgende jaar, maand 0 december van het jaar ervoor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jaar, -32768 tot en met 32767 (januari en februari vanaf -32767), afgerond zoals %1. Gregoriaanse kalender, ook vóór 1582 (jaar 0 is 1 v.Chr.); vóór maart van jaar 0 valt een datum een dag te laat uit, behalve van maart van een schrikkeljaar (-4, -8, ..., niet -100) tot de februari erna.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dagen vanaf J2000.0 (1 januari 2000, 12:00 UT) tot 0:00 UT van de datum. %1 schrijft het uit %2, %3 en %4; een hier getypt getal wordt vervangen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breedte in graden, -90 tot en met 90, noord positief (ten zuiden van de evenaar negatief); het decimaalteken is ‘.’. Of typ de naam van een plaats en kies die uit de lijst: dat vult %1, %2 en %3 in.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lengte in graden, -180 tot en met 180, oost positief (ten westen van Greenwich negatief); het decimaalteken is ‘.’. Of typ de naam van een plaats en kies die uit de lijst: dat vult %1, %2 en %3 in.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdverschil in uren, opgeteld bij UT, oost positief: 1 voor UT+1, -5 voor UT-5, 5.5 voor UT+5:30; het decimaalteken is ‘.’.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte van het middelpunt van de zon in graden waarop ze opkomt en ondergaat: -0.833 voor zonsopkomst en zonsondergang, -6 voor burgerlijke, -12 voor nautische, -18 voor astronomische schemering; het decimaalteken is ‘.’.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale tijd van zonsopkomst (UT + %1), naar nul afgekapt op de minuut (-1:52 is 1 h 52 tot 53 min vóór middernacht). De daglengte is die van de dag die eindigt met de getoonde zonsondergang.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale tijd van zonsondergang (UT + %1), naar nul afgekapt op de minuut. De daglengte is die van de dag die eindigt met deze zonsondergang.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berekent het J2000-dagnummer, zonsopkomst en zonsondergang uit de velden. Toetsen: Enter in elk veld, of %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het programma af. Toets: %1.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>De getoonde zonsopkomst en zonsondergang komen van de vorige keer ‘%1’, niet van wat nu in de velden staat.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -456,7 +456,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -601,12 +601,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1, de getypte datum, is de zonsopkomst om %2 (de zonsopkomst van het model voor de UT-datum %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1, de getypte datum, is de zonsondergang om %2 (de zonsondergang van het model voor de UT-datum %3).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,74 +733,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst bij %1° voor de getypte datum: %2 op %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang bij %1° voor de getypte datum: %2 op %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zonsopkomst bij %1° voor de getypte datum: de zon blijft de hele dag erboven.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zonsondergang bij %1° voor de getypte datum: de zon blijft de hele dag erboven.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zonsopkomst bij %1° voor de getypte datum: de zon blijft de hele dag eronder.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zonsondergang bij %1° voor de getypte datum: de zon blijft de hele dag eronder.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende zonsopkomst bij %1° is op %2, %3; de vorige was op %4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende zonsondergang bij %1° is op %2, %3; de vorige was op %4, %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen zonsopkomst bij %1° in het jaar erna; de vorige was op %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen zonsondergang bij %1° in het jaar erna; de vorige was op %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is noch in het jaar ervoor noch in het jaar erna een zonsopkomst bij %1°.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is noch in het jaar ervoor noch in het jaar erna een zonsondergang bij %1°.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 is niet het tijdverschil van %2: de tijdzone daarvan, %3, geeft %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 is niet het tijdverschil van %2 op %3: de tijdzone daarvan, %4, geeft %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -895,12 +895,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 werd gelezen als %3: het decimaalteken is ‘.’.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 werd gelezen als %3, het getal waarmee het begint.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -918,67 +918,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van deze computer, %2, %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van deze computer, %2, %3 (standaardtijd): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van deze computer, %2, %3 (zomertijd): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van deze computer, %2, %3 (klokken teruggezet): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van %2, %3, %4 (standaardtijd): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van %2, %3, %4 (zomertijd): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 is de tijdzone van %2, %3, %4 (klokken teruggezet): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De getypte datum ligt buiten de jaren -32768 tot en met 32767, dus kreeg %6 het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De getypte datum ligt buiten de jaren -32768 tot en met 32767, dus kreeg %6 het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (standaardtijd): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De getypte datum ligt buiten de jaren -32768 tot en met 32767, dus kreeg %6 het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (zomertijd): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>De getypte datum ligt buiten de jaren -32768 tot en met 32767, dus kreeg %6 het tijdverschil van vandaag: op %1 is de tijdzone van %2, %3, %4 (klokken teruggezet): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vóór %1, het jaar waarin de gegevens van de tijdzone van %2, %3, beginnen, liepen de klokken op lokale middelbare tijd: %5 is de lengtegraad van de plaats / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone van %1, %2, wordt niet begrepen: het is geen naam van een zone en geen tijdzoneregel. %4 is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone van %1, %2, wordt niet begrepen: %3 is een map met zones, geen zone. %4 is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De zonegegevens konden niet worden gelezen: %3 bestaat niet, dus %4 is voor %1 (%2) ongewijzigd gelaten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De zonegegevens konden niet worden gelezen: %3 kan niet worden geopend of gelezen, dus %4 is voor %1 (%2) ongewijzigd gelaten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone van %1, %2, wordt niet begrepen: %3 is te groot voor een zonebestand. %4 is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdzone van %1, %2, wordt niet begrepen: %3 is geen zonebestand dat dit programma leest. %4 is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <location line="+41"/>
