@@ -270,65 +270,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>الشهر، من 1 إلى 12، يُقرَّب كما في %1. الشهر 13 هو يناير من السنة التالية، والشهر 0 هو ديسمبر من السنة السابقة.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>السنة، من -32768 إلى 32767 (ويناير وفبراير من -32767 فصاعدًا)، تُقرَّب كما في %1. التقويم الغريغوري، حتى قبل 1582 (السنة 0 هي 1 ق.م)؛ قبل مارس من السنة 0 يأتي التاريخ متأخرًا يومًا، إلا من مارس في سنة كبيسة (-4، -8، ...، وليس -100) حتى فبراير الذي يليه.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأيام من J2000.0 (1 يناير 2000، 12:00 UT) حتى 0:00 UT من التاريخ. يكتبه زر %1 من %2 و%3 و%4؛ والعدد المكتوب هنا يُستبدل.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>خط العرض بالدرجات، من -90 إلى 90، والشمال موجب (جنوب خط الاستواء سالب)؛ الفاصلة العشرية هي &quot;.&quot;. أو اكتب اسم مكان واختره من القائمة: فتُملأ حقول %1 و%2 و%3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>خط الطول بالدرجات، من -180 إلى 180، والشرق موجب (غرب غرينتش سالب)؛ الفاصلة العشرية هي &quot;.&quot;. أو اكتب اسم مكان واختره من القائمة: فتُملأ حقول %1 و%2 و%3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرق التوقيت بالساعات، يُضاف إلى UT، والشرق موجب: 1 لـ UT+1، -5 لـ UT-5، 5.5 لـ UT+5:30؛ الفاصلة العشرية هي &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع مركز الشمس بالدرجات الذي تشرق عنده وتغرب: -0.833 للشروق والغروب، -6 للشفق المدني، -12 للبحري، -18 للفلكي؛ الفاصلة العشرية هي &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المحلي للشروق (UT + %1)، مقطوعًا نحو الصفر إلى الدقيقة (-1:52 تعني قبل منتصف الليل بـ 1 س 52 إلى 53 د). طول النهار هو طول اليوم الذي ينتهي بالغروب المعروض.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المحلي للغروب (UT + %1)، مقطوعًا نحو الصفر إلى الدقيقة. طول النهار هو طول اليوم الذي ينتهي بهذا الغروب.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>يحسب رقم يوم J2000 والشروق والغروب من الحقول. المفاتيح: Enter في أي حقل، أو %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>يُنهي البرنامج. المفتاح: %1.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>الشروق والغروب المعروضان من الضغط السابق على %1، لا مما تحويه الحقول الآن.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -460,7 +460,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -549,13 +549,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2، %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2، %6 %3، %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -617,12 +617,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، التاريخ المكتوب، يكون الشروق عند %2 (شروق النموذج لتاريخ UT %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، التاريخ المكتوب، يكون الغروب عند %2 (غروب النموذج لتاريخ UT %3).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -749,74 +749,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشروق عند %1° للتاريخ المكتوب: %2 في %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>الغروب عند %1° للتاريخ المكتوب: %2 في %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شروق عند %1° للتاريخ المكتوب: تبقى الشمس فوق هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا غروب عند %1° للتاريخ المكتوب: تبقى الشمس فوق هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شروق عند %1° للتاريخ المكتوب: تبقى الشمس تحت هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا غروب عند %1° للتاريخ المكتوب: تبقى الشمس تحت هذا الارتفاع طوال اليوم.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشروق التالي عند %1° في %2، %3؛ وكان السابق في %4، %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>الغروب التالي عند %1° في %2، %3؛ وكان السابق في %4، %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شروق عند %1° في السنة التالية؛ وكان السابق في %2، %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا غروب عند %1° في السنة التالية؛ وكان السابق في %2، %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شروق عند %1° في السنة السابقة ولا في السنة التالية.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا غروب عند %1° في السنة السابقة ولا في السنة التالية.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 ليست فرق توقيت %2: منطقته الزمنية، %3، تعطي %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 ليست فرق توقيت %2 في %3: منطقته الزمنية، %4، تعطي %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -911,12 +911,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 قُرئ على أنه %3: الفاصلة العشرية هي &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 قُرئ على أنه %3، العدد الذي يبدأ به.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -934,67 +934,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لهذا الحاسوب، %2، هي %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لهذا الحاسوب، %2، هي %3 (التوقيت القياسي): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لهذا الحاسوب، %2، هي %3 (التوقيت الصيفي): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لهذا الحاسوب، %2، هي %3 (أُرجِعت الساعات): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لـ %2، %3، هي %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت القياسي): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت الصيفي): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1، المنطقة الزمنية لـ %2، %3، هي %4 (أُرجِعت الساعات): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ المكتوب خارج السنوات من -32768 إلى 32767، فأُعطي حقل %6 فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ المكتوب خارج السنوات من -32768 إلى 32767، فأُعطي حقل %6 فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت القياسي): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ المكتوب خارج السنوات من -32768 إلى 32767، فأُعطي حقل %6 فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (التوقيت الصيفي): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ المكتوب خارج السنوات من -32768 إلى 32767، فأُعطي حقل %6 فرق توقيت اليوم: في %1، المنطقة الزمنية لـ %2، %3، هي %4 (أُرجِعت الساعات): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1، حين تبدأ سجلات المنطقة الزمنية لـ %2، %3، كانت الساعات تتبع التوقيت المحلي المتوسط: %5 هي خط طول المكان / 15، أي %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1029,32 +1029,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية لـ %1، %2، غير مفهومة: ليست اسم منطقة ولا قاعدة منطقة زمنية. تُرك حقل %4 كما كان.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية لـ %1، %2، غير مفهومة: %3 مجلد مناطق، وليس منطقة. تُرك حقل %4 كما كان.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بيانات المناطق: %3 غير موجود، لذا تُرك حقل %4 كما كان لـ %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بيانات المناطق: يتعذّر فتح %3 أو قراءته، لذا تُرك حقل %4 كما كان لـ %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية لـ %1، %2، غير مفهومة: %3 أكبر من أن يكون ملف منطقة. تُرك حقل %4 كما كان.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية لـ %1، %2، غير مفهومة: %3 ليس ملف منطقة يقرؤه هذا البرنامج. تُرك حقل %4 كما كان.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -266,65 +266,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>חודש, 1 עד 12, מעוגל כמו %1. חודש 13 הוא ינואר של השנה הבאה, חודש 0 הוא דצמבר של השנה הקודמת.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>שנה, -32768 עד 32767 (ינואר ופברואר: -32767 והלאה), מעוגלת כמו %1. לוח השנה הגרגוריאני, גם לפני 1582 (שנה 0 היא 1 לפנה״ס); לפני מרץ של שנה 0 תאריך יוצא מאוחר ביום, פרט לתקופה ממרץ של שנה מעוברת (-4, -8, ..., לא -100) ועד פברואר שאחריו.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>ימים מ־J2000.0 (1 בינואר 2000, 12:00 UT) עד 0:00 UT של התאריך. הכפתור %1 כותב אותו מתוך %2, %3 ו־%4; מספר שמוקלד כאן מוחלף.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>קו רוחב במעלות, -90 עד 90, צפון חיובי (דרומית לקו המשווה שלילי); הנקודה העשרונית היא &quot;.&quot;. או להקליד שם של מקום ולבחור אותו מהרשימה: כך ימולאו %1, %2 ו־%3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>קו אורך במעלות, -180 עד 180, מזרח חיובי (מערבית לגריניץ׳ שלילי); הנקודה העשרונית היא &quot;.&quot;. או להקליד שם של מקום ולבחור אותו מהרשימה: כך ימולאו %1, %2 ו־%3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפרש אזור הזמן בשעות, מתווסף ל־UT, מזרח חיובי: 1 עבור UT+1, -5 עבור UT-5, 5.5 עבור UT+5:30; הנקודה העשרונית היא &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>גובה מרכז השמש במעלות שבו היא זורחת ושוקעת: -0.833 לזריחה ושקיעה, -6 לדמדומים אזרחיים, -12 לימיים, -18 לאסטרונומיים; הנקודה העשרונית היא &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>השעה המקומית של הזריחה (UT + %1), מקוצצת כלפי אפס לדקה (-1:52 הוא 1 ש׳ 52 עד 53 דק׳ לפני חצות). אורך היום הוא של היום שמסתיים בשקיעה המוצגת.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>השעה המקומית של השקיעה (UT + %1), מקוצצת כלפי אפס לדקה. אורך היום הוא של היום שמסתיים בשקיעה זו.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>מחשב את מספר היום J2000, את הזריחה ואת השקיעה מתוך השדות. מקשים: Enter בכל תיבה, או %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>יציאה מהתכנית. מקש: %1.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>הזריחה והשקיעה המוצגות הן מהלחיצה הקודמת על %1, לא ממה שיש בתיבות כעת.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -456,7 +456,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -601,12 +601,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1, התאריך שהוקלד, הזריחה היא בשעה %2 (זריחת המודל לתאריך UT %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1, התאריך שהוקלד, השקיעה היא בשעה %2 (שקיעת המודל לתאריך UT %3).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,74 +733,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>זריחה בגובה %1° לתאריך שהוקלד: %2 ב־%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>שקיעה בגובה %1° לתאריך שהוקלד: %2 ב־%3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין זריחה בגובה %1° לתאריך שהוקלד: השמש נשארת מעל גובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שקיעה בגובה %1° לתאריך שהוקלד: השמש נשארת מעל גובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין זריחה בגובה %1° לתאריך שהוקלד: השמש נשארת מתחת לגובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שקיעה בגובה %1° לתאריך שהוקלד: השמש נשארת מתחת לגובה זה כל היום.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>הזריחה הבאה בגובה %1° היא ב־%2, %3; הקודמת הייתה ב־%4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>השקיעה הבאה בגובה %1° היא ב־%2, %3; הקודמת הייתה ב־%4, %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין זריחה בגובה %1° בשנה שאחרי; הקודמת הייתה ב־%2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שקיעה בגובה %1° בשנה שאחרי; הקודמת הייתה ב־%2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין זריחה בגובה %1° בשנה שלפני או בשנה שאחרי.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שקיעה בגובה %1° בשנה שלפני או בשנה שאחרי.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 אינו ההפרש של %2: אזור הזמן שלו, %3, נותן %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 אינו ההפרש של %2 ב־%3: אזור הזמן שלו, %4, נותן %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -895,12 +895,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 נקרא כ־%3: הנקודה העשרונית היא &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 נקרא כ־%3, המספר שבו הוא מתחיל.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -918,67 +918,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (זמן תקני): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (שעון קיץ): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (השעון הוזז לאחור): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (זמן תקני): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (שעון קיץ): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (השעון הוזז לאחור): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (זמן תקני): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (שעון קיץ): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (השעון הוזז לאחור): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>לפני %1, כשמתחילים הרישומים של אזור הזמן של %2, %3, השעונים הלכו לפי הזמן המקומי הממוצע: %5 הוא קו האורך של המקום חלקי 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור הזמן של %1, %2, אינו מובן: הוא אינו שם של אזור ואינו כלל של אזור זמן. %4 נשאר כפי שהיה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור הזמן של %1, %2, אינו מובן: %3 היא תיקייה של אזורים, לא אזור. %4 נשאר כפי שהיה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את נתוני האזורים: %3 אינו קיים, ולכן %4 נשאר כפי שהיה עבור %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את נתוני האזורים: לא ניתן לפתוח או לקרוא את %3, ולכן %4 נשאר כפי שהיה עבור %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור הזמן של %1, %2, אינו מובן: %3 גדול מכדי להיות קובץ אזור. %4 נשאר כפי שהיה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור הזמן של %1, %2, אינו מובן: %3 אינו קובץ אזור שתכנית זו קוראת. %4 נשאר כפי שהיה.</translation>
     </message>
     <message>
         <location line="+41"/>

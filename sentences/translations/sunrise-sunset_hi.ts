@@ -266,65 +266,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>माह, 1 से 12, %1 की तरह पूर्णांकित। माह 13 अगले वर्ष की जनवरी है, माह 0 पिछले वर्ष का दिसंबर।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष, -32768 से 32767 (जनवरी और फ़रवरी -32767 से आगे), %1 की तरह पूर्णांकित। ग्रेगोरियन कैलेंडर, 1582 से पहले भी (वर्ष 0 है 1 ई.पू.); वर्ष 0 के मार्च से पहले तारीख एक दिन देर से आती है, सिवाय किसी लीप वर्ष (-4, -8, ..., -100 नहीं) के मार्च से उसके बाद की फ़रवरी तक।</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>J2000.0 (1 जनवरी 2000, 12:00 UT) से तारीख के 0:00 UT तक के दिन। %1 बटन इसे %2, %3 और %4 से लिखता है; यहाँ टाइप की गई संख्या बदल दी जाती है।</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>अंशों में अक्षांश, -90 से 90, उत्तर धनात्मक (भूमध्य रेखा के दक्षिण में ऋणात्मक); दशमलव बिंदु &quot;.&quot; है। या किसी स्थान का नाम टाइप करें और उसे सूची से चुनें: इससे %1, %2 और %3 भर जाते हैं।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>अंशों में देशांतर, -180 से 180, पूर्व धनात्मक (ग्रीनविच के पश्चिम में ऋणात्मक); दशमलव बिंदु &quot;.&quot; है। या किसी स्थान का नाम टाइप करें और उसे सूची से चुनें: इससे %1, %2 और %3 भर जाते हैं।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>घंटों में समय क्षेत्र का अंतर, UT में जोड़ा जाता है, पूर्व धनात्मक: UT+1 के लिए 1, UT-5 के लिए -5, UT+5:30 के लिए 5.5; दशमलव बिंदु &quot;.&quot; है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>अंशों में सूर्य के केंद्र की ऊँचाई जिस पर वह उगता और डूबता है: सूर्योदय और सूर्यास्त के लिए -0.833, नागरिक के लिए -6, नौवहन के लिए -12, खगोलीय गोधूलि के लिए -18; दशमलव बिंदु &quot;.&quot; है।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>सूर्योदय का स्थानीय समय (UT + %1), शून्य की ओर मिनट तक काटा गया (-1:52 का अर्थ है मध्यरात्रि से 1 घं 52 से 53 मि पहले)। दिन की अवधि उस दिन की है जो दिखाए गए सूर्यास्त के साथ समाप्त होता है।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>सूर्यास्त का स्थानीय समय (UT + %1), शून्य की ओर मिनट तक काटा गया। दिन की अवधि उस दिन की है जो इसी सूर्यास्त के साथ समाप्त होता है।</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ील्ड से J2000 दिन संख्या, सूर्योदय और सूर्यास्त की गणना करता है। कुंजियाँ: किसी भी बॉक्स में Enter, या %1।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम बंद करता है। कुंजी: %1।</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>दिखाए गए सूर्योदय और सूर्यास्त पिछली बार %1 बटन दबाने के हैं, बॉक्सों में अभी लिखे मानों के नहीं।</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -456,7 +456,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4।</translation>
     </message>
 </context>
 <context>
@@ -601,12 +601,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को, टाइप की गई तारीख पर, सूर्योदय %2 पर है (UT तारीख %3 के लिए मॉडल का सूर्योदय)।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को, टाइप की गई तारीख पर, सूर्यास्त %2 पर है (UT तारीख %3 के लिए मॉडल का सूर्यास्त)।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,74 +733,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख के लिए %1° पर सूर्योदय: %3 को %2।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख के लिए %1° पर सूर्यास्त: %3 को %2।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख के लिए %1° पर सूर्योदय नहीं: सूर्य पूरे दिन उससे ऊपर रहता है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख के लिए %1° पर सूर्यास्त नहीं: सूर्य पूरे दिन उससे ऊपर रहता है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख के लिए %1° पर सूर्योदय नहीं: सूर्य पूरे दिन उससे नीचे रहता है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख के लिए %1° पर सूर्यास्त नहीं: सूर्य पूरे दिन उससे नीचे रहता है।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° पर अगला सूर्योदय %2, %3 को है; पिछला %4, %5 को था।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° पर अगला सूर्यास्त %2, %3 को है; पिछला %4, %5 को था।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>बाद के एक वर्ष में %1° पर कोई सूर्योदय नहीं है; पिछला %2, %3 को था।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>बाद के एक वर्ष में %1° पर कोई सूर्यास्त नहीं है; पिछला %2, %3 को था।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° पर न पहले के एक वर्ष में कोई सूर्योदय है, न बाद के एक वर्ष में।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° पर न पहले के एक वर्ष में कोई सूर्यास्त है, न बाद के एक वर्ष में।</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1, %2 का अंतर नहीं है: उसका समय क्षेत्र, %3, %5 %4 देता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1, %3 को %2 का अंतर नहीं है: उसका समय क्षेत्र, %4, %6 %5 देता है।</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -895,12 +895,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 को %3 पढ़ा गया: दशमलव बिंदु &quot;.&quot; है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 को %3 पढ़ा गया, वह संख्या जिससे यह शुरू होता है।</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -918,67 +918,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को इस कंप्यूटर का समय क्षेत्र, %2, %3 है: %5 %4।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को इस कंप्यूटर का समय क्षेत्र, %2, %3 (मानक समय) है: %5 %4।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को इस कंप्यूटर का समय क्षेत्र, %2, %3 (ग्रीष्म समय) है: %5 %4।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को इस कंप्यूटर का समय क्षेत्र, %2, %3 (घड़ियाँ पीछे की गईं) है: %5 %4।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 का समय क्षेत्र, %3, %4 है: %6 %5।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 का समय क्षेत्र, %3, %4 (मानक समय) है: %6 %5।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 का समय क्षेत्र, %3, %4 (ग्रीष्म समय) है: %6 %5।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 का समय क्षेत्र, %3, %4 (घड़ियाँ पीछे की गईं) है: %6 %5।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख -32768 से 32767 वर्षों के बाहर है, इसलिए %6 को आज का अंतर दिया गया: %1 को %2 का समय क्षेत्र, %3, %4 है: %6 %5।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख -32768 से 32767 वर्षों के बाहर है, इसलिए %6 को आज का अंतर दिया गया: %1 को %2 का समय क्षेत्र, %3, %4 (मानक समय) है: %6 %5।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख -32768 से 32767 वर्षों के बाहर है, इसलिए %6 को आज का अंतर दिया गया: %1 को %2 का समय क्षेत्र, %3, %4 (ग्रीष्म समय) है: %6 %5।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप की गई तारीख -32768 से 32767 वर्षों के बाहर है, इसलिए %6 को आज का अंतर दिया गया: %1 को %2 का समय क्षेत्र, %3, %4 (घड़ियाँ पीछे की गईं) है: %6 %5।</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से पहले, जब %2 के समय क्षेत्र, %3, के अभिलेख शुरू होते हैं, घड़ियाँ स्थानीय माध्य समय पर चलती थीं: %5 स्थान का देशांतर / 15 है, %4।</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का समय क्षेत्र, %2, समझा नहीं गया: यह न किसी क्षेत्र का नाम है, न समय क्षेत्र का कोई नियम। %4 जैसा था वैसा ही छोड़ा गया।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का समय क्षेत्र, %2, समझा नहीं गया: %3 क्षेत्रों का फ़ोल्डर है, क्षेत्र नहीं। %4 जैसा था वैसा ही छोड़ा गया।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>क्षेत्र डेटा पढ़ा नहीं जा सका: %3 मौजूद नहीं है, इसलिए %1 (%2) के लिए %4 जैसा था वैसा ही छोड़ा गया।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>क्षेत्र डेटा पढ़ा नहीं जा सका: %3 खोली या पढ़ी नहीं जा सकती, इसलिए %1 (%2) के लिए %4 जैसा था वैसा ही छोड़ा गया।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का समय क्षेत्र, %2, समझा नहीं गया: %3 क्षेत्र फ़ाइल होने के लिए बहुत बड़ी है। %4 जैसा था वैसा ही छोड़ा गया।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का समय क्षेत्र, %2, समझा नहीं गया: %3 ऐसी क्षेत्र फ़ाइल नहीं है जिसे यह प्रोग्राम पढ़ता है। %4 जैसा था वैसा ही छोड़ा गया।</translation>
     </message>
     <message>
         <location line="+41"/>

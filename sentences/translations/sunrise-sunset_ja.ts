@@ -265,65 +265,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>月、1 から 12。%1 と同じように丸めます。13 月は翌年の 1 月、0 月は前年の 12 月です。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>年、-32768 から 32767 (1 月と 2 月は -32767 から)。%1 と同じように丸めます。1582 年より前もグレゴリオ暦です (0 年は紀元前 1 年)。0 年 3 月より前では日付が 1 日遅れます。ただし、うるう年 (-4、-8、...、-100 は除く) の 3 月から翌年の 2 月までは除きます。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>J2000.0 (2000年1月1日 12:00 UT) からその日付の 0:00 UT までの日数。%1 で %2、%3、%4 から書き込まれます。ここに入力した数値は置き換えられます。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>緯度 (度)、-90 から 90、北が正 (赤道より南は負)。小数点は &quot;.&quot; です。地名を入力して一覧から選ぶこともできます: %1、%2、%3 が入力されます。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>経度 (度)、-180 から 180、東が正 (グリニッジより西は負)。小数点は &quot;.&quot; です。地名を入力して一覧から選ぶこともできます: %1、%2、%3 が入力されます。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーンのオフセット (時間)。UT に加算し、東が正: UT+1 なら 1、UT-5 なら -5、UT+5:30 なら 5.5。小数点は &quot;.&quot; です。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽が昇り沈むときの太陽の中心の高度 (度): 日の出と日の入りは -0.833、市民薄明は -6、航海薄明は -12、天文薄明は -18。小数点は &quot;.&quot; です。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>日の出の地方時 (UT + %1)。分単位でゼロ方向に切り捨てます (-1:52 は真夜中の 1 時間 52 分から 53 分前)。昼の長さは、表示された日の入りで終わる日のものです。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>日の入りの地方時 (UT + %1)。分単位でゼロ方向に切り捨てます。昼の長さは、この日の入りで終わる日のものです。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>各欄から J2000 日数、日の出、日の入りを計算します。キー: 任意の欄で Enter、または %1。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了します。キー: %1。</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>表示されている日の出と日の入りは前回の %1 の結果で、現在の欄の内容によるものではありません。</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -455,7 +455,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -539,13 +539,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2、%5 %3。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2、%6 %3、%7 %4。</translation>
     </message>
 </context>
 <context>
@@ -597,12 +597,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付 %1 の日の出は %2 です (UT の日付 %3 に対するモデルの日の出)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付 %1 の日の入りは %2 です (UT の日付 %3 に対するモデルの日の入り)。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -729,74 +729,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付の %1° での日の出: %3 の %2。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付の %1° での日の入り: %3 の %2。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付には %1° での日の出はありません: 太陽は一日中その上にあります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付には %1° での日の入りはありません: 太陽は一日中その上にあります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付には %1° での日の出はありません: 太陽は一日中その下にあります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付には %1° での日の入りはありません: 太陽は一日中その下にあります。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° での次の日の出は %2 %3、前回は %4 %5 でした。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° での次の日の入りは %2 %3、前回は %4 %5 でした。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>その後の一年間に %1° での日の出はありません。前回は %2 %3 でした。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>その後の一年間に %1° での日の入りはありません。前回は %2 %3 でした。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>前の一年間にも後の一年間にも %1° での日の出はありません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>前の一年間にも後の一年間にも %1° での日の入りはありません。</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 は %2 のオフセットではありません: そのタイムゾーン %3 では %5 %4 になります。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 は %3 の %2 のオフセットではありません: そのタイムゾーン %4 では %6 %5 になります。</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -891,12 +891,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 は %3 として読みました: 小数点は &quot;.&quot; です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 は、先頭の数値 %3 として読みました。</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -914,67 +914,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、このコンピューターのタイムゾーン %2 は %3 です: %5 %4。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、このコンピューターのタイムゾーン %2 は %3 (標準時) です: %5 %4。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、このコンピューターのタイムゾーン %2 は %3 (夏時間) です: %5 %4。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、このコンピューターのタイムゾーン %2 は %3 (時計を戻す期間) です: %5 %4。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 のタイムゾーン %3 は %4 です: %6 %5。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 のタイムゾーン %3 は %4 (標準時) です: %6 %5。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 のタイムゾーン %3 は %4 (夏時間) です: %6 %5。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 のタイムゾーン %3 は %4 (時計を戻す期間) です: %6 %5。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付が -32768 年から 32767 年の範囲外のため、%6 には今日のオフセットを入れました: %1、%2 のタイムゾーン %3 は %4 です: %6 %5。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付が -32768 年から 32767 年の範囲外のため、%6 には今日のオフセットを入れました: %1、%2 のタイムゾーン %3 は %4 (標準時) です: %6 %5。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付が -32768 年から 32767 年の範囲外のため、%6 には今日のオフセットを入れました: %1、%2 のタイムゾーン %3 は %4 (夏時間) です: %6 %5。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した日付が -32768 年から 32767 年の範囲外のため、%6 には今日のオフセットを入れました: %1、%2 のタイムゾーン %3 は %4 (時計を戻す期間) です: %6 %5。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のタイムゾーン %3 の記録が始まる %1 より前は、時計は地方平均時でした: %5 はその地の経度 / 15、つまり %4 です。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1009,32 +1009,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のタイムゾーン %2 を解釈できません: ゾーンの名前でもタイムゾーンの規則でもありません。%4 はそのままです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のタイムゾーン %2 を解釈できません: %3 はゾーンのフォルダーで、ゾーンではありません。%4 はそのままです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーンのデータを読み込めませんでした: %3 が存在しないため、%1 (%2) の %4 はそのままです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーンのデータを読み込めませんでした: %3 を開けないか読み込めないため、%1 (%2) の %4 はそのままです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のタイムゾーン %2 を解釈できません: %3 はゾーンファイルとしては大きすぎます。%4 はそのままです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のタイムゾーン %2 を解釈できません: %3 はこのプログラムが読めるゾーンファイルではありません。%4 はそのままです。</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -265,65 +265,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>월, 1에서 12까지, %1처럼 반올림합니다. 13월은 다음 해 1월이고, 0월은 전년도 12월입니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>연도, -32768에서 32767까지(1월과 2월은 -32767부터), %1처럼 반올림합니다. 그레고리력이며 1582년 이전에도 적용합니다(0년은 기원전 1년). 0년 3월 이전에는 날짜가 하루 늦게 나오지만, 윤년(-4, -8, ..., -100은 제외) 3월부터 그다음 2월까지는 예외입니다.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>J2000.0(2000년 1월 1일 12:00 UT)부터 해당 날짜 0:00 UT까지의 일수. %1 버튼이 %2, %3, %4에서 이 값을 씁니다. 여기에 입력한 숫자는 바뀝니다.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>위도(도 단위), -90에서 90까지, 북쪽이 양수(적도 남쪽은 음수). 소수점은 &quot;.&quot;입니다. 장소 이름을 입력해 목록에서 고를 수도 있습니다. 그러면 %1, %2, %3이(가) 채워집니다.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>경도(도 단위), -180에서 180까지, 동쪽이 양수(그리니치 서쪽은 음수). 소수점은 &quot;.&quot;입니다. 장소 이름을 입력해 목록에서 고를 수도 있습니다. 그러면 %1, %2, %3이(가) 채워집니다.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 오프셋(시간 단위), UT에 더하며 동쪽이 양수: UT+1은 1, UT-5는 -5, UT+5:30은 5.5. 소수점은 &quot;.&quot;입니다.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>태양이 뜨고 지는 태양 중심의 고도(도 단위): 일출과 일몰은 -0.833, 시민 박명은 -6, 항해 박명은 -12, 천문 박명은 -18. 소수점은 &quot;.&quot;입니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>일출의 지방시(UT + %1), 영 쪽으로 분 단위까지 버림(-1:52는 자정 1시간 52분에서 53분 전). 낮의 길이는 표시된 일몰로 끝나는 날의 것입니다.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>일몰의 지방시(UT + %1), 영 쪽으로 분 단위까지 버림. 낮의 길이는 이 일몰로 끝나는 날의 것입니다.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>입력란의 값으로 J2000 일수, 일출, 일몰을 계산합니다. 키: 아무 입력란에서 Enter 또는 %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>프로그램을 끝냅니다. 키: %1.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>표시된 일출과 일몰은 지금 입력란에 있는 값이 아니라 이전 %1의 결과입니다.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -455,7 +455,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -539,13 +539,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -597,12 +597,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜인 %1에 일출은 %2입니다(UT 날짜 %3에 대한 모델의 일출).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜인 %1에 일몰은 %2입니다(UT 날짜 %3에 대한 모델의 일몰).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -729,74 +729,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜의 %1° 일출: %3 %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜의 %1° 일몰: %3 %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜에는 %1° 일출이 없습니다: 태양이 하루 종일 그보다 위에 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜에는 %1° 일몰이 없습니다: 태양이 하루 종일 그보다 위에 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜에는 %1° 일출이 없습니다: 태양이 하루 종일 그보다 아래에 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜에는 %1° 일몰이 없습니다: 태양이 하루 종일 그보다 아래에 있습니다.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1°의 다음 일출: %2 %3, 이전 일출: %4 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1°의 다음 일몰: %2 %3, 이전 일몰: %4 %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 후 한 해 동안 %1° 일출이 없습니다. 이전 일출: %2 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 후 한 해 동안 %1° 일몰이 없습니다. 이전 일몰: %2 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>앞의 한 해에도 뒤의 한 해에도 %1° 일출이 없습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>앞의 한 해에도 뒤의 한 해에도 %1° 일몰이 없습니다.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1은(는) %2의 오프셋이 아닙니다: 그곳의 시간대 %3에 따르면 %5 값은 %4입니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1은(는) %3의 %2 오프셋이 아닙니다: 그곳의 시간대 %4에 따르면 %6 값은 %5입니다.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -891,12 +891,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2을(를) %3(으)로 읽었습니다: 소수점은 &quot;.&quot;입니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2을(를) 앞부분의 숫자인 %3(으)로 읽었습니다.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -914,67 +914,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3입니다: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3(표준시)입니다: %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3(일광 절약 시간)입니다: %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 이 컴퓨터의 시간대 %2은(는) %3(시계를 늦춤)입니다: %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 %2의 시간대 %3은(는) %4입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 %2의 시간대 %3은(는) %4(표준시)입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 %2의 시간대 %3은(는) %4(일광 절약 시간)입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 %2의 시간대 %3은(는) %4(시계를 늦춤)입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜가 -32768년에서 32767년 범위를 벗어나 %6에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜가 -32768년에서 32767년 범위를 벗어나 %6에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4(표준시)입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜가 -32768년에서 32767년 범위를 벗어나 %6에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4(일광 절약 시간)입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 날짜가 -32768년에서 32767년 범위를 벗어나 %6에 오늘의 오프셋을 넣었습니다: %1에 %2의 시간대 %3은(는) %4(시계를 늦춤)입니다: %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 시간대 %3의 기록이 시작되는 %1 이전에는 시계가 지방 평균시를 따랐습니다: %5 값은 그 장소의 경도 / 15, 즉 %4입니다.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1009,32 +1009,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: 시간대 이름도 아니고 시간대 규칙도 아닙니다. %4은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: %3은(는) 시간대가 아니라 시간대 폴더입니다. %4은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 데이터를 읽을 수 없습니다: %3이(가) 없으므로 %1(%2)의 %4은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 데이터를 읽을 수 없습니다: %3을(를) 열거나 읽을 수 없으므로 %1(%2)의 %4은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: %3은(는) 시간대 파일이라기엔 너무 큽니다. %4은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 시간대 %2을(를) 이해할 수 없습니다: %3은(는) 이 프로그램이 읽는 시간대 파일이 아닙니다. %4은(는) 그대로 두었습니다.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -265,65 +265,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>月，1 到 12，取整方式与 %1 相同。第 13 月是下一年的 1 月，第 0 月是上一年的 12 月。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>年，-32768 到 32767（1 月和 2 月从 -32767 起），取整方式与 %1 相同。使用公历，1582 年以前也是如此（0 年即公元前 1 年）；在 0 年 3 月以前，日期会晚一天，但从某个闰年（-4、-8、...，不含 -100）的 3 月到其后的 2 月除外。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>从 J2000.0（2000 年 1 月 1 日 12:00 UT）到该日期 0:00 UT 的天数。“%1”根据 %2、%3 和 %4 写入；在此输入的数字会被替换。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>纬度，单位为度，-90 到 90，北为正（赤道以南为负）；小数点是 &quot;.&quot;。也可以输入地名并从列表中选择：这会填写 %1、%2 和 %3。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>经度，单位为度，-180 到 180，东为正（格林尼治以西为负）；小数点是 &quot;.&quot;。也可以输入地名并从列表中选择：这会填写 %1、%2 和 %3。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>时区偏移，单位为小时，加到 UT 上，东为正：UT+1 为 1，UT-5 为 -5，UT+5:30 为 5.5；小数点是 &quot;.&quot;。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳中心升起和落下时的高度，单位为度：日出和日落为 -0.833，民用晨昏蒙影为 -6，航海为 -12，天文为 -18；小数点是 &quot;.&quot;。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>日出的当地时间（UT + %1），向零截断到分钟（-1:52 表示午夜前 1 小时 52 至 53 分钟）。昼长是以所示日落结束的那一天的昼长。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>日落的当地时间（UT + %1），向零截断到分钟。昼长是以此日落结束的那一天的昼长。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>根据各字段计算 J2000 日数、日出和日落。按键：在任意输入框中按 Enter，或按 %1。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>结束程序。按键：%1。</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>所示的日出和日落来自上一次“%1”，而不是各输入框当前的内容。</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -455,7 +455,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -539,13 +539,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%4 %2，%5 %3。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%5 %2，%6 %3，%7 %4。</translation>
     </message>
 </context>
 <context>
@@ -597,12 +597,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>在输入的日期 %1，日出在 %2（模型对 UT 日期 %3 的日出）。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>在输入的日期 %1，日落在 %2（模型对 UT 日期 %3 的日落）。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -729,74 +729,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入日期的 %1° 日出：%3 %2。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入日期的 %1° 日落：%3 %2。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期没有 %1° 的日出：太阳全天位于其上。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期没有 %1° 的日落：太阳全天位于其上。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期没有 %1° 的日出：太阳全天位于其下。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期没有 %1° 的日落：太阳全天位于其下。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° 的下一次日出在 %2 %3；上一次在 %4 %5。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° 的下一次日落在 %2 %3；上一次在 %4 %5。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后一年内没有 %1° 的日出；上一次在 %2 %3。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后一年内没有 %1° 的日落；上一次在 %2 %3。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>之前一年和之后一年内都没有 %1° 的日出。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>之前一年和之后一年内都没有 %1° 的日落。</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 不是 %2 的偏移：其时区 %3 给出的是 %5 %4。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 不是 %2 在 %3 的偏移：其时区 %4 给出的是 %6 %5。</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -891,12 +891,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 被读取为 %3：小数点是 &quot;.&quot;。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 被读取为 %3，即其开头的数字。</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -914,67 +914,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，本计算机的时区 %2 为 %3：%5 %4。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，本计算机的时区 %2 为 %3（标准时间）：%5 %4。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，本计算机的时区 %2 为 %3（夏令时）：%5 %4。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，本计算机的时区 %2 为 %3（时钟拨慢）：%5 %4。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，%2 的时区 %3 为 %4：%6 %5。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，%2 的时区 %3 为 %4（标准时间）：%6 %5。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，%2 的时区 %3 为 %4（夏令时）：%6 %5。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1，%2 的时区 %3 为 %4（时钟拨慢）：%6 %5。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期超出了 -32768 到 32767 年的范围，因此 %6 使用了今天的偏移：在 %1，%2 的时区 %3 为 %4：%6 %5。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期超出了 -32768 到 32767 年的范围，因此 %6 使用了今天的偏移：在 %1，%2 的时区 %3 为 %4（标准时间）：%6 %5。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期超出了 -32768 到 32767 年的范围，因此 %6 使用了今天的偏移：在 %1，%2 的时区 %3 为 %4（夏令时）：%6 %5。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的日期超出了 -32768 到 32767 年的范围，因此 %6 使用了今天的偏移：在 %1，%2 的时区 %3 为 %4（时钟拨慢）：%6 %5。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 之前，即 %2 的时区 %3 的记录开始之前，时钟采用地方平时：%5 为该地的经度 / 15，即 %4。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1009,32 +1009,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别 %1 的时区 %2：它既不是时区名称，也不是时区规则。%4 保持不变。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别 %1 的时区 %2：%3 是时区文件夹，而不是时区。%4 保持不变。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取时区数据：%3 不存在，因此 %1（%2）的 %4 保持不变。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取时区数据：无法打开或读取 %3，因此 %1（%2）的 %4 保持不变。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别 %1 的时区 %2：%3 太大，不可能是时区文件。%4 保持不变。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别 %1 的时区 %2：%3 不是本程序能读取的时区文件。%4 保持不变。</translation>
     </message>
     <message>
         <location line="+41"/>
