@@ -267,65 +267,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc, 1 až 12, zaokrouhlený stejně jako %1. Měsíc 13 je leden následujícího roku, měsíc 0 prosinec předchozího roku.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rok, -32768 až 32767 (leden a únor od -32767), zaokrouhlený stejně jako %1. Gregoriánský kalendář, i před rokem 1582 (rok 0 je 1 př. n. l.); před březnem roku 0 vychází datum o den později, kromě období od března přestupného roku (-4, -8, ..., ne -100) do následujícího února.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dny od J2000.0 (1. ledna 2000, 12:00 UT) do 0:00 UT daného data. Tlačítko %1 je zapíše podle polí %2, %3 a %4; číslo zadané sem bude nahrazeno.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeměpisná šířka ve stupních, -90 až 90, sever kladně (jižně od rovníku záporně); desetinná tečka je &quot;.&quot;. Nebo zadejte název místa a vyberte ho ze seznamu: tím se vyplní pole %1, %2 a %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeměpisná délka ve stupních, -180 až 180, východ kladně (západně od Greenwiche záporně); desetinná tečka je &quot;.&quot;. Nebo zadejte název místa a vyberte ho ze seznamu: tím se vyplní pole %1, %2 a %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun časového pásma v hodinách, přičítaný k UT, východ kladně: 1 pro UT+1, -5 pro UT-5, 5.5 pro UT+5:30; desetinná tečka je &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška středu slunečního kotouče ve stupních, při které Slunce vychází a zapadá: -0.833 pro východ a západ slunce, -6 pro občanský, -12 pro nautický, -18 pro astronomický soumrak; desetinná tečka je &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Místní čas východu slunce (UT + %1), oříznutý směrem k nule na minuty (-1:52 je 1 h 52 až 53 min před půlnocí). Délka dne je délka dne, který končí zobrazeným západem slunce.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Místní čas západu slunce (UT + %1), oříznutý směrem k nule na minuty. Délka dne je délka dne, který končí tímto západem slunce.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítá číslo dne J2000 a východ a západ slunce z hodnot polí. Klávesy: Enter v libovolném poli nebo %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ukončí program. Klávesa: %1.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazený východ a západ slunce jsou z předchozího použití tlačítka %1, ne z toho, co pole obsahují nyní.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -457,7 +457,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -543,13 +543,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -605,12 +605,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1, zadaného data, je východ slunce v %2 (podle modelu východ slunce pro datum %3 v UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1, zadaného data, je západ slunce v %2 (podle modelu západ slunce pro datum %3 v UT).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -737,74 +737,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Východ slunce při %1° pro zadané datum: %2 dne %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Západ slunce při %1° pro zadané datum: %2 dne %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný východ slunce při %1° pro zadané datum: Slunce zůstává celý den nad touto výškou.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný západ slunce při %1° pro zadané datum: Slunce zůstává celý den nad touto výškou.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný východ slunce při %1° pro zadané datum: Slunce zůstává celý den pod touto výškou.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný západ slunce při %1° pro zadané datum: Slunce zůstává celý den pod touto výškou.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Další východ slunce při %1° je dne %2 v %3; předchozí byl dne %4 v %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Další západ slunce při %1° je dne %2 v %3; předchozí byl dne %4 v %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>V následujícím roce není žádný východ slunce při %1°; předchozí byl dne %2 v %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>V následujícím roce není žádný západ slunce při %1°; předchozí byl dne %2 v %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>V předchozím ani v následujícím roce není žádný východ slunce při %1°.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>V předchozím ani v následujícím roce není žádný západ slunce při %1°.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 není posun místa %2: jeho časové pásmo, %3, dává %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 není posun místa %2 dne %3: jeho časové pásmo, %4, dává %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -899,12 +899,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 bylo načteno jako %3: desetinná tečka je &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 bylo načteno jako %3, číslo, kterým začíná.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -922,67 +922,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3 (standardní čas): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3 (letní čas): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo tohoto počítače, %2, %3 (hodiny posunuté zpět): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo místa %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo místa %2, %3, %4 (standardní čas): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo místa %2, %3, %4 (letní čas): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dne %1 je časové pásmo místa %2, %3, %4 (hodiny posunuté zpět): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané datum je mimo roky -32768 až 32767, proto byl do pole %6 dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané datum je mimo roky -32768 až 32767, proto byl do pole %6 dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4 (standardní čas): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané datum je mimo roky -32768 až 32767, proto byl do pole %6 dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4 (letní čas): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané datum je mimo roky -32768 až 32767, proto byl do pole %6 dán dnešní posun: dne %1 je časové pásmo místa %2, %3, %4 (hodiny posunuté zpět): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před %1, kdy začínají záznamy časového pásma místa %2, %3, ukazovaly hodiny místní střední čas: %5 je zeměpisná délka místa / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1017,32 +1017,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo místa %1, %2, není srozumitelné: není to název pásma ani pravidlo časového pásma. Pole %4 zůstalo beze změny.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo místa %1, %2, není srozumitelné: %3 je složka pásem, ne pásmo. Pole %4 zůstalo beze změny.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Data pásem nelze načíst: %3 neexistuje, proto pole %4 zůstalo pro %1 (%2) beze změny.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Data pásem nelze načíst: %3 nelze otevřít ani načíst, proto pole %4 zůstalo pro %1 (%2) beze změny.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo místa %1, %2, není srozumitelné: %3 je na soubor pásma příliš velký. Pole %4 zůstalo beze změny.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo místa %1, %2, není srozumitelné: %3 není soubor pásma, který tento program čte. Pole %4 zůstalo beze změny.</translation>
     </message>
     <message>
         <location line="+41"/>

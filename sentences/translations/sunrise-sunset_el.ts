@@ -266,65 +266,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Μήνας, 1 έως 12, στρογγυλεμένος όπως το πεδίο %1. Ο μήνας 13 είναι ο Ιανουάριος του επόμενου έτους, ο μήνας 0 ο Δεκέμβριος του προηγούμενου.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Έτος, -32768 έως 32767 (Ιανουάριος και Φεβρουάριος από -32767), στρογγυλεμένο όπως το πεδίο %1. Γρηγοριανό ημερολόγιο, και πριν από το 1582 (το έτος 0 είναι το 1 π.Χ.)· πριν από τον Μάρτιο του έτους 0 μια ημερομηνία βγαίνει μία ημέρα αργότερα, εκτός από τον Μάρτιο ενός δίσεκτου έτους (-4, -8, ..., όχι -100) έως τον επόμενο Φεβρουάριο.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρες από το J2000.0 (1 Ιανουαρίου 2000, 12:00 UT) έως τις 0:00 UT της ημερομηνίας. Το κουμπί %1 το γράφει από τα πεδία %2, %3 και %4· ένας αριθμός που πληκτρολογείται εδώ αντικαθίσταται.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γεωγραφικό πλάτος σε μοίρες, -90 έως 90, θετικό προς βορρά (αρνητικό νότια του ισημερινού)· η υποδιαστολή είναι &quot;.&quot;. Ή πληκτρολογήστε το όνομα ενός τόπου και επιλέξτε τον από τη λίστα: συμπληρώνονται τα πεδία %1, %2 και %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Γεωγραφικό μήκος σε μοίρες, -180 έως 180, θετικό προς ανατολή (αρνητικό δυτικά του Γκρίνουιτς)· η υποδιαστολή είναι &quot;.&quot;. Ή πληκτρολογήστε το όνομα ενός τόπου και επιλέξτε τον από τη λίστα: συμπληρώνονται τα πεδία %1, %2 και %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφορά ζώνης ώρας σε ώρες, προστίθεται στην UT, θετική προς ανατολή: 1 για UT+1, -5 για UT-5, 5.5 για UT+5:30· η υποδιαστολή είναι &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ύψος του κέντρου του ηλιακού δίσκου σε μοίρες στο οποίο ο Ήλιος ανατέλλει και δύει: -0.833 για ανατολή και δύση, -6 για πολιτικό, -12 για ναυτικό, -18 για αστρονομικό λυκόφως· η υποδιαστολή είναι &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική ώρα της ανατολής (UT + %1), περικομμένη προς το μηδέν στο λεπτό (το -1:52 είναι 1 ώ 52 έως 53 λ πριν από τα μεσάνυχτα). Η διάρκεια ημέρας είναι εκείνη της ημέρας που τελειώνει με τη δύση που εμφανίζεται.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική ώρα της δύσης (UT + %1), περικομμένη προς το μηδέν στο λεπτό. Η διάρκεια ημέρας είναι εκείνη της ημέρας που τελειώνει με αυτή τη δύση.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Υπολογίζει τον αριθμό ημέρας J2000, την ανατολή και τη δύση από τα πεδία. Πλήκτρα: Enter σε οποιοδήποτε πεδίο ή %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Τερματίζει το πρόγραμμα. Πλήκτρο: %1.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η ανατολή και η δύση που εμφανίζονται είναι από το προηγούμενο πάτημα του κουμπιού %1, όχι από όσα περιέχουν τώρα τα πεδία.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -456,7 +456,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -601,12 +601,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1, την ημερομηνία που πληκτρολογήθηκε, η ανατολή είναι στις %2 (η ανατολή του μοντέλου για την ημερομηνία UT %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1, την ημερομηνία που πληκτρολογήθηκε, η δύση είναι στις %2 (η δύση του μοντέλου για την ημερομηνία UT %3).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,74 +733,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανατολή στις %1° για την ημερομηνία που πληκτρολογήθηκε: %2 στις %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δύση στις %1° για την ημερομηνία που πληκτρολογήθηκε: %2 στις %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία ανατολή στις %1° για την ημερομηνία που πληκτρολογήθηκε: ο Ήλιος μένει πάνω από αυτό το ύψος όλη την ημέρα.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία δύση στις %1° για την ημερομηνία που πληκτρολογήθηκε: ο Ήλιος μένει πάνω από αυτό το ύψος όλη την ημέρα.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία ανατολή στις %1° για την ημερομηνία που πληκτρολογήθηκε: ο Ήλιος μένει κάτω από αυτό το ύψος όλη την ημέρα.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία δύση στις %1° για την ημερομηνία που πληκτρολογήθηκε: ο Ήλιος μένει κάτω από αυτό το ύψος όλη την ημέρα.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επόμενη ανατολή στις %1° είναι στις %2, %3· η προηγούμενη ήταν στις %4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επόμενη δύση στις %1° είναι στις %2, %3· η προηγούμενη ήταν στις %4, %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει ανατολή στις %1° τον επόμενο χρόνο· η προηγούμενη ήταν στις %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δύση στις %1° τον επόμενο χρόνο· η προηγούμενη ήταν στις %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει ανατολή στις %1° ούτε τον προηγούμενο ούτε τον επόμενο χρόνο.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δύση στις %1° ούτε τον προηγούμενο ούτε τον επόμενο χρόνο.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η τιμή %5 %1 δεν είναι η διαφορά του τόπου %2: η ζώνη ώρας του, %3, δίνει %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Η τιμή %6 %1 δεν είναι η διαφορά του τόπου %2 στις %3: η ζώνη ώρας του, %4, δίνει %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -895,12 +895,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: διαβάστηκε ως %3· η υποδιαστολή είναι &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: διαβάστηκε ως %3, ο αριθμός με τον οποίο αρχίζει.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -918,67 +918,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας αυτού του υπολογιστή, %2, είναι %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας αυτού του υπολογιστή, %2, είναι %3 (χειμερινή ώρα): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας αυτού του υπολογιστή, %2, είναι %3 (θερινή ώρα): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας αυτού του υπολογιστή, %2, είναι %3 (ρολόγια πίσω): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4 (χειμερινή ώρα): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4 (θερινή ώρα): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4 (ρολόγια πίσω): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ημερομηνία που πληκτρολογήθηκε είναι εκτός των ετών -32768 έως 32767, οπότε το πεδίο %6 πήρε τη σημερινή διαφορά: στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ημερομηνία που πληκτρολογήθηκε είναι εκτός των ετών -32768 έως 32767, οπότε το πεδίο %6 πήρε τη σημερινή διαφορά: στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4 (χειμερινή ώρα): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ημερομηνία που πληκτρολογήθηκε είναι εκτός των ετών -32768 έως 32767, οπότε το πεδίο %6 πήρε τη σημερινή διαφορά: στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4 (θερινή ώρα): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ημερομηνία που πληκτρολογήθηκε είναι εκτός των ετών -32768 έως 32767, οπότε το πεδίο %6 πήρε τη σημερινή διαφορά: στις %1 η ζώνη ώρας του τόπου %2, %3, είναι %4 (ρολόγια πίσω): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πριν από το %1, όταν αρχίζουν τα αρχεία της ζώνης ώρας του τόπου %2, %3, τα ρολόγια έδειχναν τοπικό μέσο χρόνο: η τιμή του πεδίου %5 είναι το γεωγραφικό μήκος του τόπου / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζώνη ώρας του τόπου %1, %2, δεν είναι κατανοητή: δεν είναι ούτε όνομα ζώνης ούτε κανόνας ζώνης ώρας. Το πεδίο %4 έμεινε ως είχε.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζώνη ώρας του τόπου %1, %2, δεν είναι κατανοητή: το %3 είναι φάκελος ζωνών, όχι ζώνη. Το πεδίο %4 έμεινε ως είχε.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα ζωνών δεν ήταν δυνατό να διαβαστούν: το %3 δεν υπάρχει, οπότε το πεδίο %4 έμεινε ως είχε για τον τόπο %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα ζωνών δεν ήταν δυνατό να διαβαστούν: το %3 δεν μπορεί να ανοιχτεί ή να διαβαστεί, οπότε το πεδίο %4 έμεινε ως είχε για τον τόπο %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζώνη ώρας του τόπου %1, %2, δεν είναι κατανοητή: το %3 είναι πολύ μεγάλο για αρχείο ζώνης. Το πεδίο %4 έμεινε ως είχε.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ζώνη ώρας του τόπου %1, %2, δεν είναι κατανοητή: το %3 δεν είναι αρχείο ζώνης που διαβάζει αυτό το πρόγραμμα. Το πεδίο %4 έμεινε ως είχε.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -267,65 +267,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc, od 1 do 12, zaokrąglany jak %1. Miesiąc 13 to styczeń następnego roku, miesiąc 0 to grudzień roku poprzedniego.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rok, od -32768 do 32767 (styczeń i luty od -32767), zaokrąglany jak %1. Kalendarz gregoriański, także przed 1582 (rok 0 to 1 p.n.e.); przed marcem roku 0 data wychodzi o dzień za późno, z wyjątkiem okresu od marca roku przestępnego (-4, -8, ..., nie -100) do następującego po nim lutego.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dni od J2000.0 (1 stycznia 2000, 12:00 UT) do 0:00 UT danej daty. Przycisk %1 wpisuje tę liczbę na podstawie pól %2, %3 i %4; liczba wpisana tutaj zostaje zastąpiona.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość geograficzna w stopniach, od -90 do 90, dodatnia na północy (na południe od równika ujemna); separatorem dziesiętnym jest &quot;.&quot;. Można też wpisać nazwę miejsca i wybrać je z listy: wypełnia to pola %1, %2 i %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Długość geograficzna w stopniach, od -180 do 180, dodatnia na wschodzie (na zachód od Greenwich ujemna); separatorem dziesiętnym jest &quot;.&quot;. Można też wpisać nazwę miejsca i wybrać je z listy: wypełnia to pola %1, %2 i %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie strefy czasowej w godzinach, dodawane do UT, dodatnie na wschodzie: 1 dla UT+1, -5 dla UT-5, 5.5 dla UT+5:30; separatorem dziesiętnym jest &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość środka tarczy Słońca w stopniach, przy której Słońce wschodzi i zachodzi: -0.833 dla wschodu i zachodu słońca, -6 dla zmierzchu cywilnego, -12 dla żeglarskiego, -18 dla astronomicznego; separatorem dziesiętnym jest &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czas lokalny wschodu słońca (UT + %1), obcięty w kierunku zera do pełnej minuty (-1:52 to od 1 h 52 do 53 min przed północą). Długość dnia dotyczy dnia, który kończy się pokazanym zachodem słońca.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czas lokalny zachodu słońca (UT + %1), obcięty w kierunku zera do pełnej minuty. Długość dnia dotyczy dnia, który kończy się tym zachodem słońca.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oblicza numer dnia J2000 oraz wschód i zachód słońca na podstawie pól. Klawisze: Enter w dowolnym polu lub %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kończy program. Klawisz: %1.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazane godziny wschodu i zachodu słońca pochodzą z poprzedniego użycia przycisku %1, a nie z obecnej zawartości pól.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -457,7 +457,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -543,13 +543,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -605,12 +605,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 (wpisana data) wschód słońca jest o %2 (w modelu to wschód dla daty %3 według UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 (wpisana data) zachód słońca jest o %2 (w modelu to zachód dla daty %3 według UT).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -737,74 +737,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wschód słońca przy %1° dla wpisanej daty: %2, dnia %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachód słońca przy %1° dla wpisanej daty: %2, dnia %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wschodu słońca przy %1° dla wpisanej daty: Słońce przez cały dzień pozostaje powyżej tej wysokości.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zachodu słońca przy %1° dla wpisanej daty: Słońce przez cały dzień pozostaje powyżej tej wysokości.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wschodu słońca przy %1° dla wpisanej daty: Słońce przez cały dzień pozostaje poniżej tej wysokości.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zachodu słońca przy %1° dla wpisanej daty: Słońce przez cały dzień pozostaje poniżej tej wysokości.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny wschód słońca przy %1° będzie dnia %2 o %3; poprzedni był dnia %4 o %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny zachód słońca przy %1° będzie dnia %2 o %3; poprzedni był dnia %4 o %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>W następnym roku nie ma wschodu słońca przy %1°; poprzedni był dnia %2 o %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>W następnym roku nie ma zachodu słońca przy %1°; poprzedni był dnia %2 o %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ani w poprzednim, ani w następnym roku nie ma wschodu słońca przy %1°.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ani w poprzednim, ani w następnym roku nie ma zachodu słońca przy %1°.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 to nie przesunięcie miejsca %2: jego strefa czasowa, %3, daje %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 to nie przesunięcie miejsca %2 w dniu %3: jego strefa czasowa, %4, daje %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -899,12 +899,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 odczytano jako %3: separatorem dziesiętnym jest &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 odczytano jako %3, liczbę, od której się zaczyna.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -922,67 +922,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3 (czas standardowy): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3 (czas letni): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa tego komputera, %2, to %3 (zegary cofnięte): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas standardowy): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas letni): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>W dniu %1 strefa czasowa miejsca %2, %3, to %4 (zegary cofnięte): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana data wykracza poza lata od -32768 do 32767, więc w polu %6 podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana data wykracza poza lata od -32768 do 32767, więc w polu %6 podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas standardowy): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana data wykracza poza lata od -32768 do 32767, więc w polu %6 podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4 (czas letni): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana data wykracza poza lata od -32768 do 32767, więc w polu %6 podano dzisiejsze przesunięcie: w dniu %1 strefa czasowa miejsca %2, %3, to %4 (zegary cofnięte): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed %1, kiedy zaczynają się zapisy strefy czasowej miejsca %2, %3, zegary wskazywały lokalny czas średni: %5 to długość geograficzna miejsca / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1017,32 +1017,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: nie jest ani nazwą strefy, ani regułą strefy czasowej. Pole %4 pozostawiono bez zmian.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: %3 to folder stref, a nie strefa. Pole %4 pozostawiono bez zmian.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać danych stref: %3 nie istnieje, więc pole %4 pozostawiono bez zmian dla %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać danych stref: nie można otworzyć ani odczytać %3, więc pole %4 pozostawiono bez zmian dla %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: %3 jest za duży jak na plik strefy. Pole %4 pozostawiono bez zmian.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa miejsca %1, %2, jest niezrozumiała: %3 nie jest plikiem strefy odczytywanym przez ten program. Pole %4 pozostawiono bez zmian.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -267,65 +267,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Месяц, от 1 до 12, округляется так же, как %1. Месяц 13 — январь следующего года, месяц 0 — декабрь предыдущего.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Год, от -32768 до 32767 (январь и февраль — от -32767), округляется так же, как %1. Григорианский календарь, в том числе до 1582 года (год 0 — это 1 год до н. э.); до марта года 0 дата получается на день позже, кроме периода от марта високосного года (-4, -8, ..., но не -100) до следующего февраля.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дни от J2000.0 (1 января 2000, 12:00 UT) до 0:00 UT этой даты. Кнопка %1 записывает их по полям %2, %3 и %4; введённое здесь число заменяется.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Широта в градусах, от -90 до 90, север положителен (южнее экватора — отрицательна); десятичный разделитель — &quot;.&quot;. Или введите название места и выберите его из списка: будут заполнены поля %1, %2 и %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Долгота в градусах, от -180 до 180, восток положителен (западнее Гринвича — отрицательна); десятичный разделитель — &quot;.&quot;. Или введите название места и выберите его из списка: будут заполнены поля %1, %2 и %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение часового пояса в часах, прибавляется к UT, восток положителен: 1 для UT+1, -5 для UT-5, 5.5 для UT+5:30; десятичный разделитель — &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота центра солнечного диска в градусах, на которой Солнце восходит и заходит: -0.833 для восхода и заката, -6 для гражданских, -12 для навигационных, -18 для астрономических сумерек; десятичный разделитель — &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Местное время восхода (UT + %1), усечённое к нулю до минуты (-1:52 — это от 1 ч 52 до 53 мин до полуночи). Долгота дня — это долгота того дня, который заканчивается показанным закатом.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Местное время заката (UT + %1), усечённое к нулю до минуты. Долгота дня — это долгота того дня, который заканчивается этим закатом.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитывает номер дня J2000, восход и закат по значениям полей. Клавиши: Enter в любом поле или %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Завершает программу. Клавиша: %1.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Показанные восход и закат получены при предыдущем нажатии кнопки %1, а не по тому, что сейчас в полях.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -457,7 +457,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -543,13 +543,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -605,12 +605,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>В указанную дату, %1, восход в %2 (в модели это восход для даты %3 по UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>В указанную дату, %1, закат в %2 (в модели это закат для даты %3 по UT).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -737,74 +737,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восход при %1° для указанной даты: %2, %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закат при %1° для указанной даты: %2, %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восхода при %1° для указанной даты нет: Солнце весь день выше этой высоты.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заката при %1° для указанной даты нет: Солнце весь день выше этой высоты.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восхода при %1° для указанной даты нет: Солнце весь день ниже этой высоты.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заката при %1° для указанной даты нет: Солнце весь день ниже этой высоты.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий восход при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий закат при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>За следующий год восхода при %1° нет; предыдущий был %2 в %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>За следующий год заката при %1° нет; предыдущий был %2 в %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в предыдущем, ни в следующем году восхода при %1° нет.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни в предыдущем, ни в следующем году заката при %1° нет.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 не является смещением для %2: его часовой пояс, %3, даёт %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 не является смещением для %2 на %3: его часовой пояс, %4, даёт %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -899,12 +899,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: прочитано как %3; десятичный разделитель — &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: прочитано как %3 — число, с которого начинается текст.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -922,67 +922,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (стандартное время): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (летнее время): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (часы переведены назад): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс места %2, %3, — это %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс места %2, %3, — это %4 (стандартное время): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс места %2, %3, — это %4 (летнее время): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (стандартное время): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (летнее время): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>До %1, когда начинаются записи часового пояса места %2, %3, часы шли по местному среднему времени: %5 — это долгота места / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1017,32 +1017,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс места %1, %2, не распознан: это не название пояса и не правило часового пояса. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс места %1, %2, не распознан: %3 — это папка поясов, а не пояс. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать данные поясов: %3 не существует, поэтому поле %4 оставлено без изменений для %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать данные поясов: %3 не удаётся открыть или прочитать, поэтому поле %4 оставлено без изменений для %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс места %1, %2, не распознан: %3 слишком велик для файла пояса. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс места %1, %2, не распознан: %3 — не файл пояса, который читает эта программа. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -266,65 +266,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Månad, 1 till 12, avrundad som %1. Månad 13 är januari nästa år, månad 0 december året före.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>År, -32768 till 32767 (januari och februari från -32767), avrundat som %1. Gregoriansk kalender, även före 1582 (år 0 är 1 f.Kr.); före mars år 0 blir ett datum en dag för sent, utom från mars ett skottår (-4, -8, ..., inte -100) till februari efter det.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dagar från J2000.0 (1 januari 2000, 12:00 UT) till 0:00 UT på datumet. %1 skriver det utifrån %2, %3 och %4; ett tal som skrivs här ersätts.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Latitud i grader, -90 till 90, norr positiv (söder om ekvatorn negativ); decimaltecknet är &quot;.&quot;. Eller skriv en orts namn och välj den i listan: det fyller i %1, %2 och %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud i grader, -180 till 180, öster positiv (väster om Greenwich negativ); decimaltecknet är &quot;.&quot;. Eller skriv en orts namn och välj den i listan: det fyller i %1, %2 och %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonens förskjutning i timmar, adderad till UT, öster positiv: 1 för UT+1, -5 för UT-5, 5.5 för UT+5:30; decimaltecknet är &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjden för solskivans mittpunkt i grader där solen går upp och ner: -0.833 för soluppgång och solnedgång, -6 för borgerlig, -12 för nautisk, -18 för astronomisk skymning; decimaltecknet är &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokal tid för soluppgången (UT + %1), trunkerad mot noll till minuten (-1:52 är 1 h 52 till 53 min före midnatt). Dagslängden är den för dagen som slutar med solnedgången som visas.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lokal tid för solnedgången (UT + %1), trunkerad mot noll till minuten. Dagslängden är den för dagen som slutar med denna solnedgång.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beräknar J2000-dagnumret, soluppgången och solnedgången från fälten. Tangenter: Enter i valfri ruta, eller %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avslutar programmet. Tangent: %1.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soluppgången och solnedgången som visas är från förra %1, inte från det som rutorna innehåller nu.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -456,7 +456,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -541,13 +541,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -601,12 +601,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1, det inskrivna datumet, är soluppgången kl. %2 (modellens soluppgång för UT-datumet %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1, det inskrivna datumet, är solnedgången kl. %2 (modellens solnedgång för UT-datumet %3).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,74 +733,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluppgång vid %1° för det inskrivna datumet: kl. %2 den %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solnedgång vid %1° för det inskrivna datumet: kl. %2 den %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen soluppgång vid %1° för det inskrivna datumet: solen stannar över den höjden hela dagen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen solnedgång vid %1° för det inskrivna datumet: solen stannar över den höjden hela dagen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen soluppgång vid %1° för det inskrivna datumet: solen stannar under den höjden hela dagen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen solnedgång vid %1° för det inskrivna datumet: solen stannar under den höjden hela dagen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa soluppgång vid %1° är den %2, kl. %3; den föregående var den %4, kl. %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa solnedgång vid %1° är den %2, kl. %3; den föregående var den %4, kl. %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen soluppgång vid %1° under året efter; den föregående var den %2, kl. %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen solnedgång vid %1° under året efter; den föregående var den %2, kl. %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen soluppgång vid %1° under året före eller året efter.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen solnedgång vid %1° under året före eller året efter.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 är inte förskjutningen för %2: dess tidszon, %3, ger %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 är inte förskjutningen för %2 den %3: dess tidszon, %4, ger %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -895,12 +895,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 lästes som %3: decimaltecknet är &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 lästes som %3, talet som det börjar med.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -918,67 +918,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är datorns tidszon, %2, %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är datorns tidszon, %2, %3 (normaltid): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är datorns tidszon, %2, %3 (sommartid): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är datorns tidszon, %2, %3 (klockan tillbakaställd): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är tidszonen för %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är tidszonen för %2, %3, %4 (normaltid): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är tidszonen för %2, %3, %4 (sommartid): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1 är tidszonen för %2, %3, %4 (klockan tillbakaställd): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4 (normaltid): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4 (sommartid): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4 (klockan tillbakaställd): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Före %1, när uppgifterna för tidszonen för %2, %3, börjar, gick klockorna efter lokal medeltid: %5 är ortens longitud / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1013,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonen för %1, %2, förstås inte: den är varken namnet på en zon eller en tidszonsregel. %4 lämnades som den var.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonen för %1, %2, förstås inte: %3 är en mapp med zoner, inte en zon. %4 lämnades som den var.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zondata kunde inte läsas: %3 finns inte, så %4 lämnades som den var för %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zondata kunde inte läsas: %3 kan inte öppnas eller läsas, så %4 lämnades som den var för %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonen för %1, %2, förstås inte: %3 är för stor för att vara en zonfil. %4 lämnades som den var.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszonen för %1, %2, förstås inte: %3 är inte en zonfil som programmet kan läsa. %4 lämnades som den var.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -265,65 +265,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ay, 1 ile 12 arası, %1 gibi yuvarlanır. 13. ay sonraki yılın ocak ayı, 0. ay önceki yılın aralık ayıdır.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Yıl, -32768 ile 32767 arası (ocak ve şubat için -32767&apos;den itibaren), %1 gibi yuvarlanır. Gregoryen takvim, 1582 öncesinde de (0. yıl MÖ 1&apos;dir); 0. yılın mart ayından önce tarih bir gün geç çıkar, ancak artık yılın (-4, -8, ..., -100 değil) mart ayından sonraki şubata kadar olan dönem hariç.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>J2000.0&apos;dan (1 Ocak 2000, 12:00 UT) tarihin 0:00 UT anına kadar geçen günler. %1 düğmesi bunu %2, %3 ve %4 alanlarından yazar; buraya yazılan sayı değiştirilir.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Derece cinsinden enlem, -90 ile 90 arası, kuzey pozitif (ekvatorun güneyi negatif); ondalık ayırıcı &quot;.&quot; karakteridir. Ya da bir yerin adını yazıp listeden seçin: bu, %1, %2 ve %3 alanlarını doldurur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Derece cinsinden boylam, -180 ile 180 arası, doğu pozitif (Greenwich&apos;in batısı negatif); ondalık ayırıcı &quot;.&quot; karakteridir. Ya da bir yerin adını yazıp listeden seçin: bu, %1, %2 ve %3 alanlarını doldurur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat dilimi farkı, saat cinsinden, UT&apos;ye eklenir, doğu pozitif: UT+1 için 1, UT-5 için -5, UT+5:30 için 5.5; ondalık ayırıcı &quot;.&quot; karakteridir.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güneş diskinin merkezinin doğduğu ve battığı yükseklik, derece cinsinden: gün doğumu ve gün batımı için -0.833, sivil alacakaranlık için -6, denizcilik için -12, astronomik için -18; ondalık ayırıcı &quot;.&quot; karakteridir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gün doğumunun yerel saati (UT + %1), dakikaya sıfıra doğru kesilir (-1:52, gece yarısından 1 sa 52 ile 53 dk öncesidir). Gün uzunluğu, gösterilen gün batımıyla biten günün uzunluğudur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gün batımının yerel saati (UT + %1), dakikaya sıfıra doğru kesilir. Gün uzunluğu, bu gün batımıyla biten günün uzunluğudur.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alanlardan J2000 gün numarasını, gün doğumunu ve gün batımını hesaplar. Tuşlar: herhangi bir kutuda Enter ya da %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programdan çıkar. Tuş: %1.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilen gün doğumu ve gün batımı, kutuların şu anki içeriğinden değil, önceki %1 işleminden.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -455,7 +455,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -539,13 +539,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -597,12 +597,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarih olan %1 tarihinde gün doğumu saat %2 (modelin UT&apos;ye göre %3 tarihi için gün doğumu).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarih olan %1 tarihinde gün batımı saat %2 (modelin UT&apos;ye göre %3 tarihi için gün batımı).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -729,74 +729,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarihte %1° için gün doğumu: %3 tarihinde saat %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarihte %1° için gün batımı: %3 tarihinde saat %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarihte %1° için gün doğumu yok: Güneş gün boyu bu yüksekliğin üzerinde kalıyor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarihte %1° için gün batımı yok: Güneş gün boyu bu yüksekliğin üzerinde kalıyor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarihte %1° için gün doğumu yok: Güneş gün boyu bu yüksekliğin altında kalıyor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarihte %1° için gün batımı yok: Güneş gün boyu bu yüksekliğin altında kalıyor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° için sonraki gün doğumu %2 tarihinde saat %3; öncekisi %4 tarihinde saat %5 idi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° için sonraki gün batımı %2 tarihinde saat %3; öncekisi %4 tarihinde saat %5 idi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki yıl içinde %1° için gün doğumu yok; öncekisi %2 tarihinde saat %3 idi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki yıl içinde %1° için gün batımı yok; öncekisi %2 tarihinde saat %3 idi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki ve sonraki yıl içinde %1° için gün doğumu yok.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki ve sonraki yıl içinde %1° için gün batımı yok.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1, %2 için doğru fark değil: saat dilimi %3, %5 %4 verir.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1, %3 tarihinde %2 için doğru fark değil: saat dilimi %4, %6 %5 verir.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -891,12 +891,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alanındaki %2, %3 olarak okundu: ondalık ayırıcı &quot;.&quot; karakteridir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alanındaki %2, başladığı sayı olan %3 olarak okundu.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -914,67 +914,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3 (standart saat): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3 (yaz saati): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3 (saatler geri alınmış): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4 (standart saat): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4 (yaz saati): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4 (saatler geri alınmış): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4 (standart saat): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4 (yaz saati): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4 (saatler geri alınmış): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 yerinin saat dilimi %3 için kayıtların başladığı %1 öncesinde saatler yerel ortalama zamanı gösteriyordu: %5, yerin boylamı / 15, yani %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1009,32 +1009,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerinin saat dilimi %2 anlaşılamadı: ne bir dilim adı ne de bir saat dilimi kuralı. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerinin saat dilimi %2 anlaşılamadı: %3 bir dilim değil, bir dilim klasörü. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim verileri okunamadı: %3 yok, bu yüzden %4 alanı %1 (%2) için olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim verileri okunamadı: %3 açılamıyor ya da okunamıyor, bu yüzden %4 alanı %1 (%2) için olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerinin saat dilimi %2 anlaşılamadı: %3, bir dilim dosyası olamayacak kadar büyük. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yerinin saat dilimi %2 anlaşılamadı: %3, bu programın okuduğu bir dilim dosyası değil. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <location line="+41"/>

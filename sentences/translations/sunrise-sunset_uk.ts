@@ -267,65 +267,65 @@
         <location line="+7"/>
         <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Місяць, від 1 до 12, округлюється так само, як %1. Місяць 13 — січень наступного року, місяць 0 — грудень попереднього.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Рік, від -32768 до 32767 (січень і лютий — від -32767), округлюється так само, як %1. Григоріанський календар, також до 1582 року (рік 0 — це 1 рік до н. е.); до березня року 0 дата виходить на день пізніше, крім періоду від березня високосного року (-4, -8, ..., але не -100) до наступного лютого.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дні від J2000.0 (1 січня 2000, 12:00 UT) до 0:00 UT цієї дати. Кнопка %1 записує їх за полями %2, %3 і %4; введене тут число замінюється.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Широта в градусах, від -90 до 90, північ додатна (на південь від екватора — від’ємна); десятковий роздільник — &quot;.&quot;. Або введіть назву місця й виберіть його зі списку: буде заповнено поля %1, %2 і %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Довгота в градусах, від -180 до 180, схід додатний (на захід від Гринвіча — від’ємна); десятковий роздільник — &quot;.&quot;. Або введіть назву місця й виберіть його зі списку: буде заповнено поля %1, %2 і %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсув часового поясу в годинах, додається до UT, схід додатний: 1 для UT+1, -5 для UT-5, 5.5 для UT+5:30; десятковий роздільник — &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота центра сонячного диска в градусах, на якій Сонце сходить і заходить: -0.833 для сходу й заходу сонця, -6 для цивільних, -12 для навігаційних, -18 для астрономічних сутінків; десятковий роздільник — &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Місцевий час сходу сонця (UT + %1), усічений у бік нуля до хвилини (-1:52 — це від 1 год 52 до 53 хв до півночі). Тривалість дня — це тривалість дня, що закінчується показаним заходом сонця.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
         <comment>%1 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>Місцевий час заходу сонця (UT + %1), усічений у бік нуля до хвилини. Тривалість дня — це тривалість дня, що закінчується цим заходом сонця.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation type="unfinished"></translation>
+        <translation>Обчислює номер дня J2000, схід і захід сонця за значеннями полів. Клавіші: Enter у будь-якому полі або %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation type="unfinished"></translation>
+        <translation>Завершує програму. Клавіша: %1.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Показані схід і захід сонця отримано під час попереднього натискання кнопки %1, а не з того, що зараз у полях.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -457,7 +457,7 @@
         <location line="+8"/>
         <source>%1...</source>
         <comment>the start of a long field text, not quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
 </context>
 <context>
@@ -543,13 +543,13 @@
         <location line="+13"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
@@ -605,12 +605,12 @@
     <message>
         <location line="+73"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>На уведену дату, %1, схід сонця о %2 (у моделі це схід сонця для дати %3 за UT).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>На уведену дату, %1, захід сонця о %2 (у моделі це захід сонця для дати %3 за UT).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -737,74 +737,74 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Схід сонця при %1° для уведеної дати: %2, %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Захід сонця при %1° для уведеної дати: %2, %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сходу сонця при %1° для уведеної дати немає: Сонце весь день вище цієї висоти.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заходу сонця при %1° для уведеної дати немає: Сонце весь день вище цієї висоти.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сходу сонця при %1° для уведеної дати немає: Сонце весь день нижче цієї висоти.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заходу сонця при %1° для уведеної дати немає: Сонце весь день нижче цієї висоти.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний схід сонця при %1° — %2 о %3; попередній був %4 о %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний захід сонця при %1° — %2 о %3; попередній був %4 о %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>За наступний рік сходу сонця при %1° немає; попередній був %2 о %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>За наступний рік заходу сонця при %1° немає; попередній був %2 о %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні в попередньому, ні в наступному році сходу сонця при %1° немає.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні в попередньому, ні в наступному році заходу сонця при %1° немає.</translation>
     </message>
     <message>
         <location line="+297"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%5 %1 не є зсувом для %2: його часовий пояс, %3, дає %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation type="unfinished"></translation>
+        <translation>%6 %1 не є зсувом для %2 на %3: його часовий пояс, %4, дає %6 %5.</translation>
     </message>
     <message>
         <location line="-315"/>
@@ -899,12 +899,12 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: прочитано як %3; десятковий роздільник — &quot;.&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: прочитано як %3 — число, з якого починається текст.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -922,67 +922,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3 (стандартний час): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3 (літній час): %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3 (годинники переведено назад): %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4 (стандартний час): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4 (літній час): %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4 (годинники переведено назад): %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4 (стандартний час): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4 (літній час): %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4 (годинники переведено назад): %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>До %1, коли починаються записи часового поясу місця %2, %3, годинники йшли за місцевим середнім часом: %5 — це довгота місця / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1017,32 +1017,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: це не назва поясу й не правило часового поясу. Поле %4 залишено без змін.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: %3 — це тека поясів, а не пояс. Поле %4 залишено без змін.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати дані поясів: %3 не існує, тому поле %4 залишено без змін для %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати дані поясів: %3 не вдається відкрити або прочитати, тому поле %4 залишено без змін для %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: %3 завеликий для файла поясу. Поле %4 залишено без змін.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: %3 — не файл поясу, який читає ця програма. Поле %4 залишено без змін.</translation>
     </message>
     <message>
         <location line="+41"/>
