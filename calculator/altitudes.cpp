@@ -74,7 +74,7 @@ bool StartsWith(std::string_view text, std::string_view start)
 }
 
 // Whether a word of `name` (folded) begins with `typed` (folded, not empty).
-bool WordBeginsWith(std::string_view name, std::string_view typed)
+bool WordStartsWith(std::string_view name, std::string_view typed)
 {
     for (std::size_t at = 0; at < name.size(); ++at) {
         if ((at == 0 || name[at - 1] == ' ') && StartsWith(name.substr(at), typed))
@@ -164,22 +164,13 @@ std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed,
     for (const Named &named : kNamed) {
         bool found = false;
         for (const char *key : named.keys)
-            found = found || (key && WordBeginsWith(Folded(key), folded));
+            found = found || (key && WordStartsWith(Folded(key), folded));
         for (const AltitudeKey &key : moreNames)
-            found = found || (key.kind == named.kind && WordBeginsWith(Folded(key.name), folded));
+            found = found || (key.kind == named.kind && WordStartsWith(Folded(key.name), folded));
         if (found)
             choices.push_back({ named.kind, named.altText, 0 });
     }
     return choices;
-}
-
-std::string_view AltitudeKeyName(AltitudeKind kind)
-{
-    for (const Named &named : kNamed) {
-        if (named.kind == kind)
-            return named.keys[0];
-    }
-    return "Sunrise at a height";
 }
 
 std::optional<AltitudeName> NameOfAltitude(double altitude)

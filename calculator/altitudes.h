@@ -62,9 +62,6 @@ struct AltitudeKey
 std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed,
                                             const std::vector<AltitudeKey> &moreNames = {});
 
-// The English name a choice is matched by: "Civil twilight".
-std::string_view AltitudeKeyName(AltitudeKind kind);
-
 // What an altitude read from Alt is, if it has a name: exactly one of the
 // named altitudes (-6 is CivilTwilight, which is also blue hour's dark end),
 // or exactly what choosing a whole number of metres from 1 to

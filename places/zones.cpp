@@ -701,7 +701,7 @@ std::optional<ZoneTime> TimeOn(const Zone &zone, CivilDate date)
     if (at->shift > 0)
         time.season = Season::Summer;
     else if (at->shift < 0)
-        time.season = Season::Winter;
+        time.season = Season::SetBack;
     else if (YearHasOtherTime(zone, date.year))
         time.season = Season::Standard;
     return time;

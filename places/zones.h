@@ -36,8 +36,8 @@ enum class Season {
     Only, // the zone keeps one offset all that (local) year
     Standard, // its standard time, in a year in which it also keeps another
     Summer, // clocks set forward of standard time
-    Winter, // clocks set back of standard time (tzdata's negative summer
-            // time: Irish and Namibian winter, Moroccan Ramadan)
+    SetBack, // clocks set back of standard time (tzdata's negative summer
+             // time: Irish and Namibian winter, Moroccan Ramadan)
 };
 
 struct ZoneTime

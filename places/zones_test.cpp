@@ -97,7 +97,7 @@ TEST_P(ZoneFacts, AreTheOffsetAtLocalNoonOrWhyNot)
 
 constexpr auto kDate = ZoneFactKind::OnTheDate;
 constexpr auto kOnly = Season::Only, kStandard = Season::Standard, kSummer = Season::Summer,
-               kWinter = Season::Winter;
+               kSetBack = Season::SetBack;
 
 // Offsets and seasons as Python's zoneinfo has them (tools/zone_check.py
 // holds every zone of this computer against it); the longitude matters only
@@ -115,17 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                             0, kDate, 3600, kOnly, "1" },
                 // Irish standard time is summer's; the clocks go back for winter.
                 FactsCase { "Dublin January", "Europe/Dublin", CivilDate { 2025, 1, 15 }, 0, kDate,
-                            0, kWinter, "0" },
+                            0, kSetBack, "0" },
                 FactsCase { "Dublin July", "Europe/Dublin", CivilDate { 2025, 7, 15 }, 0, kDate,
                             3600, kStandard, "1" },
                 FactsCase { "Dublin summer before 1970", "Europe/Dublin", CivilDate { 1960, 7, 15 },
                             0, kDate, 3600, kSummer, "1" },
                 FactsCase { "Casablanca in Ramadan", "Africa/Casablanca", CivilDate { 2024, 3, 21 },
-                            0, kDate, 0, kWinter, "0" },
+                            0, kDate, 0, kSetBack, "0" },
                 FactsCase { "Casablanca after Ramadan", "Africa/Casablanca",
                             CivilDate { 2024, 7, 21 }, 0, kDate, 3600, kStandard, "1" },
                 FactsCase { "Windhoek winter 2000", "Africa/Windhoek", CivilDate { 2000, 6, 21 }, 0,
-                            kDate, 3600, kWinter, "1" },
+                            kDate, 3600, kSetBack, "1" },
                 FactsCase { "Windhoek after 2017", "Africa/Windhoek", CivilDate { 2020, 6, 21 }, 0,
                             kDate, 7200, kOnly, "2" },
                 // Summer time from 1 September to 31 December only.
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                 FactsCase { "POSIX west", "<-03>3", CivilDate { 2020, 5, 5 }, 0, kDate, -10800,
                             kOnly, "-3" },
                 FactsCase { "POSIX negative summer", "IST-1GMT0,M10.5.0,M3.5.0/1",
-                            CivilDate { 2024, 1, 21 }, 0, kDate, 0, kWinter, "0" },
+                            CivilDate { 2024, 1, 21 }, 0, kDate, 0, kSetBack, "0" },
                 FactsCase { "POSIX by path with colon", ":Europe/Berlin", CivilDate { 2000, 6, 21 },
                             0, kDate, 7200, kSummer, "2" },
                 // Any year the window takes: the rule past the records, before

@@ -57,7 +57,8 @@ QString OtherDayNote(double hours)
             .arg(time);
 }
 
-QString Degrees(double altitude)
+// An altitude in degrees as the notes write it ("-6.85", "-0.833").
+QString AltitudeText(double altitude)
 {
     return ShortNumber(altitude);
 }
@@ -85,7 +86,7 @@ QString PolarNote(const EventReport &event, bool sunrise)
     case SunEventKind::Crossing:
         return {};
     }
-    return QCoreApplication::translate("ResultNotes", note).arg(Degrees(event.altitude));
+    return QCoreApplication::translate("ResultNotes", note).arg(AltitudeText(event.altitude));
 }
 
 // What is said of one result, by its kind (rows: Crossing, AlwaysAbove,
@@ -130,7 +131,7 @@ QString Said(const EventReport &event, bool sunrise, const QString &shown)
             "Announcements", kSaid[kind][sunrise ? 0 : 1][otherDay.isEmpty() ? 0 : 1]);
     if (kind == 0)
         return otherDay.isEmpty() ? said.arg(shown) : said.arg(shown, otherDay);
-    const QString degrees = Degrees(event.altitude);
+    const QString degrees = AltitudeText(event.altitude);
     return otherDay.isEmpty() ? said.arg(degrees, shown) : said.arg(degrees, shown, otherDay);
 }
 
@@ -338,7 +339,9 @@ QString EmptyNote(Field field)
     return QCoreApplication::translate("ResultNotes", note).arg(Caption(field));
 }
 
-bool BeginsWithLetter(const std::string &text)
+// Whether a typed text begins, after blanks, like a name (an ASCII letter or
+// any character beyond ASCII) rather than like a number.
+bool StartsLikeAName(const std::string &text)
 {
     for (const char c : text) {
         if (c == ' ' || c == '\t' || c == '\n')
@@ -373,7 +376,7 @@ QString TypedDayNote(const EventReport &event, bool sunrise)
         if (row == 0)
             return note.arg(date, ClockOf(*own.local),
                             DateOf(Form1Logic::DateOfDayNumber(own.dayNumber)));
-        return note.arg(date, Degrees(event.altitude), ClockOf(*own.local));
+        return note.arg(date, AltitudeText(event.altitude), ClockOf(*own.local));
     }
     case Form1Logic::TypedDayKind::Two:
         return QCoreApplication::translate(
@@ -410,13 +413,13 @@ QString AltitudeNote(const Form1Logic::Report &report, bool sunrise)
         const QString note = QCoreApplication::translate(
                 "ResultNotes", kAltitudeNotes[static_cast<int>(report.altitudeName->kind)][column]);
         if (report.altitudeName->kind == Form1Logic::AltitudeKind::SunriseAtHeight)
-            return note.arg(Degrees(altitude), ShortNumber(report.altitudeName->heightMetres));
-        return note.arg(Degrees(altitude));
+            return note.arg(AltitudeText(altitude), ShortNumber(report.altitudeName->heightMetres));
+        return note.arg(AltitudeText(altitude));
     }
     if (!std::isfinite(altitude))
         return {};
     return QCoreApplication::translate("ResultNotes", kAltitudeDegrees[altitude > 0][column])
-            .arg(Degrees(altitude), Degrees(std::abs(altitude)));
+            .arg(AltitudeText(altitude), AltitudeText(std::abs(altitude)));
 }
 
 QString SunriseAltitudeNote(const EventReport &event, bool sunrise)
@@ -427,7 +430,7 @@ QString SunriseAltitudeNote(const EventReport &event, bool sunrise)
     const int row = KindRow(at.kind);
     const QString note
             = QCoreApplication::translate("ResultNotes", kAtSunriseAltitude[row][sunrise ? 0 : 1]);
-    const QString degrees = Degrees(Form1Logic::kSunriseAltitude);
+    const QString degrees = AltitudeText(Form1Logic::kSunriseAltitude);
     if (row != 0)
         return note.arg(degrees);
     if (!at.local)
@@ -448,7 +451,7 @@ QString PolarSpanNote(const Form1Logic::Report &report, bool sunrise)
     const int row = hasNext && hasLast ? 0 : hasNext ? 1 : hasLast ? 2 : 3;
     const QString note
             = QCoreApplication::translate("ResultNotes", kPolarSpan[row][sunrise ? 0 : 1]);
-    const QString degrees = Degrees(event.altitude);
+    const QString degrees = AltitudeText(event.altitude);
     switch (row) {
     case 0:
         return note.arg(degrees, DateOf(next->local->date), ClockOf(*next->local),
@@ -468,11 +471,11 @@ QString ReadAsZeroNote(const Form1Logic::ReadAsZero &zero)
         return EmptyNote(zero.field);
     const char *note = QT_TRANSLATE_NOOP("ResultNotes", "%1 %2 is not a number and was read as 0.");
     const bool place = zero.field == Field::txtLat || zero.field == Field::txtLon;
-    if (BeginsWithLetter(zero.text) && place)
+    if (StartsLikeAName(zero.text) && place)
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; to use a place, choose "
                                  "it from the list with Down and Enter.");
-    else if (BeginsWithLetter(zero.text) && zero.field == Field::txtAlt)
+    else if (StartsLikeAName(zero.text) && zero.field == Field::txtAlt)
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; to use a named "
                                  "altitude, choose it from the list with Down and Enter.");
@@ -519,7 +522,7 @@ QString DayLengthNote(const Form1Logic::Report &report)
     const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
     return QCoreApplication::translate("ResultNotes", "Day length %1 h %2 min at %3°")
             .arg(ShortNumber(length.hours), QString::number(length.minutes),
-                 Degrees(report.sunset.altitude));
+                 AltitudeText(report.sunset.altitude));
 }
 
 QString ResultHelp(const Form1Logic::Report &report, Field result)
@@ -551,7 +554,7 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
         const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
         dayLength = QCoreApplication::translate("Announcements", "Day length %1 h %2 min at %3°.")
                             .arg(ShortNumber(length.hours), QString::number(length.minutes),
-                                 Degrees(report.sunset.altitude));
+                                 AltitudeText(report.sunset.altitude));
     }
     QString altitude;
     const double degrees = report.sunrise.altitude;
@@ -559,8 +562,8 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
         altitude = QCoreApplication::translate(
                 "Announcements", kAltitudeSaid[static_cast<int>(report.altitudeName->kind)]);
         altitude = report.altitudeName->kind == Form1Logic::AltitudeKind::SunriseAtHeight
-                ? altitude.arg(Degrees(degrees), ShortNumber(report.altitudeName->heightMetres))
-                : altitude.arg(Degrees(degrees));
+                ? altitude.arg(AltitudeText(degrees), ShortNumber(report.altitudeName->heightMetres))
+                : altitude.arg(AltitudeText(degrees));
     } else if (std::isfinite(degrees)) {
         altitude = QCoreApplication::translate(
                            "Announcements",
@@ -570,7 +573,7 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
                                        : QT_TRANSLATE_NOOP("Announcements",
                                                            "The times are for the Sun's centre "
                                                            "%1° below the horizon."))
-                           .arg(Degrees(std::abs(degrees)));
+                           .arg(AltitudeText(std::abs(degrees)));
     }
     QStringList details;
     for (const QString &line :

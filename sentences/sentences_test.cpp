@@ -634,7 +634,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "(summer time): TZone 2." },
                 ZoneLineCase { "clocks set back",
                                { "Europe/Dublin", "" },
-                               On({ 2024, 1, 21 }, 0, Season::Winter),
+                               On({ 2024, 1, 21 }, 0, Season::SetBack),
                                "On 21 January 2024 this computer's time zone, Europe/Dublin, is "
                                "UT+0 (clocks set back): TZone 0." },
                 ZoneLineCase { "west, with minutes",
@@ -662,7 +662,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "is UT+10:30 (summer time): TZone 10.5." },
                 ZoneLineCase { "a place with clocks set back",
                                { "Europe/Dublin", "Dublin" },
-                               On({ 2025, 1, 15 }, 0, Season::Winter),
+                               On({ 2025, 1, 15 }, 0, Season::SetBack),
                                "On 15 January 2025 the time zone of Dublin, Europe/Dublin, is "
                                "UT+0 (clocks set back): TZone 0." },
                 ZoneLineCase { "a date that does not fit", kKolkata,

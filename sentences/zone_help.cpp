@@ -117,7 +117,7 @@ int Column(Places::Season season)
         return 1;
     case Places::Season::Summer:
         return 2;
-    case Places::Season::Winter:
+    case Places::Season::SetBack:
         return 3;
     }
     return 0;
