@@ -1,4 +1,4 @@
-// The sentences, from tables of facts: what each room below gives, and what
+// The sentences, from tables of facts: what each library below gives, and what
 // the window shows or speaks of it.
 #include "altitude_lines.h"
 #include "control_help.h"

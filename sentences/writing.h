@@ -1,8 +1,8 @@
-// The room of the program's sentences: every text it shows or speaks beyond
-// the window's own captions and initial texts (field help, the TZone help
-// line, result notes, the place list's lines, announcements, messages). The
-// rooms below it give facts (numbers, dates, kinds, names); the sentences are
-// written here, so that a translation changes no code.
+// The library of the program's sentences: every text it shows or speaks
+// beyond the window's own captions and initial texts (field help, the TZone
+// help line, result notes, the place list's lines, announcements, messages).
+// The libraries below it give facts (numbers, dates, kinds, names); the
+// sentences are written here, so that a translation changes no code.
 //
 // How a sentence is written:
 // - whole, through QCoreApplication::translate(context, "... %1 ...") with
@@ -16,8 +16,8 @@
 //   QT_TRANSLATE_NOOP texts where there are many;
 // - one context per topic, named in each file (FieldHelp, ZoneHelp, Dates,
 //   PlaceList, ResultNotes, Announcements, Messages);
-// - dates are written by the room (DateText), the month's name in the
-//   sentence; numbers by the rooms below (the texts the fields take);
+// - dates are written here (DateText), the month's name in the sentence;
+//   numbers by the libraries below (the texts the fields take);
 // - a help or note is one line per sentence (or pair of sentences), as a
 //   screen reader or a tool reads it; what a tooltip shows of it is Wrapped
 //   (lines of at most kLineWidth columns, in any script).
