@@ -126,6 +126,7 @@ public:
 private:
     Catalogue() = default;
     struct Mapped;
+    friend class Lookup; // one search's steps (search.cpp)
     std::unique_ptr<const Mapped> mapped;
     std::optional<CatalogueError> failure;
 };
