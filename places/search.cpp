@@ -40,12 +40,13 @@ constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edi
 constexpr std::size_t kShortestApproximateWord = 5; // letters
 constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
 constexpr std::size_t kMostPromotions = 256; // shown names with commas read
-// How much more a shown or English name counts than another form's: 2^5
-// times the population, in the index's steps of log2. Enough to keep the
-// desktop's and the English names ahead of namesakes of like size ("paris",
-// "portland"), not so much that a village's own name beats a city's other
-// name ("roma" Rome, "madras" Chennai, "batavia" Jakarta).
-constexpr std::uint32_t kShownSteps = std::uint32_t(5 * kPopulationSteps);
+// How much more a shown or English name counts than another form's: 2^6 =
+// 64 times the population, in the index's steps of log2. Enough to keep the
+// desktop's and the English names ahead of namesakes of like size ("new
+// delhi" New Delhi before Delhi, 35 times larger, which also has that name),
+// not so much that a village's own name beats a city's other name ("genova"
+// Genoa before a Génova 81 times smaller, "roma" Rome, "madras" Chennai).
+constexpr std::uint32_t kShownSteps = std::uint32_t(6 * kPopulationSteps);
 
 const char kDomain[] = "geonames";
 
