@@ -687,7 +687,9 @@ void Lookup::Read(std::string_view text)
 }
 
 // Every key that begins with the variant (with `wholeWords`, whose words
-// are whole) in the reading's regions: each place with its best key.
+// are whole) in the reading's regions: each place with its best key. A
+// split reading takes whole forms only (the keys equal to it come first in
+// their byte order): "portland or" is Portland in Oregon, not Portlandville.
 void Lookup::Scan(const std::string &variant, std::uint16_t reading, bool wholeWords)
 {
     const std::vector<std::uint8_t> &regions = readings[reading].regions;
@@ -701,6 +703,10 @@ void Lookup::Scan(const std::string &variant, std::uint16_t reading, bool wholeW
             || (!regions.empty() && !regions[k.region]))
             continue;
         const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
+        if (split && keyText.size() > variant.size())
+            break;
+        if (split && !whole)
+            continue;
         const Candidate found { PlaceOf(k), std::uint32_t(i),
                                 TierOf(whole, split, k.flags & kPrimary),
                                 whole                              ? MatchKind::Exact
