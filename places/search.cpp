@@ -35,11 +35,10 @@ namespace {
 constexpr std::size_t kLongestText = 256; // bytes read of the text
 constexpr std::size_t kMostQualifiers = 3; // parts after commas
 constexpr std::size_t kMostKeys = 400'000; // keys visited (one letter: about 130,000)
-constexpr std::size_t kMostLocalChecks = 256; // desktop-language names folded
 constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edit away
 constexpr std::size_t kShortestApproximateWord = 5; // letters
 constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
-constexpr std::size_t kMostPromotions = 256; // shown names with commas read
+constexpr std::size_t kMostPromotions = 256; // desktop-language and shown names read, each
 // How much more a shown or English name counts than another form's: 2^6 =
 // 64 times the population, in the index's steps of log2. Enough to keep the
 // desktop's and the English names ahead of namesakes of like size ("new
