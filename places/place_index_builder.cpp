@@ -349,15 +349,17 @@ std::vector<std::filesystem::path> CataloguesOf(const std::string &localeDir, co
     return out;
 }
 
-// The kAliases section: every name of every country and region in every
-// language of geonames.mo, the names iso_3166-1.json gives a country (name,
-// official and common name, alpha-3 code) with their translations in
-// iso_3166-1.mo, and kCountryNicknames; folded, one record per word start,
-// in the byte order of their text.
+// The kAliases section: the codes of every country and region as the
+// index's records have them ("gb", "uk"; "me", "nsw"), every name of every
+// country and region in every language of geonames.mo, the names
+// iso_3166-1.json gives a country (name, official and common name, alpha-3
+// code) with their translations in iso_3166-1.mo, and kCountryNicknames;
+// folded, one record per word start, in the byte order of their text.
 std::string
 AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
              const std::map<std::pair<std::string, std::string>, std::uint16_t> &regionIndex,
-             const char *iso3166Json, const std::string &localeDir)
+             const std::vector<CountryRecord> &countries, const std::vector<RegionRecord> &regions,
+             const std::string &strings, const char *iso3166Json, const std::string &localeDir)
 {
     std::set<std::pair<std::string, std::pair<std::uint8_t, std::uint16_t>>> names;
     const auto add = [&](std::string_view name, bool region, std::uint16_t target) {
@@ -399,6 +401,13 @@ AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
     }
     for (const auto &[code, name] : kCountryNicknames)
         addById(code, name);
+    const auto stored = [&](std::uint32_t at) { return std::string_view(strings.data() + at); };
+    for (std::size_t c = 0; c < countries.size(); ++c)
+        for (const std::uint32_t code : { countries[c].code, countries[c].alias })
+            add(stored(code), false, std::uint16_t(c));
+    for (std::size_t r = 0; r < regions.size(); ++r)
+        for (const std::uint32_t code : { regions[r].code, regions[r].iso })
+            add(stored(code), true, std::uint16_t(r));
 
     std::string texts;
     std::vector<AliasRecord> records;
@@ -550,7 +559,10 @@ int main(int argc, char *argv[])
     section(kKeys, [&] { Append(file, keys); });
     section(kFolded, [&] { file += folded.bytes; });
     section(kStrings, [&] { file += strings.bytes; });
-    section(kAliases, [&] { file += AliasSection(countryIndex, regionIndex, argv[4], argv[5]); });
+    section(kAliases, [&] {
+        file += AliasSection(countryIndex, regionIndex, countries, regions, strings.bytes, argv[4],
+                             argv[5]);
+    });
     header.fileSize = file.size();
     std::memcpy(file.data(), &header, sizeof header);
 

@@ -38,7 +38,9 @@ constexpr std::size_t kMostKeys = 400'000; // keys visited (one letter: about 13
 constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edit away
 constexpr std::size_t kShortestApproximateWord = 5; // letters
 constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
-constexpr std::size_t kMostPromotions = 256; // desktop-language and shown names read, each
+constexpr std::size_t kMostLocalNames = 256; // desktop-language names folded
+constexpr std::size_t kMostCommaNames = 32; // shown names read for their commas
+constexpr std::size_t kShortestCommaName = 3; // bytes of a name typed to read them for
 // How much more a shown or English name counts than another form's: 2^6 =
 // 64 times the population, in the index's steps of log2. Enough to keep the
 // desktop's and the English names ahead of namesakes of like size ("new
@@ -113,6 +115,8 @@ struct Catalogue::Mapped
     // the places it found.
     mutable std::mutex searching;
     mutable std::vector<std::uint32_t> slot;
+    // Each region's country, by index; filled by the first search.
+    mutable std::vector<std::uint16_t> regionCountry;
 
     ~Mapped()
     {
@@ -512,26 +516,33 @@ struct Reading
     std::vector<std::string> variants = {}; // NameVariants(name)
 };
 
-// A place met by a reading: its best key so far.
+// A place met by a reading: its best key so far. 16 bytes: a letter meets
+// some 47,000 places.
 struct Candidate
 {
     std::uint32_t place;
     std::uint32_t key;
+    std::uint32_t weight; // for the order: see Lookup::Rank
     // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
     // shown name)
     std::uint8_t tier;
-    MatchKind kind;
-    std::uint16_t reading; // its index in the readings
-    std::uint32_t weight = 0; // for the order: see Catalogue::Rank
+    std::uint8_t kind; // MatchKind
+    std::uint8_t reading; // its index in the readings
+    std::uint8_t flags; // the key's KeyFlags, and kWordEnds
 };
+// Beside KeyFlags: the text ends where a word of the form ends ("mianzhu"
+// in "mianzhu deyang sichuan").
+constexpr std::uint8_t kWordEnds = 0x80;
+static_assert(sizeof(Candidate) == 16);
 
-// Whether an index's code ("GB", "me") is the folded text ("gb", "me").
-bool EqualsFolded(std::string_view code, std::string_view folded)
+// Keeps the `most` most populous of the candidates (the lowest place indices).
+void KeepMostPopulous(std::vector<Candidate *> &some, std::size_t most)
 {
-    return code.size() == folded.size()
-            && std::equal(code.begin(), code.end(), folded.begin(), [](char c, char f) {
-                   return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == f;
-               });
+    if (some.size() <= most)
+        return;
+    std::nth_element(some.begin(), some.begin() + std::ptrdiff_t(most), some.end(),
+                     [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+    some.resize(most);
 }
 
 // The regions both allow, by index; empty for all.
@@ -562,6 +573,11 @@ public:
     {
         if (m.slot.size() != m.places)
             m.slot.assign(m.places, UINT32_MAX);
+        if (m.regionCountry.size() != m.regions) {
+            m.regionCountry.resize(m.regions);
+            for (std::size_t r = 0; r < m.regions; ++r)
+                m.regionCountry[r] = m.region(r).country;
+        }
     }
     ~Lookup()
     {
@@ -596,17 +612,20 @@ private:
 
     std::vector<std::uint8_t> Named(std::string_view qualifier, Naming naming) const;
     void Read(std::string_view text);
-    void Scan(const std::string &variant, std::uint16_t reading, bool wholeWords);
+    void Scan(const std::string &variant, std::uint8_t reading, bool wholeWords);
     void ScanEveryReading();
     void Promote();
+    void PromoteTo(Candidate &c, std::string_view shown) const;
     std::size_t Rank(std::size_t limit);
     Match MatchOf(const Candidate &c) const;
 };
 
 // 1 for each region that the folded qualifier names, or whose country it
-// names; empty where it names none. A code or whole words of a name count
-// first: only where nothing is so named does a word's beginning count
-// ("cambridge, eng" England; "sta cruz, ca" California, not Canary Islands).
+// names; empty where it names none. A code or whole words of a name (the
+// alias table has both) count first: only where nothing is so named does a
+// word's beginning count ("cambridge, eng" England; "sta cruz, ca"
+// California, not the Canary Islands). The region and country records are
+// not read: a page of them read is a page fault after the last search.
 std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming naming) const
 {
     const std::string_view q = WithoutArticle(qualifier);
@@ -622,26 +641,14 @@ std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming namin
         ((a.flags & kAliasOfRegion) ? regions : countries)[a.target] = 1;
         any = true;
     }
-    for (const bool begun : { false, true }) {
-        if (begun && (any || naming == Naming::Whole))
-            break;
-        for (std::size_t c = 0; c < m.countries; ++c) {
-            const CountryRecord country = m.country(c);
-            countries[c] |= begun ? WordStartsWith(m.countryNames[c], q)
-                                  : EqualsFolded(m.text(kStrings, country.code), q)
-                            || q == m.text(kStrings, country.alias);
-            any = any || countries[c];
-        }
-        for (std::size_t r = 0; r < m.regions; ++r) {
-            const RegionRecord region = m.region(r);
-            regions[r] |= begun
-                    ? WordStartsWith(m.regionNames[r], q)
-                    : q == m.text(kStrings, region.code) || q == m.text(kStrings, region.iso);
-            any = any || regions[r];
-        }
+    if (!any && naming == Naming::Begun) {
+        for (std::size_t c = 0; c < m.countries; ++c)
+            any |= (countries[c] = WordStartsWith(m.countryNames[c], q));
+        for (std::size_t r = 0; r < m.regions; ++r)
+            any |= (regions[r] = WordStartsWith(m.regionNames[r], q));
     }
     for (std::size_t r = 0; r < m.regions; ++r)
-        regions[r] |= countries[m.region(r).country];
+        regions[r] |= countries[m.regionCountry[r]];
     return any ? regions : std::vector<std::uint8_t>();
 }
 
@@ -689,12 +696,15 @@ void Lookup::Read(std::string_view text)
 // are whole) in the reading's regions: each place with its best key. A
 // split reading takes whole forms only (the keys equal to it come first in
 // their byte order): "portland or" is Portland in Oregon, not Portlandville.
-void Lookup::Scan(const std::string &variant, std::uint16_t reading, bool wholeWords)
+void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWords)
 {
     const std::vector<std::uint8_t> &regions = readings[reading].regions;
     const bool split = readings[reading].split;
+    std::vector<std::uint32_t> &slot = m.slot;
     const auto [first, last] = m.range(variant);
-    for (std::size_t i = first; i < last && visited < kMostKeys; ++i, ++visited) {
+    const std::size_t end = std::min(last, first + (kMostKeys - std::min(visited, kMostKeys)));
+    visited += end - std::min(first, end);
+    for (std::size_t i = first; i < end; ++i) {
         const KeyRecord k = m.key(i);
         const std::string_view keyText = m.keyText(k);
         if (keyText.size() < variant.size()
@@ -706,13 +716,17 @@ void Lookup::Scan(const std::string &variant, std::uint16_t reading, bool wholeW
             break;
         if (split && !whole)
             continue;
-        const Candidate found { PlaceOf(k), std::uint32_t(i),
+        const bool ends = keyText.size() > variant.size() && keyText[variant.size()] == ' ';
+        const Candidate found { PlaceOf(k),
+                                std::uint32_t(i),
+                                0,
                                 TierOf(whole, split, k.flags & kPrimary),
-                                whole                              ? MatchKind::Exact
-                                        : (k.flags & kAtFormStart) ? MatchKind::Prefix
-                                                                   : MatchKind::Word,
-                                reading };
-        std::uint32_t &at = m.slot[found.place];
+                                std::uint8_t(whole                              ? MatchKind::Exact
+                                                     : (k.flags & kAtFormStart) ? MatchKind::Prefix
+                                                                                : MatchKind::Word),
+                                reading,
+                                std::uint8_t(k.flags | (ends ? kWordEnds : 0)) };
+        std::uint32_t &at = slot[found.place];
         if (at == UINT32_MAX) {
             at = std::uint32_t(candidates.size());
             candidates.push_back(found);
@@ -728,7 +742,7 @@ void Lookup::ScanEveryReading()
 {
     for (std::size_t r = 0; r < readings.size(); ++r)
         for (const std::string &variant : readings[r].variants)
-            Scan(variant, std::uint16_t(r), false);
+            Scan(variant, std::uint8_t(r), false);
     if (!candidates.empty() || readings.empty())
         return;
     for (const std::string &edited : OneEditAway(readings.front().name))
@@ -747,37 +761,37 @@ void Lookup::Promote()
         return;
     std::vector<Candidate *> local, commas;
     for (Candidate &c : candidates) {
-        const KeyRecord k = m.key(c.key);
-        if ((c.tier & 1) && (k.flags & kPlaceTranslated))
+        if ((c.tier & 1) && (c.flags & kPlaceTranslated))
             local.push_back(&c);
-        else if (c.kind == MatchKind::Prefix && (k.flags & kPrimary))
+        else if (MatchKind(c.kind) == MatchKind::Prefix && (c.flags & kPrimary)
+                 && (c.flags & kWordEnds) && readings[c.reading].name.size() >= kShortestCommaName)
             commas.push_back(&c);
     }
-    const auto byPlace = [](const Candidate *a, const Candidate *b) { return a->place < b->place; };
-    for (std::vector<Candidate *> *some : { &local, &commas })
-        if (some->size() > kMostPromotions) {
-            std::nth_element(some->begin(), some->begin() + kMostPromotions, some->end(), byPlace);
-            some->resize(kMostPromotions);
-        }
-    const auto promote = [&](Candidate &c, std::string_view shown) {
-        const bool split = readings[c.reading].split;
-        for (const std::string &variant : readings[c.reading].variants) {
-            if (shown == variant) {
-                c.tier = TierOf(true, split, true);
-                c.kind = MatchKind::Exact;
-            } else if ((c.tier & 1) && WordStartsWith(shown, variant)) {
-                c.tier = TierOf(c.kind == MatchKind::Exact, split, true);
-            }
-        }
-    };
+    KeepMostPopulous(local, kMostLocalNames);
+    KeepMostPopulous(commas, kMostCommaNames);
     for (Candidate *c : local)
         if (const char *translated = Translated(std::to_string(m.place(c->place).geonameId)))
             for (const Umlauts umlauts : { Umlauts::Plain, Umlauts::German })
-                promote(*c, FoldName(translated, umlauts).text);
+                PromoteTo(*c, FoldName(translated, umlauts).text);
     for (Candidate *c : commas) {
         const std::string_view shown = m.text(kStrings, m.place(c->place).name);
         if (const std::size_t comma = shown.find(','); comma != std::string_view::npos)
-            promote(*c, Fold(shown.substr(0, comma)));
+            PromoteTo(*c, Fold(shown.substr(0, comma)));
+    }
+}
+
+// The candidate as met by its shown name `shown`, folded: the whole form
+// where it is one of the reading's variants, else a shown name's part.
+void Lookup::PromoteTo(Candidate &c, std::string_view shown) const
+{
+    const bool split = readings[c.reading].split;
+    for (const std::string &variant : readings[c.reading].variants) {
+        if (shown == variant) {
+            c.tier = TierOf(true, split, true);
+            c.kind = std::uint8_t(MatchKind::Exact);
+        } else if ((c.tier & 1) && WordStartsWith(shown, variant)) {
+            c.tier = TierOf(MatchKind(c.kind) == MatchKind::Exact, split, true);
+        }
     }
 }
 
@@ -832,7 +846,7 @@ Match Lookup::MatchOf(const Candidate &c) const
     while (start > 0 && folded[start - 1] != '\0' && k.text - start < 256)
         --start;
     const std::string_view form(folded + start, k.text - start + m.keyText(k).size());
-    return { std::move(place), c.kind, c.tier & 1 ? NameForm::Other : NameForm::Shown,
+    return { std::move(place), MatchKind(c.kind), c.tier & 1 ? NameForm::Other : NameForm::Shown,
              std::string(form) };
 }
 
