@@ -115,7 +115,7 @@ struct Catalogue::Mapped
     // the places it found.
     mutable std::mutex searching;
     mutable std::vector<std::uint32_t> slot;
-    // Each region's country, by index; filled by the first search.
+    // Each region's country, by index; filled by the first qualifier read.
     mutable std::vector<std::uint16_t> regionCountry;
 
     ~Mapped()
@@ -573,11 +573,6 @@ public:
     {
         if (m.slot.size() != m.places)
             m.slot.assign(m.places, UINT32_MAX);
-        if (m.regionCountry.size() != m.regions) {
-            m.regionCountry.resize(m.regions);
-            for (std::size_t r = 0; r < m.regions; ++r)
-                m.regionCountry[r] = m.region(r).country;
-        }
     }
     ~Lookup()
     {
@@ -647,6 +642,11 @@ std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming namin
         for (std::size_t r = 0; r < m.regions; ++r)
             any |= (regions[r] = WordStartsWith(m.regionNames[r], q));
     }
+    if (m.regionCountry.size() != m.regions) {
+        m.regionCountry.resize(m.regions);
+        for (std::size_t r = 0; r < m.regions; ++r)
+            m.regionCountry[r] = m.region(r).country;
+    }
     for (std::size_t r = 0; r < m.regions; ++r)
         regions[r] |= countries[m.regionCountry[r]];
     return any ? regions : std::vector<std::uint8_t>();
@@ -704,6 +704,9 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
     const auto [first, last] = m.range(variant);
     const std::size_t end = std::min(last, first + (kMostKeys - std::min(visited, kMostKeys)));
     visited += end - std::min(first, end);
+    // At most a candidate a key: one allocation, no copies as it grows (a
+    // letter meets some 47,000 places).
+    candidates.reserve(candidates.size() + (end - std::min(first, end)));
     for (std::size_t i = first; i < end; ++i) {
         const KeyRecord k = m.key(i);
         const std::string_view keyText = m.keyText(k);
