@@ -425,19 +425,36 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
 // or no places, never a read outside the file.
 TEST_F(DamagedIndex, ReadsOnlyWithinTheFile)
 {
-    std::string bytes = built;
-    // The sections from the places to the end of the keys, overwritten.
-    std::uint64_t keysOffset = 0, keysSize = 0;
-    std::memcpy(&keysOffset, bytes.data() + 24 + 16 * 4, 8);
-    std::memcpy(&keysSize, bytes.data() + 24 + 16 * 4 + 8, 8);
-    ASSERT_LE(keysOffset + keysSize, bytes.size());
-    for (std::uint64_t at = sizeof(Places::Index::Header); at < keysOffset + keysSize; at += 7)
-        bytes[at] = char(0xA5 ^ (at * 131));
-    const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(write("garbage.idx", bytes));
-    if (catalogue->error())
-        return; // found at the open: as good
-    for (const char *typed : { "a", "london", "cambridge, uk", "londno", "zz" })
-        EXPECT_LE(catalogue->Search(typed, 20).matches.size(), 20u) << typed;
+    const auto section = [&](std::uint32_t which) {
+        std::uint64_t offset = 0, size = 0;
+        std::memcpy(&offset, built.data() + 24 + 16 * which, 8);
+        std::memcpy(&size, built.data() + 24 + 16 * which + 8, 8);
+        return std::pair(offset, size);
+    };
+    const auto [keysOffset, keysSize] = section(Places::Index::kKeys);
+    const auto [aliasesOffset, aliasesSize] = section(Places::Index::kAliases);
+    ASSERT_LE(keysOffset + keysSize, built.size());
+    ASSERT_LE(aliasesOffset + aliasesSize, built.size());
+    std::uint64_t aliases = 0;
+    std::memcpy(&aliases, built.data() + aliasesOffset, 8);
+    // The sections from the places to the end of the keys; the alias
+    // records (their count kept).
+    const std::pair<std::uint64_t, std::uint64_t> overwritten[] = {
+        { sizeof(Places::Index::Header), keysOffset + keysSize },
+        { aliasesOffset + 8, aliasesOffset + 8 + aliases * sizeof(Places::Index::AliasRecord) },
+    };
+    for (const auto &[from, to] : overwritten) {
+        std::string bytes = built;
+        for (std::uint64_t at = from; at < to; at += 7)
+            bytes[at] = char(0xA5 ^ (at * 131));
+        const std::shared_ptr<const Catalogue> catalogue
+                = Catalogue::Open(write("garbage.idx", bytes));
+        if (catalogue->error())
+            continue; // found at the open: as good
+        for (const char *typed : { "a", "london", "cambridge, uk", "londno", "zz", "portland or",
+                                   "new york, ny, usa", "paris, f" })
+            EXPECT_LE(catalogue->Search(typed, 20).matches.size(), 20u) << typed << " " << from;
+    }
 }
 
 TEST(PlaceText, BeginsWithLetter)
