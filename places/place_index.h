@@ -100,7 +100,8 @@ struct AliasTable
 
 enum AliasFlags : std::uint8_t {
     kAliasOfRegion = 1, // `target` is an index in kRegions, else in kCountries
-    kAliasAtStart = 2 // the record's word is its name's first
+    kAliasAtStart = 2, // the record's word is its name's first
+    kAliasCode = 4 // a code, not a name: "gb", "usa", "uk", "me", "nsw"
 };
 
 // One word start of one folded name: its text runs from `text` (an offset

@@ -362,12 +362,13 @@ AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
              const std::string &strings, const char *iso3166Json, const std::string &localeDir)
 {
     std::set<std::pair<std::string, std::pair<std::uint8_t, std::uint16_t>>> names;
-    const auto add = [&](std::string_view name, bool region, std::uint16_t target) {
-        std::string folded = Fold(name);
-        if (!folded.empty() && folded.size() <= 255)
-            names.insert(
-                    { std::move(folded), { std::uint8_t(region ? kAliasOfRegion : 0), target } });
-    };
+    const auto add
+            = [&](std::string_view name, bool region, std::uint16_t target, bool code = false) {
+                  std::string folded = Fold(name);
+                  const std::uint8_t kind = (region ? kAliasOfRegion : 0) | (code ? kAliasCode : 0);
+                  if (!folded.empty() && folded.size() <= 255)
+                      names.insert({ std::move(folded), { kind, target } });
+              };
     const auto addById = [&](const std::string &id, const std::string &name) {
         const std::size_t point = id.find('.');
         if (point == std::string::npos) {
@@ -386,7 +387,7 @@ AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
         const auto c = countryIndex.find(fields["alpha_2"]);
         if (c == countryIndex.end())
             continue;
-        add(fields["alpha_3"], false, c->second);
+        add(fields["alpha_3"], false, c->second, true);
         for (const char *field : { "name", "official_name", "common_name" })
             if (!fields[field].empty())
                 isoNames.emplace_back(c->second, fields[field]);
@@ -404,10 +405,10 @@ AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
     const auto stored = [&](std::uint32_t at) { return std::string_view(strings.data() + at); };
     for (std::size_t c = 0; c < countries.size(); ++c)
         for (const std::uint32_t code : { countries[c].code, countries[c].alias })
-            add(stored(code), false, std::uint16_t(c));
+            add(stored(code), false, std::uint16_t(c), true);
     for (std::size_t r = 0; r < regions.size(); ++r)
         for (const std::uint32_t code : { regions[r].code, regions[r].iso })
-            add(stored(code), true, std::uint16_t(r));
+            add(stored(code), true, std::uint16_t(r), true);
 
     std::string texts;
     std::vector<AliasRecord> records;

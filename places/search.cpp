@@ -513,6 +513,9 @@ struct Reading
     std::string name;
     std::vector<std::uint8_t> regions; // 1 where allowed, by index; empty: all
     bool split = false; // the qualifier was the name's last words
+    // Whole forms only: a split reading, or one of the text's former
+    // qualifiers in its name.
+    bool wholeOnly = false;
     std::vector<std::string> variants = {}; // NameVariants(name)
 };
 
@@ -605,6 +608,9 @@ private:
     std::size_t visited = 0; // keys, over every reading
     bool approximate = false;
 
+    bool MarkAliases(std::string_view q, Naming naming, bool codes,
+                     std::vector<std::uint8_t> &countries,
+                     std::vector<std::uint8_t> &regions) const;
     std::vector<std::uint8_t> Named(std::string_view qualifier, Naming naming) const;
     void Read(std::string_view text);
     void Scan(const std::string &variant, std::uint8_t reading, bool wholeWords);
@@ -615,27 +621,38 @@ private:
     Match MatchOf(const Candidate &c) const;
 };
 
-// 1 for each region that the folded qualifier names, or whose country it
-// names; empty where it names none. A code or whole words of a name (the
-// alias table has both) count first: only where nothing is so named does a
-// word's beginning count ("cambridge, eng" England; "sta cruz, ca"
-// California, not the Canary Islands). The region and country records are
-// not read: a page of them read is a page fault after the last search.
-std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming naming) const
+// Marks the countries and regions that one kind of alias (codes, or names)
+// names by `q`; whether there is one.
+bool Lookup::MarkAliases(std::string_view q, Naming naming, bool codes,
+                         std::vector<std::uint8_t> &countries,
+                         std::vector<std::uint8_t> &regions) const
 {
-    const std::string_view q = WithoutArticle(qualifier);
-    std::vector<std::uint8_t> countries(m.countries, 0), regions(m.regions, 0);
     bool any = false;
     const auto [first, last] = m.aliasRange(q);
     for (std::size_t i = first; i < last; ++i) {
         const AliasRecord a = m.alias(i);
         const std::string_view text = m.aliasText(a);
-        if (text.size() < q.size()
+        if (text.size() < q.size() || bool(a.flags & kAliasCode) != codes
             || (text.size() > q.size() && (naming == Naming::Whole || text[q.size()] != ' ')))
             continue;
         ((a.flags & kAliasOfRegion) ? regions : countries)[a.target] = 1;
         any = true;
     }
+    return any;
+}
+
+// 1 for each region that the folded qualifier names, or whose country it
+// names; empty where it names none. A code counts first ("ca" California
+// and Canada, not a region with a word "ca" in some language), then whole
+// words of a name in any language; only where nothing is so named does a
+// word's beginning count ("cambridge, engl" England). The region and country
+// records are not read: each page of them is a page fault after a search.
+std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming naming) const
+{
+    const std::string_view q = WithoutArticle(qualifier);
+    std::vector<std::uint8_t> countries(m.countries, 0), regions(m.regions, 0);
+    bool any = MarkAliases(q, naming, true, countries, regions)
+            || MarkAliases(q, naming, false, countries, regions);
     if (!any && naming == Naming::Begun) {
         for (std::size_t c = 0; c < m.countries; ++c)
             any |= (countries[c] = WordStartsWith(m.countryNames[c], q));
@@ -678,14 +695,15 @@ void Lookup::Read(std::string_view text)
             name += (name.empty() ? "" : " ") + parts[j - 1];
         if (none[j] || name.empty())
             continue;
-        readings.push_back({ name, allowed[j] });
+        readings.push_back({ name, allowed[j], false, j > 1 });
         const std::vector<std::string_view> words = Words(name);
         for (std::size_t k = 1; k <= kMostTailWords && k < words.size(); ++k) {
             const std::size_t tail = std::size_t(words[words.size() - k].data() - name.data());
             std::vector<std::uint8_t> named
                     = Named(std::string_view(name).substr(tail), Naming::Whole);
             if (!named.empty())
-                readings.push_back({ name.substr(0, tail - 1), Both(allowed[j], named), true });
+                readings.push_back(
+                        { name.substr(0, tail - 1), Both(allowed[j], named), true, true });
         }
     }
     for (Reading &reading : readings)
@@ -694,12 +712,14 @@ void Lookup::Read(std::string_view text)
 
 // Every key that begins with the variant (with `wholeWords`, whose words
 // are whole) in the reading's regions: each place with its best key. A
-// split reading takes whole forms only (the keys equal to it come first in
-// their byte order): "portland or" is Portland in Oregon, not Portlandville.
+// split reading, or one with commas in its name, takes whole forms only (the
+// keys equal to it come first in their byte order): "portland or" is
+// Portland in Oregon, not Portlandville; "sta cruz, ca" is not Santa Cruz
+// Cabrália.
 void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWords)
 {
     const std::vector<std::uint8_t> &regions = readings[reading].regions;
-    const bool split = readings[reading].split;
+    const bool split = readings[reading].split, wholeOnly = readings[reading].wholeOnly;
     std::vector<std::uint32_t> &slot = m.slot;
     const auto [first, last] = m.range(variant);
     const std::size_t end = std::min(last, first + (kMostKeys - std::min(visited, kMostKeys)));
@@ -715,9 +735,9 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
             || (!regions.empty() && !regions[k.region]))
             continue;
         const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
-        if (split && keyText.size() > variant.size())
+        if (wholeOnly && keyText.size() > variant.size())
             break;
-        if (split && !whole)
+        if (wholeOnly && !whole)
             continue;
         const bool ends = keyText.size() > variant.size() && keyText[variant.size()] == ' ';
         const Candidate found { PlaceOf(k),
