@@ -370,8 +370,14 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
 
 namespace {
 
-std::vector<std::string> SplitAtCommas(std::string_view text)
+// The text's parts between commas, folded: "," and the commas of Arabic
+// (U+060C), Chinese and Japanese (U+3001) and full-width forms (U+FF0C).
+std::vector<std::string> SplitAtCommas(std::string_view typed)
 {
+    std::string text(typed);
+    for (const std::string_view comma : { "\u060C", "\u3001", "\uFF0C" })
+        for (std::size_t at = text.find(comma); at != std::string::npos; at = text.find(comma, at))
+            text.replace(at, comma.size(), ",");
     std::vector<std::string> parts;
     for (std::size_t start = 0; parts.size() <= kMostQualifiers;) {
         const std::size_t comma = text.find(',', start);
