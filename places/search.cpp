@@ -370,14 +370,21 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
 
 namespace {
 
-// The text's parts between commas, folded: "," and the commas of Arabic
-// (U+060C), Chinese and Japanese (U+3001) and full-width forms (U+FF0C).
+// Commas beside ",": Arabic (U+060C), Chinese and Japanese (U+3001), and the
+// full-width form (U+FF0C), in UTF-8.
+constexpr std::string_view kOtherCommas[] = { "\u060C", "\u3001", "\uFF0C" };
+
+// The text's parts between commas of any of these kinds, folded.
 std::vector<std::string> SplitAtCommas(std::string_view typed)
 {
-    std::string text(typed);
-    for (const std::string_view comma : { "\u060C", "\u3001", "\uFF0C" })
-        for (std::size_t at = text.find(comma); at != std::string::npos; at = text.find(comma, at))
-            text.replace(at, comma.size(), ",");
+    std::string text;
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto comma
+                = std::find_if(std::begin(kOtherCommas), std::end(kOtherCommas),
+                               [&](std::string_view c) { return typed.substr(at).starts_with(c); });
+        text += comma == std::end(kOtherCommas) ? typed[at] : ',';
+        at += comma == std::end(kOtherCommas) ? 1 : comma->size();
+    }
     std::vector<std::string> parts;
     for (std::size_t start = 0; parts.size() <= kMostQualifiers;) {
         const std::size_t comma = text.find(',', start);
