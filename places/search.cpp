@@ -40,7 +40,7 @@ constexpr std::size_t kShortestApproximateWord = 5; // letters
 constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
 constexpr std::size_t kMostLocalNames = 256; // desktop-language names folded
 constexpr std::size_t kMostCommaNames = 32; // shown names read for their commas
-constexpr std::size_t kShortestCommaName = 3; // bytes of a name typed to read them for
+constexpr std::size_t kShortestCommaName = 3; // bytes of a variant to look for them
 // How much more a shown or English name counts than another form's: 2^6 =
 // 64 times the population, in the index's steps of log2. Enough to keep the
 // desktop's and the English names ahead of namesakes of like size ("new
@@ -546,8 +546,8 @@ struct Candidate
     std::uint8_t reading; // its index in the readings
     std::uint8_t flags; // the key's KeyFlags, and kWordEnds
 };
-// Beside KeyFlags: the text ends where a word of the form ends ("mianzhu"
-// in "mianzhu deyang sichuan").
+// Beside KeyFlags: a shown name's first words are the text, of
+// kShortestCommaName bytes or more ("mianzhu" of "mianzhu deyang sichuan").
 constexpr std::uint8_t kWordEnds = 0x80;
 static_assert(sizeof(Candidate) == 16);
 
@@ -752,7 +752,11 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
             break;
         if (wholeOnly && !whole)
             continue;
-        const bool ends = keyText.size() > variant.size() && keyText[variant.size()] == ' ';
+        // Read only where Promote may need it: the folded bytes of every key
+        // of a letter would be most of the scan's time.
+        const bool ends = variant.size() >= kShortestCommaName && !whole && (k.flags & kAtFormStart)
+                && (k.flags & kPrimary) && keyText.size() > variant.size()
+                && keyText[variant.size()] == ' ';
         const Candidate found { PlaceOf(k),
                                 std::uint32_t(i),
                                 0,
@@ -799,8 +803,7 @@ void Lookup::Promote()
     for (Candidate &c : candidates) {
         if ((c.tier & 1) && (c.flags & kPlaceTranslated))
             local.push_back(&c);
-        else if (MatchKind(c.kind) == MatchKind::Prefix && (c.flags & kPrimary)
-                 && (c.flags & kWordEnds) && readings[c.reading].name.size() >= kShortestCommaName)
+        else if (MatchKind(c.kind) == MatchKind::Prefix && (c.flags & kWordEnds))
             commas.push_back(&c);
     }
     KeepMostPopulous(local, kMostLocalNames);
