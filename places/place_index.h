@@ -9,7 +9,7 @@
 namespace Places::Index {
 
 inline constexpr char kMagic[8] = { 'S', 'S', 'P', 'L', 'A', 'C', 'E', 'S' };
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 
 enum Section : std::uint32_t {
     kPlaces, // PlaceRecord[], most populous first
@@ -19,6 +19,7 @@ enum Section : std::uint32_t {
     kKeys, // KeyRecord[], in the byte order of their folded text
     kFolded, // the folded name forms, each ended by a NUL
     kStrings, // names, codes and zone ids as shown, each ended by a NUL
+    kAliases, // AliasTable: countries' and regions' names in every language
     kSectionCount
 };
 
@@ -89,6 +90,30 @@ struct KeyRecord
     std::uint8_t flags; // KeyFlags
 };
 
+// The names people give a country or region after a comma, folded, in every
+// language the catalogues have: an AliasTable, then `count` AliasRecords in
+// the byte order of their text, then their texts, each ended by a NUL.
+struct AliasTable
+{
+    std::uint64_t count;
+};
+
+enum AliasFlags : std::uint8_t {
+    kAliasOfRegion = 1, // `target` is an index in kRegions, else in kCountries
+    kAliasAtStart = 2, // the record's word is its name's first
+    kAliasCode = 4 // a code, not a name: "gb", "usa", "uk", "me", "nsw"
+};
+
+// One word start of one folded name: its text runs from `text` (an offset
+// in the table's texts) to the name's NUL.
+struct AliasRecord
+{
+    std::uint32_t text;
+    std::uint16_t target;
+    std::uint8_t flags; // AliasFlags
+    std::uint8_t reserved;
+};
+
 inline constexpr double kPopulationSteps = 8;
 inline constexpr std::uint32_t kPlaceBits = 24;
 
@@ -97,5 +122,7 @@ static_assert(sizeof(PlaceRecord) == 28);
 static_assert(sizeof(RegionRecord) == 20);
 static_assert(sizeof(CountryRecord) == 16);
 static_assert(sizeof(KeyRecord) == 12);
+static_assert(sizeof(AliasTable) == 8);
+static_assert(sizeof(AliasRecord) == 8);
 
 } // namespace Places::Index

@@ -1,12 +1,16 @@
 // Writes the place index (place_index.h) from GeoNames' cities500 table, the
-// English "geonames" gettext catalogue and iso-codes' ISO 3166-2 table:
-//   place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT
+// English "geonames" gettext catalogue, iso-codes' ISO 3166-2 and 3166-1
+// tables and the catalogues of every language under a locale folder:
+//   place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON
+//                       ISO_3166-1.JSON LOCALE_DIR OUTPUT
 // cities500 has GeoNames' 19 tab-separated columns a line; the catalogue's
 // ids are GeoNames ids for places, "CC.ADMIN1" for regions and "CC" for
 // countries. A region gets the ISO code ("AU-NSW") of the one subdivision of
 // its country whose English name is its own, or ends or begins its own
 // after a word ("State of Maine", "Maine"); GeoNames' own codes are often
-// numbers ("AU.02"). Exits 1 with a line on stderr on any input it cannot read.
+// numbers ("AU.02"). Countries and regions also get every name that
+// LOCALE_DIR/*/LC_MESSAGES/geonames.mo and iso_3166-1.mo give them (the
+// aliases). Exits 1 with a line on stderr on any input it cannot read.
 #include "fold.h"
 #include "place_index.h"
 
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -49,7 +54,8 @@ std::string ReadFile(const char *path)
 
 // A GNU .mo file: magic, revision, count, offsets of the original and the
 // translated string tables, each count pairs of (length, offset).
-std::unordered_map<std::string, std::string> ReadMo(const char *path)
+std::unordered_map<std::string, std::string> ReadMo(const char *path,
+                                                    bool (*wanted)(std::string_view id) = nullptr)
 {
     const std::string mo = ReadFile(path);
     const auto word = [&](std::size_t at) {
@@ -71,8 +77,11 @@ std::unordered_map<std::string, std::string> ReadMo(const char *path)
         return std::string(mo.data() + offset, length);
     };
     std::unordered_map<std::string, std::string> out;
-    for (std::uint32_t i = 0; i < count; ++i)
-        out.emplace(text(originals, i), text(translations, i));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::string id = text(originals, i);
+        if (!wanted || wanted(id))
+            out.emplace(std::move(id), text(translations, i));
+    }
     return out;
 }
 
@@ -98,7 +107,7 @@ std::string JsonString(const std::string &json, std::size_t &at)
         if (at + 4 > json.size()
             || std::from_chars(json.data() + at, json.data() + at + 4, code, 16).ptr
                     != json.data() + at + 4)
-            Fail("a bad \\u escape in the ISO 3166-2 table");
+            Fail("a bad \\u escape in an iso-codes table");
         at += 4;
         // The table's names are in the Basic Multilingual Plane.
         if (code < 0x80) {
@@ -116,16 +125,12 @@ std::string JsonString(const std::string &json, std::size_t &at)
     return out;
 }
 
-// iso-codes' iso_3166-2.json: {"3166-2": [{"code": "AU-NSW", "name": "New
-// South Wales", "type": "State"}, ...]}, as (country, folded name, code).
-struct Subdivision
-{
-    std::string country, name, code;
-};
-std::vector<Subdivision> ReadSubdivisions(const char *path)
+// The flat objects of an iso-codes table, {"3166-2": [{"code": "AU-NSW",
+// "name": "New South Wales", "type": "State"}, ...]}, each as its fields.
+std::vector<std::map<std::string, std::string>> ReadJsonObjects(const char *path)
 {
     const std::string json = ReadFile(path);
-    std::vector<Subdivision> out;
+    std::vector<std::map<std::string, std::string>> out;
     for (std::size_t open = json.find('{', 1); open != std::string::npos;
          open = json.find('{', open + 1)) {
         const std::size_t close = json.find('}', open);
@@ -141,14 +146,28 @@ std::vector<Subdivision> ReadSubdivisions(const char *path)
             ++at;
             fields[key] = JsonString(json, at);
         }
+        out.push_back(std::move(fields));
+        open = close;
+    }
+    if (out.empty())
+        Fail(std::string(path) + ": no entries");
+    return out;
+}
+
+// iso-codes' iso_3166-2.json as (country, folded name, code).
+struct Subdivision
+{
+    std::string country, name, code;
+};
+std::vector<Subdivision> ReadSubdivisions(const char *path)
+{
+    std::vector<Subdivision> out;
+    for (std::map<std::string, std::string> &fields : ReadJsonObjects(path)) {
         const std::string &code = fields["code"];
         if (code.size() < 4 || code[2] != '-' || fields["name"].empty())
             Fail(std::string(path) + ": a subdivision without its code or name");
         out.push_back({ code.substr(0, 2), Fold(fields["name"]), code.substr(3) });
-        open = close;
     }
-    if (out.empty())
-        Fail(std::string(path) + ": no subdivisions");
     return out;
 }
 
@@ -286,12 +305,141 @@ template<class T> void Append(std::string &file, const std::vector<T> &records)
     file.append(reinterpret_cast<const char *>(records.data()), records.size() * sizeof(T));
 }
 
+// Names people give countries that neither catalogue has: "USA" is ISO's
+// alpha-3 code (from iso_3166-1.json), these are common use in the press and
+// on letters of the languages named.
+constexpr std::pair<const char *, const char *> kCountryNicknames[] = {
+    { "US", "America" }, // English
+    { "US", "U. S." }, // English
+    { "US", "EE. UU." }, // Spanish, "Estados Unidos"
+    { "US", "EE.UU." }, // Spanish, written without the blank
+    { "GB", "Great Britain" }, // English
+    { "GB", "Britain" }, // English
+    { "AE", "UAE" }, // English
+    { "AE", "EAU" }, // French and Spanish
+    { "AE", "VAE" }, // German
+    { "NL", "Holland" }, // English and most languages of Europe
+    { "RU", "РФ" }, // Russian, "Российская Федерация"
+    { "MM", "Burma" }, // English
+    { "CD", "DRC" }, // English
+    { "SA", "KSA" }, // English
+};
+
+bool IsCountryOrRegionId(std::string_view id)
+{
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return id.size() >= 2 && upper(id[0]) && upper(id[1]) && (id.size() == 2 || id[2] == '.');
+}
+
+// The catalogues of one domain in every language under `localeDir`, in the
+// order of their paths, so that the index does not depend on a folder's.
+std::vector<std::filesystem::path> CataloguesOf(const std::string &localeDir, const char *domain)
+{
+    std::vector<std::filesystem::path> out;
+    std::error_code error;
+    for (const auto &language : std::filesystem::directory_iterator(localeDir, error)) {
+        const std::filesystem::path mo
+                = language.path() / "LC_MESSAGES" / (std::string(domain) + ".mo");
+        if (std::filesystem::is_regular_file(mo))
+            out.push_back(mo);
+    }
+    if (error)
+        Fail("cannot read " + localeDir + ": " + error.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The kAliases section: the codes of every country and region as the
+// index's records have them ("gb", "uk"; "me", "nsw"), every name of every
+// country and region in every language of geonames.mo, the names
+// iso_3166-1.json gives a country (name, official and common name, alpha-3
+// code) with their translations in iso_3166-1.mo, and kCountryNicknames;
+// folded, one record per word start, in the byte order of their text.
+std::string
+AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
+             const std::map<std::pair<std::string, std::string>, std::uint16_t> &regionIndex,
+             const std::vector<CountryRecord> &countries, const std::vector<RegionRecord> &regions,
+             const std::string &strings, const char *iso3166Json, const std::string &localeDir)
+{
+    std::set<std::pair<std::string, std::pair<std::uint8_t, std::uint16_t>>> names;
+    const auto add
+            = [&](std::string_view name, bool region, std::uint16_t target, bool code = false) {
+                  std::string folded = Fold(name);
+                  const std::uint8_t kind = (region ? kAliasOfRegion : 0) | (code ? kAliasCode : 0);
+                  if (!folded.empty() && folded.size() <= 255)
+                      names.insert({ std::move(folded), { kind, target } });
+              };
+    const auto addById = [&](const std::string &id, const std::string &name) {
+        const std::size_t point = id.find('.');
+        if (point == std::string::npos) {
+            if (const auto c = countryIndex.find(id); c != countryIndex.end())
+                add(name, false, c->second);
+        } else if (const auto r = regionIndex.find({ id.substr(0, point), id.substr(point + 1) });
+                   r != regionIndex.end()) {
+            add(name, true, r->second);
+        }
+    };
+    for (const std::filesystem::path &mo : CataloguesOf(localeDir, "geonames"))
+        for (const auto &[id, name] : ReadMo(mo.c_str(), IsCountryOrRegionId))
+            addById(id, name);
+    std::vector<std::pair<std::uint16_t, std::string>> isoNames; // country, English msgid
+    for (std::map<std::string, std::string> &fields : ReadJsonObjects(iso3166Json)) {
+        const auto c = countryIndex.find(fields["alpha_2"]);
+        if (c == countryIndex.end())
+            continue;
+        add(fields["alpha_3"], false, c->second, true);
+        for (const char *field : { "name", "official_name", "common_name" })
+            if (!fields[field].empty())
+                isoNames.emplace_back(c->second, fields[field]);
+    }
+    for (const auto &[country, name] : isoNames)
+        add(name, false, country);
+    for (const std::filesystem::path &mo : CataloguesOf(localeDir, "iso_3166-1")) {
+        const std::unordered_map<std::string, std::string> translated = ReadMo(mo.c_str());
+        for (const auto &[country, name] : isoNames)
+            if (const auto found = translated.find(name); found != translated.end())
+                add(found->second, false, country);
+    }
+    for (const auto &[code, name] : kCountryNicknames)
+        addById(code, name);
+    const auto stored = [&](std::uint32_t at) { return std::string_view(strings.data() + at); };
+    for (std::size_t c = 0; c < countries.size(); ++c)
+        for (const std::uint32_t code : { countries[c].code, countries[c].alias })
+            add(stored(code), false, std::uint16_t(c), true);
+    for (std::size_t r = 0; r < regions.size(); ++r)
+        for (const std::uint32_t code : { regions[r].code, regions[r].iso })
+            add(stored(code), true, std::uint16_t(r), true);
+
+    std::string texts;
+    std::vector<AliasRecord> records;
+    for (const auto &[text, target] : names) {
+        const std::uint32_t at = std::uint32_t(texts.size());
+        texts += text;
+        texts += '\0';
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (i == 0 || text[i - 1] == ' ')
+                records.push_back({ at + std::uint32_t(i), target.second,
+                                    std::uint8_t(target.first | (i == 0 ? kAliasAtStart : 0)), 0 });
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [&](const AliasRecord &a, const AliasRecord &b) {
+                         return std::string_view(texts.data() + a.text)
+                                 < std::string_view(texts.data() + b.text);
+                     });
+    const AliasTable table { records.size() };
+    std::string section(reinterpret_cast<const char *>(&table), sizeof table);
+    Append(section, records);
+    return section + texts;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5)
-        Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT");
+    if (argc != 7)
+        Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON "
+             "ISO_3166-1.JSON LOCALE_DIR OUTPUT");
+    const char *const output = argv[6];
     const std::vector<Subdivision> subdivisions = ReadSubdivisions(argv[3]);
     std::vector<Source> cities = ReadCities(argv[1]);
     const std::unordered_map<std::string, std::string> english = ReadMo(argv[2]);
@@ -412,19 +560,23 @@ int main(int argc, char *argv[])
     section(kKeys, [&] { Append(file, keys); });
     section(kFolded, [&] { file += folded.bytes; });
     section(kStrings, [&] { file += strings.bytes; });
+    section(kAliases, [&] {
+        file += AliasSection(countryIndex, regionIndex, countries, regions, strings.bytes, argv[4],
+                             argv[5]);
+    });
     header.fileSize = file.size();
     std::memcpy(file.data(), &header, sizeof header);
 
-    const std::string temporary = std::string(argv[4]) + ".part";
+    const std::string temporary = std::string(output) + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(file.data(), std::streamsize(file.size()));
         if (!out.flush())
             Fail("cannot write " + temporary);
     }
-    if (std::rename(temporary.c_str(), argv[4]) != 0)
-        Fail(std::string("cannot write ") + argv[4]);
-    std::cout << argv[4] << ": " << places.size() << " places, " << keys.size() << " keys, "
+    if (std::rename(temporary.c_str(), output) != 0)
+        Fail(std::string("cannot write ") + output);
+    std::cout << output << ": " << places.size() << " places, " << keys.size() << " keys, "
               << file.size() << " bytes\n";
     return 0;
 }

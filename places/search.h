@@ -110,15 +110,24 @@ public:
     // Places with a name form (GeoNames' name, English, every alternate name
     // in any script) one of whose words begins with the text before the first
     // comma, words in order: "york" York and New York, "xian" Xi'an, "st
-    // johns" St. John's, "muenchen" München. "st"/"ste" also mean
-    // "saint"/"sainte". Each of the next three parts after a comma must name
-    // the place's region or country (a word start of its name in English or
-    // the desktop's language at the open, or its code: "me", "dc", "uk");
-    // further parts are ignored, and so is text beyond 256 bytes. Best first:
-    // the whole form before a part of it; then population, a shown or English
-    // name counting about 1000 times another form's ("bombay" Mumbai before
-    // a village named Bombay). Where nothing matches, the words of 5 letters
-    // or more one edit away (approximate). Work is bounded whatever the text.
+    // johns" St. John's, "muenchen" München. Where a name begins, "st", "ste",
+    // "ft", "mt", "mte", "pt", "pto", "sta" and "s" also mean "saint",
+    // "sainte", "fort", "mount", "monte", "point" or "port", "puerto", "santa"
+    // and "san"; a few city short names ("kl") mean the city. Each of the
+    // next three parts after a comma must name the place's region or country:
+    // its code ("me", "dc", "usa", "uk"); where no code is the part, whole
+    // words of any of its names in any language of the catalogues ("united
+    // states", "ee uu", "holland"), an article before them left out ("the
+    // netherlands"); only where none is so named, a word start of its name in
+    // English or the desktop's language at the open ("cambridge, engl"). Further parts are ignored,
+    // and so is text beyond 256 bytes. The text is also read as one name, commas and all ("Mianzhu,
+    // Deyang, Sichuan"), and each name with its last one to three words as one more qualifier, a
+    // code or a whole name ("portland or", "hamilton new zealand"). Best first: the whole form
+    // before a part of it, the text's own reading before one with its last words as a qualifier;
+    // then population, a shown or English name counting 64 times another form's ("bombay" Mumbai
+    // before a village named Bombay, "roma" Rome before a town named Roma). Where nothing matches,
+    // the words of 5 letters or more of the name before the first comma one edit away (approximate,
+    // and only then). Work is bounded whatever the text.
     SearchResult Search(std::string_view text, std::size_t limit) const;
     // Search's places alone.
     std::vector<Place> Find(std::string_view text, std::size_t limit) const;
@@ -129,6 +138,7 @@ public:
 private:
     Catalogue() = default;
     struct Mapped;
+    friend class Lookup; // one search's steps (search.cpp)
     std::unique_ptr<const Mapped> mapped;
     std::optional<CatalogueError> failure;
 };
