@@ -13,14 +13,23 @@ namespace {
 // By Form1Logic::AltitudeKind: %1 the text written in Alt, and for a height
 // %2 the metres.
 const char *const kLines[] = {
+    //: %1 what choosing the line writes into Alt ("-0.833")
     QT_TRANSLATE_NOOP("AltitudeList", "Sunrise and sunset %1"),
+    //: %1 what choosing the line writes into Alt ("-6")
     QT_TRANSLATE_NOOP("AltitudeList", "Civil twilight %1"),
+    //: %1 what choosing the line writes into Alt ("-12")
     QT_TRANSLATE_NOOP("AltitudeList", "Nautical twilight %1"),
+    //: %1 what choosing the line writes into Alt ("-18")
     QT_TRANSLATE_NOOP("AltitudeList", "Astronomical twilight %1"),
+    //: %1 what choosing the line writes into Alt ("6")
     QT_TRANSLATE_NOOP("AltitudeList", "Golden hour %1"),
+    //: %1 what choosing the line writes into Alt ("-4")
     QT_TRANSLATE_NOOP("AltitudeList", "Blue hour %1"),
+    //: %1 what choosing the line writes into Alt ("-6")
     QT_TRANSLATE_NOOP("AltitudeList", "Blue hour, dark end %1"),
+    //: %1 what choosing the line writes into Alt ("0")
     QT_TRANSLATE_NOOP("AltitudeList", "The Sun's centre on the horizon %1"),
+    //: %1 what choosing the line writes into Alt ("-1.8480"); %2 the height in metres ("1200")
     QT_TRANSLATE_NOOP("AltitudeList", "Sunrise and sunset seen from %2 m up %1"),
 };
 static_assert(std::size(kLines) == static_cast<int>(Form1Logic::AltitudeKind::SunriseAtHeight) + 1);
@@ -42,8 +51,10 @@ QString AltitudeListAnnouncement(std::size_t count, const Form1Logic::AltitudeCh
     if (count == 0)
         return {};
     if (count == 1)
+        //: %1 the line of the one altitude listed ("Civil twilight -6")
         return QCoreApplication::translate("AltitudeList", "1 altitude: %1")
                 .arg(AltitudeChoiceLine(first));
+    //: %n the number of altitudes listed (2 to 8); %1 the first one's line ("Civil twilight -6")
     return QCoreApplication::translate("AltitudeList", "%n altitudes; first %1", nullptr,
                                        int(count))
             .arg(AltitudeChoiceLine(first));

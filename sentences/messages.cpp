@@ -33,16 +33,19 @@ QString WhatDidNotFit(const OverflowError &error)
     case OverflowError::Step::Int16:
         return QCoreApplication::translate("Messages", "The number is outside -32768 to 32767.");
     case OverflowError::Step::YearBefore:
+        //: %1 the year of the date ("-32768")
         return QCoreApplication::translate("Messages",
                                            "January and February of year %1 count in the year "
                                            "before, which is outside -32768 to 32767.")
                 .arg(value);
     case OverflowError::Step::JulianYear:
+        //: %1 the year of the date ("28052")
         return QCoreApplication::translate("Messages",
                                            "Year %1 is too late for the Julian calendar: year + "
                                            "4716 must stay within -32768 to 32767.")
                 .arg(value);
     case OverflowError::Step::MonthAfter:
+        //: %1 the month of the date ("32767")
         return QCoreApplication::translate("Messages",
                                            "Month %1 is too large: month + 1 must stay within "
                                            "-32768 to 32767.")

@@ -45,15 +45,19 @@ QString OtherDayNote(double hours)
     const QString time = QString::fromStdString(Form1Logic::TwoDigits(clock->hour) + ":"
                                                 + Form1Logic::TwoDigits(clock->minute));
     if (clock->days == 1)
+        //: %1 a clock time on the day after the date typed ("00:45")
         return QCoreApplication::translate("ResultNotes", "%1 on the next day").arg(time);
     if (clock->days == -1)
+        //: %1 a clock time on the day before the date typed ("22:07")
         return QCoreApplication::translate("ResultNotes", "%1 on the previous day").arg(time);
     if (clock->days > 0)
-        return Counted("ResultNotes", QT_TRANSLATE_N_NOOP("ResultNotes", "%1, %n days later"),
-                       clock->days)
+        return Counted("ResultNotes",
+                       //: %1 a clock time ("03:10"); %n the days after the date typed, 2 or more
+                       QT_TRANSLATE_N_NOOP("ResultNotes", "%1, %n days later"), clock->days)
                 .arg(time);
-    return Counted("ResultNotes", QT_TRANSLATE_N_NOOP("ResultNotes", "%1, %n days earlier"),
-                   -clock->days)
+    return Counted("ResultNotes",
+                   //: %1 a clock time ("21:50"); %n the days before the date typed, 2 or more
+                   QT_TRANSLATE_N_NOOP("ResultNotes", "%1, %n days earlier"), -clock->days)
             .arg(time);
 }
 
@@ -68,20 +72,28 @@ QString PolarNote(const EventReport &event, bool sunrise)
     const char *note = nullptr;
     switch (event.kind) {
     case SunEventKind::AlwaysAbove:
-        note = sunrise ? QT_TRANSLATE_NOOP("ResultNotes",
-                                           "The Sun stays above %1° all day: no sunrise. The time "
-                                           "shown is the Sun's lowest point.")
-                       : QT_TRANSLATE_NOOP("ResultNotes",
-                                           "The Sun stays above %1° all day: no sunset. The time "
-                                           "shown is the Sun's lowest point.");
+        if (sunrise)
+            //: %1 the altitude in degrees, as read from Alt ("-0.833")
+            note = QT_TRANSLATE_NOOP("ResultNotes",
+                                     "The Sun stays above %1° all day: no sunrise. The time "
+                                     "shown is the Sun's lowest point.");
+        else
+            //: %1 the altitude in degrees, as read from Alt ("-0.833")
+            note = QT_TRANSLATE_NOOP("ResultNotes",
+                                     "The Sun stays above %1° all day: no sunset. The time "
+                                     "shown is the Sun's lowest point.");
         break;
     case SunEventKind::AlwaysBelow:
-        note = sunrise ? QT_TRANSLATE_NOOP("ResultNotes",
-                                           "The Sun stays below %1° all day: no sunrise. The time "
-                                           "shown is local noon.")
-                       : QT_TRANSLATE_NOOP("ResultNotes",
-                                           "The Sun stays below %1° all day: no sunset. The time "
-                                           "shown is local noon.");
+        if (sunrise)
+            //: %1 the altitude in degrees, as read from Alt ("-0.833")
+            note = QT_TRANSLATE_NOOP("ResultNotes",
+                                     "The Sun stays below %1° all day: no sunrise. The time "
+                                     "shown is local noon.");
+        else
+            //: %1 the altitude in degrees, as read from Alt ("-0.833")
+            note = QT_TRANSLATE_NOOP("ResultNotes",
+                                     "The Sun stays below %1° all day: no sunset. The time "
+                                     "shown is local noon.");
         break;
     case SunEventKind::Crossing:
         return {};
@@ -93,29 +105,47 @@ QString PolarNote(const EventReport &event, bool sunrise)
 // AlwaysBelow), sunrise or sunset, and with or without its other-day note.
 // %1 the time shown, %2 (polar: %1 degrees, %2 the time shown, %3) the note.
 const char *const kSaid[3][2][2] = {
-    { { QT_TRANSLATE_NOOP("Announcements", "Sunrise is at approximately %1."),
+    { { //: %1 the time as its result box shows it ("04:07")
+        QT_TRANSLATE_NOOP("Announcements", "Sunrise is at approximately %1."),
+        //: %1 the time as its result box shows it ("24:45"); %2 that time on its day
+        //: ("00:45 on the next day")
         QT_TRANSLATE_NOOP("Announcements", "Sunrise is at approximately %1, %2.") },
-      { QT_TRANSLATE_NOOP("Announcements", "Sunset is at approximately %1."),
+      { //: %1 the time as its result box shows it ("19:50")
+        QT_TRANSLATE_NOOP("Announcements", "Sunset is at approximately %1."),
+        //: %1 the time as its result box shows it ("24:45"); %2 that time on its day
+        //: ("00:45 on the next day")
         QT_TRANSLATE_NOOP("Announcements", "Sunset is at approximately %1, %2.") } },
-    { { QT_TRANSLATE_NOOP("Announcements",
+    { { //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("00:01")
+        QT_TRANSLATE_NOOP("Announcements",
                           "Sunrise: none, the Sun stays above %1° all day; its lowest point at "
                           "%2."),
+        //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("24:01");
+        //: %3 that time on its day ("00:01 on the next day")
         QT_TRANSLATE_NOOP("Announcements",
                           "Sunrise: none, the Sun stays above %1° all day; its lowest point at "
                           "%2, %3.") },
-      { QT_TRANSLATE_NOOP("Announcements",
+      { //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("00:01")
+        QT_TRANSLATE_NOOP("Announcements",
                           "Sunset: none, the Sun stays above %1° all day; its lowest point at "
                           "%2."),
+        //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("24:01");
+        //: %3 that time on its day ("00:01 on the next day")
         QT_TRANSLATE_NOOP("Announcements",
                           "Sunset: none, the Sun stays above %1° all day; its lowest point at "
                           "%2, %3.") } },
-    { { QT_TRANSLATE_NOOP("Announcements",
+    { { //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("11:57")
+        QT_TRANSLATE_NOOP("Announcements",
                           "Sunrise: none, the Sun stays below %1° all day; local noon at %2."),
+        //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("35:57");
+        //: %3 that time on its day ("11:57 on the next day")
         QT_TRANSLATE_NOOP("Announcements",
                           "Sunrise: none, the Sun stays below %1° all day; local noon at %2, "
                           "%3.") },
-      { QT_TRANSLATE_NOOP("Announcements",
+      { //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("11:57")
+        QT_TRANSLATE_NOOP("Announcements",
                           "Sunset: none, the Sun stays below %1° all day; local noon at %2."),
+        //: %1 the altitude in degrees ("-0.833"); %2 the time as its result box shows it ("35:57");
+        //: %3 that time on its day ("11:57 on the next day")
         QT_TRANSLATE_NOOP("Announcements",
                           "Sunset: none, the Sun stays below %1° all day; local noon at %2, "
                           "%3.") } },
@@ -152,24 +182,54 @@ QString ClockOf(const Form1Logic::LocalTime &time)
 // AlwaysBelow), sunrise or sunset: %1 the typed date, %2 the local time,
 // %3 the UT date it was computed for (a crossing) or %2 degrees, %3 the time.
 const char *const kTypedDayOne[3][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes",
-                        "On %1, the date typed, sunrise is at %2 (the model's sunrise for the UT date "
-                        "%3)."),
+    { //: %1 the date typed ("25 December 2026"); %2 a local time ("06:48"); %3 the UT date
+      //: ("24 December 2026")
+      QT_TRANSLATE_NOOP(
+              "ResultNotes",
+              "On %1, the date typed, sunrise is at %2 (the model's sunrise for the UT date "
+              "%3)."),
+      //: %1 the date typed ("25 December 2026"); %2 a local time ("16:50"); %3 the UT date
+      //: ("26 December 2026")
+      QT_TRANSLATE_NOOP(
+              "ResultNotes",
+              "On %1, the date typed, sunset is at %2 (the model's sunset for the UT date "
+              "%3).") },
+    { //: %1 the date typed ("21 June 2000"); %2 the altitude in degrees ("-0.833"); %3 a local time
+      //: ("00:01")
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "On %1, the date typed, sunset is at %2 (the model's sunset for the UT date "
-                        "%3).") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
                         "On %1, the date typed, the Sun stays above %2° all day: no sunrise; its "
                         "lowest point is at %3."),
+      //: %1 the date typed ("21 June 2000"); %2 the altitude in degrees ("-0.833"); %3 a local time
+      //: ("00:01")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "On %1, the date typed, the Sun stays above %2° all day: no sunset; its "
                         "lowest point is at %3.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the date typed ("21 December 2000"); %2 the altitude in degrees ("-0.833"); %3 a local
+      //: time ("11:57")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "On %1, the date typed, the Sun stays below %2° all day: no sunrise; "
                         "local noon is at %3."),
+      //: %1 the date typed ("21 December 2000"); %2 the altitude in degrees ("-0.833"); %3 a local
+      //: time ("11:57")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "On %1, the date typed, the Sun stays below %2° all day: no sunset; "
                         "local noon is at %3.") },
+};
+
+// Two of the typed day's own events, or none, sunrise or sunset.
+const char *const kTypedDayTwo[2] = {
+    //: %1 the date typed ("25 December 2026"); %2 %3 two local times ("00:01", "23:59")
+    QT_TRANSLATE_NOOP("ResultNotes",
+                      "By this model two sunrises fall on %1, the date typed: at %2 and at %3."),
+    //: %1 the date typed ("25 December 2026"); %2 %3 two local times ("00:01", "23:59")
+    QT_TRANSLATE_NOOP("ResultNotes",
+                      "By this model two sunsets fall on %1, the date typed: at %2 and at %3."),
+};
+const char *const kTypedDayNone[2] = {
+    //: %1 the date typed ("22 October 2026")
+    QT_TRANSLATE_NOOP("ResultNotes", "By this model no sunrise falls on %1, the date typed."),
+    //: %1 the date typed ("22 October 2026")
+    QT_TRANSLATE_NOOP("ResultNotes", "By this model no sunset falls on %1, the date typed."),
 };
 
 int KindRow(SunEventKind kind)
@@ -181,44 +241,62 @@ int KindRow(SunEventKind kind)
 // (column 1) box, by Form1Logic::AltitudeKind (blue hour's dark end, -6, is
 // civil twilight's row); %1 the degrees, and for a height %2 the metres.
 const char *const kAltitudeNotes[][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes", "At %1°: sunrise, the Sun's upper edge on the horizon."),
+    { //: %1 the altitude in degrees ("-0.833")
+      QT_TRANSLATE_NOOP("ResultNotes", "At %1°: sunrise, the Sun's upper edge on the horizon."),
+      //: %1 the altitude in degrees ("-0.833")
       QT_TRANSLATE_NOOP("ResultNotes", "At %1°: sunset, the Sun's upper edge on the horizon.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-6")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: civil dawn, where civil twilight and the morning blue hour "
                         "begin."),
+      //: %1 the altitude in degrees ("-6")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: civil dusk, where civil twilight and the evening blue hour "
                         "end.") },
-    { QT_TRANSLATE_NOOP("ResultNotes", "At %1°: nautical dawn, where nautical twilight begins."),
+    { //: %1 the altitude in degrees ("-12")
+      QT_TRANSLATE_NOOP("ResultNotes", "At %1°: nautical dawn, where nautical twilight begins."),
+      //: %1 the altitude in degrees ("-12")
       QT_TRANSLATE_NOOP("ResultNotes", "At %1°: nautical dusk, where nautical twilight ends.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-18")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: astronomical dawn, where the night ends and astronomical "
                         "twilight begins."),
+      //: %1 the altitude in degrees ("-18")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: astronomical dusk, where astronomical twilight ends and the "
                         "night begins.") },
-    { QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the end of the morning golden hour."),
+    { //: %1 the altitude in degrees ("6")
+      QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the end of the morning golden hour."),
+      //: %1 the altitude in degrees ("6")
       QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the start of the evening golden hour.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-4")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: the end of the morning blue hour and the start of the golden "
                         "hour."),
+      //: %1 the altitude in degrees ("-4")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: the end of the evening golden hour and the start of the blue "
                         "hour.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-6")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: civil dawn, where civil twilight and the morning blue hour "
                         "begin."),
+      //: %1 the altitude in degrees ("-6")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: civil dusk, where civil twilight and the evening blue hour "
                         "end.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("0")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: the Sun's centre on the horizon as it rises, without "
                         "refraction."),
+      //: %1 the altitude in degrees ("0")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: the Sun's centre on the horizon as it sets, without "
                         "refraction.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-1.848"); %2 the height in metres ("1200")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: sunrise seen from %2 m above the land or sea around."),
+      //: %1 the altitude in degrees ("-1.848"); %2 the height in metres ("1200")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: sunset seen from %2 m above the land or sea around.") },
 };
@@ -228,10 +306,14 @@ static_assert(std::size(kAltitudeNotes)
 // An altitude without a name, rows below and above the horizon: %1 the
 // altitude, %2 its magnitude.
 const char *const kAltitudeDegrees[2][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the Sun's centre %2° below the horizon, rising."),
+    { //: %1 the altitude in degrees ("-6.85"); %2 the same without its sign ("6.85")
+      QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the Sun's centre %2° below the horizon, rising."),
+      //: %1 the altitude in degrees ("-6.85"); %2 the same without its sign ("6.85")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: the Sun's centre %2° below the horizon, setting.") },
-    { QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the Sun's centre %2° above the horizon, rising."),
+    { //: %1 the altitude in degrees ("2.5"); %2 the same ("2.5")
+      QT_TRANSLATE_NOOP("ResultNotes", "At %1°: the Sun's centre %2° above the horizon, rising."),
+      //: %1 the altitude in degrees ("2.5"); %2 the same ("2.5")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "At %1°: the Sun's centre %2° above the horizon, setting.") },
 };
@@ -239,20 +321,29 @@ const char *const kAltitudeDegrees[2][2] = {
 // The altitude of both times, said after Calculate, by
 // Form1Logic::AltitudeKind: %1 the degrees, and for a height %2 the metres.
 const char *const kAltitudeSaid[] = {
+    //: %1 the altitude in degrees ("-0.833")
     QT_TRANSLATE_NOOP("Announcements", "The times are for %1°: sunrise and sunset."),
+    //: %1 the altitude in degrees ("-6")
     QT_TRANSLATE_NOOP("Announcements", "The times are for %1°: civil dawn and dusk."),
+    //: %1 the altitude in degrees ("-12")
     QT_TRANSLATE_NOOP("Announcements", "The times are for %1°: nautical dawn and dusk."),
+    //: %1 the altitude in degrees ("-18")
     QT_TRANSLATE_NOOP("Announcements", "The times are for %1°: astronomical dawn and dusk."),
+    //: %1 the altitude in degrees ("6")
     QT_TRANSLATE_NOOP("Announcements",
                       "The times are for %1°: the end of the morning and the start of the "
                       "evening golden hour."),
+    //: %1 the altitude in degrees ("-4")
     QT_TRANSLATE_NOOP("Announcements",
                       "The times are for %1°: the end of the morning and the start of the "
                       "evening blue hour."),
+    //: %1 the altitude in degrees ("-6")
     QT_TRANSLATE_NOOP("Announcements", "The times are for %1°: civil dawn and dusk."),
+    //: %1 the altitude in degrees ("0")
     QT_TRANSLATE_NOOP("Announcements",
                       "The times are for %1°: the Sun's centre on the horizon, without "
                       "refraction."),
+    //: %1 the altitude in degrees ("-1.848"); %2 the height in metres ("1200")
     QT_TRANSLATE_NOOP("Announcements",
                       "The times are for %1°: sunrise and sunset seen from %2 m above the land "
                       "or sea around."),
@@ -260,17 +351,34 @@ const char *const kAltitudeSaid[] = {
 static_assert(std::size(kAltitudeSaid)
               == static_cast<int>(Form1Logic::AltitudeKind::SunriseAtHeight) + 1);
 
+// An altitude without a name, said after Calculate, below and above the
+// horizon: %1 its magnitude.
+const char *const kAltitudeDegreesSaid[2] = {
+    //: %1 the altitude in degrees without its sign ("6.85" for -6.85)
+    QT_TRANSLATE_NOOP("Announcements", "The times are for the Sun's centre %1° below the horizon."),
+    //: %1 the altitude in degrees ("2.5")
+    QT_TRANSLATE_NOOP("Announcements", "The times are for the Sun's centre %1° above the horizon."),
+};
+
 // The event at -0.833° beside another altitude's, by its kind: %1 the
 // degrees, %2 the local time, %3 its date.
 const char *const kAtSunriseAltitude[3][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° for the date typed: %2 on %3."),
+    { //: %1 the altitude of sunrise in degrees ("-0.833"); %2 a local time ("04:50"); %3 its date
+      //: ("21 April 1999")
+      QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° for the date typed: %2 on %3."),
+      //: %1 the altitude of sunset in degrees ("-0.833"); %2 a local time ("19:07"); %3 its date
+      //: ("21 April 1999")
       QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° for the date typed: %2 on %3.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude of sunrise in degrees ("-0.833")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "No sunrise at %1° for the date typed: the Sun stays above it all day."),
+      //: %1 the altitude of sunset in degrees ("-0.833")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "No sunset at %1° for the date typed: the Sun stays above it all day.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude of sunrise in degrees ("-0.833")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "No sunrise at %1° for the date typed: the Sun stays below it all day."),
+      //: %1 the altitude of sunset in degrees ("-0.833")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "No sunset at %1° for the date typed: the Sun stays below it all day.") },
 };
@@ -279,24 +387,40 @@ const char *const kAtSunriseAltitude[3][2] = {
 // and the last were found (both, next only, last only, neither), sunrise or
 // sunset: %1 the degrees, then date and time of each found.
 const char *const kPolarSpan[4][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-0.833"); %2 %3 date and time of the next sunrise
+      //: ("28 July 2000", "00:41"); %4 %5 those of the previous one ("16 May 2000", "00:11")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "The next sunrise at %1° is on %2, %3; the previous one was on %4, %5."),
+      //: %1 the altitude in degrees ("-0.833"); %2 %3 date and time of the next sunset
+      //: ("28 July 2000", "23:16"); %4 %5 those of the previous one ("15 May 2000", "23:39")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "The next sunset at %1° is on %2, %3; the previous one was on %4, %5.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-0.833"); %2 %3 the next sunrise's date and time
+      //: ("15 January 2027", "11:30")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "The next sunrise at %1° is on %2, %3; there was none in the year "
                         "before."),
+      //: %1 the altitude in degrees ("-0.833"); %2 %3 the next sunset's date and time
+      //: ("15 January 2027", "12:16")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "The next sunset at %1° is on %2, %3; there was none in the year "
                         "before.") },
-    { QT_TRANSLATE_NOOP("ResultNotes",
+    { //: %1 the altitude in degrees ("-0.833"); %2 %3 the previous sunrise's date and time
+      //: ("24 November 2000", "11:14")
+      QT_TRANSLATE_NOOP("ResultNotes",
                         "There is no sunrise at %1° in the year after; the previous one was on %2, "
                         "%3."),
+      //: %1 the altitude in degrees ("-0.833"); %2 %3 the previous sunset's date and time
+      //: ("24 November 2000", "12:17")
       QT_TRANSLATE_NOOP("ResultNotes",
                         "There is no sunset at %1° in the year after; the previous one was on %2, "
                         "%3.") },
-    { QT_TRANSLATE_NOOP("ResultNotes", "There is no sunrise at %1° in the year before or the year after."),
-      QT_TRANSLATE_NOOP("ResultNotes", "There is no sunset at %1° in the year before or the year after.") },
+    { //: %1 the altitude in degrees ("-0.833")
+      QT_TRANSLATE_NOOP("ResultNotes",
+                        "There is no sunrise at %1° in the year before or the year after."),
+      //: %1 the altitude in degrees ("-0.833")
+      QT_TRANSLATE_NOOP("ResultNotes",
+                        "There is no sunset at %1° in the year before or the year after.") },
 };
 
 // An empty typed field, by field (Day, Month, Year, Lat, Lon, TZone, Alt in
@@ -306,33 +430,41 @@ QString EmptyNote(Field field)
     const char *note = nullptr;
     switch (field) {
     case Field::txtDay:
+        //: %1 the caption of the Day box ("Day")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 is empty and was read as 0, the last day of the month "
                                  "before.");
         break;
     case Field::txtMonth:
+        //: %1 the caption of the Month box ("Month")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 is empty and was read as 0, December of the year before.");
         break;
     case Field::txtYear:
+        //: %1 the caption of the Year box ("Year")
         note = QT_TRANSLATE_NOOP("ResultNotes", "%1 is empty and was read as 0, 1 BC.");
         break;
     case Field::txtLat:
+        //: %1 the caption of the Lat box ("Lat")
         note = QT_TRANSLATE_NOOP("ResultNotes", "%1 is empty and was read as 0, the equator.");
         break;
     case Field::txtLon:
+        //: %1 the caption of the Lon box ("Lon")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 is empty and was read as 0, the meridian of Greenwich.");
         break;
     case Field::txtTzone:
+        //: %1 the caption of the TZone box ("TZone")
         note = QT_TRANSLATE_NOOP("ResultNotes", "%1 is empty and was read as 0, UT.");
         break;
     case Field::txtAlt:
+        //: %1 the caption of the Alt box ("Alt")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 is empty and was read as 0, the Sun's centre on the "
                                  "horizon.");
         break;
     default:
+        //: %1 a box's caption ("Day")
         note = QT_TRANSLATE_NOOP("ResultNotes", "%1 is empty and was read as 0.");
         break;
     }
@@ -379,25 +511,10 @@ QString TypedDayNote(const EventReport &event, bool sunrise)
         return note.arg(date, AltitudeText(event.altitude), ClockOf(*own.local));
     }
     case Form1Logic::TypedDayKind::Two:
-        return QCoreApplication::translate(
-                       "ResultNotes",
-                       sunrise ? QT_TRANSLATE_NOOP("ResultNotes",
-                                                   "By this model two sunrises fall on %1, the "
-                                                   "date typed: at %2 and at %3.")
-                               : QT_TRANSLATE_NOOP("ResultNotes",
-                                                   "By this model two sunsets fall on %1, the "
-                                                   "date typed: at %2 and at %3."))
+        return QCoreApplication::translate("ResultNotes", kTypedDayTwo[sunrise ? 0 : 1])
                 .arg(date, ClockOf(*typed.events[0].local), ClockOf(*typed.events[1].local));
     case Form1Logic::TypedDayKind::None:
-        return QCoreApplication::translate(
-                       "ResultNotes",
-                       sunrise ? QT_TRANSLATE_NOOP("ResultNotes",
-                                                   "By this model no sunrise falls on %1, the "
-                                                   "date typed.")
-                               : QT_TRANSLATE_NOOP("ResultNotes",
-                                                   "By this model no sunset falls on %1, the "
-                                                   "date typed."))
-                .arg(date);
+        return QCoreApplication::translate("ResultNotes", kTypedDayNone[sunrise ? 0 : 1]).arg(date);
     case Form1Logic::TypedDayKind::Shown:
     case Form1Logic::TypedDayKind::Unplaced:
         break;
@@ -469,17 +586,22 @@ QString ReadAsZeroNote(const Form1Logic::ReadAsZero &zero)
 {
     if (zero.empty)
         return EmptyNote(zero.field);
+    //: %1 a box's caption ("Day"); %2 its text, quotation marks included ("x1")
     const char *note = QT_TRANSLATE_NOOP("ResultNotes", "%1 %2 is not a number and was read as 0.");
     const bool place = zero.field == Field::txtLat || zero.field == Field::txtLon;
     if (StartsLikeAName(zero.text) && place)
+        //: %1 the caption of the Lat or Lon box ("Lat"); %2 its text, quotation marks included
+        //: ("london")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; to use a place, choose "
                                  "it from the list with Down and Enter.");
     else if (StartsLikeAName(zero.text) && zero.field == Field::txtAlt)
+        //: %1 the caption of the Alt box ("Alt"); %2 its text, quotation marks included ("civil")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; to use a named "
                                  "altitude, choose it from the list with Down and Enter.");
     else if (zero.text.find(',') != std::string::npos)
+        //: %1 a box's caption ("TZone"); %2 its text, quotation marks included ("0,5")
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; the decimal point is "
                                  "\".\", whatever the desktop's language.");
@@ -497,12 +619,15 @@ QString ReadAsZeroNotes(const Form1Logic::Report &report)
 
 QString ReadInPartNote(const Form1Logic::ReadInPart &part)
 {
-    const char *note = part.comma ? QT_TRANSLATE_NOOP("ResultNotes",
-                                                      "%1 %2 was read as %3: the decimal point "
-                                                      "is \".\".")
-                                  : QT_TRANSLATE_NOOP("ResultNotes",
-                                                      "%1 %2 was read as %3, the number it "
-                                                      "begins with.");
+    //: %1 a box's caption ("Day"); %2 its text, quotation marks included ("12abc");
+    //: %3 the number read from it ("12")
+    const char *note
+            = QT_TRANSLATE_NOOP("ResultNotes", "%1 %2 was read as %3, the number it begins with.");
+    if (part.comma)
+        //: %1 a box's caption ("Lat"); %2 its text, quotation marks included ("52,2163");
+        //: %3 the number read from it ("52")
+        note = QT_TRANSLATE_NOOP("ResultNotes",
+                                 "%1 %2 was read as %3: the decimal point is \".\".");
     return QCoreApplication::translate("ResultNotes", note)
             .arg(Caption(part.field), QuotedText(part.text), QString::fromStdString(part.part));
 }
@@ -520,6 +645,7 @@ QString DayLengthNote(const Form1Logic::Report &report)
     if (!report.dayHours)
         return {};
     const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
+    //: %1 whole hours ("15"); %2 minutes, 0 to 59 ("43"); %3 the altitude in degrees ("-6.85")
     return QCoreApplication::translate("ResultNotes", "Day length %1 h %2 min at %3°")
             .arg(ShortNumber(length.hours), QString::number(length.minutes),
                  AltitudeText(report.sunset.altitude));
@@ -552,6 +678,7 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
     QString dayLength;
     if (report.dayHours) {
         const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
+        //: %1 whole hours ("15"); %2 minutes, 0 to 59 ("43"); %3 the altitude in degrees ("-6.85")
         dayLength = QCoreApplication::translate("Announcements", "Day length %1 h %2 min at %3°.")
                             .arg(ShortNumber(length.hours), QString::number(length.minutes),
                                  AltitudeText(report.sunset.altitude));
@@ -565,14 +692,7 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
                 ? altitude.arg(AltitudeText(degrees), ShortNumber(report.altitudeName->heightMetres))
                 : altitude.arg(AltitudeText(degrees));
     } else if (std::isfinite(degrees)) {
-        altitude = QCoreApplication::translate(
-                           "Announcements",
-                           degrees > 0 ? QT_TRANSLATE_NOOP("Announcements",
-                                                           "The times are for the Sun's centre "
-                                                           "%1° above the horizon.")
-                                       : QT_TRANSLATE_NOOP("Announcements",
-                                                           "The times are for the Sun's centre "
-                                                           "%1° below the horizon."))
+        altitude = QCoreApplication::translate("Announcements", kAltitudeDegreesSaid[degrees > 0])
                            .arg(AltitudeText(std::abs(degrees)));
     }
     QStringList details;
@@ -595,11 +715,15 @@ QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
     const QString tzone = QString::fromStdString(offset);
     const QString caption = Caption(Field::txtTzone);
     if (!date)
+        //: %1 the text typed in TZone, cut if long ("3"); %2 a place ("Adelaide"); %3 its zone
+        //: ("Australia/Adelaide"); %4 the zone's offset in hours ("9.5"); %5 TZone's caption
         return QCoreApplication::translate("ResultNotes",
                                            "%5 %1 is not the offset of %2: its time zone, %3, "
                                            "gives %5 %4.",
                                            "%5 the caption of the TZone box")
                 .arg(ShortText(typed), name, zone, tzone, caption);
+    //: %1 the text typed in TZone, cut if long ("3"); %2 a place ("Adelaide"); %3 a date
+    //: ("15 January 2025"); %4 its zone ("Australia/Adelaide"); %5 its offset in hours ("10.5")
     return QCoreApplication::translate("ResultNotes",
                                        "%6 %1 is not the offset of %2 on %3: its time zone, "
                                        "%4, gives %6 %5.",

@@ -13,12 +13,30 @@ namespace Sentences {
 namespace {
 
 const char *const kDates[] = {
-    QT_TRANSLATE_NOOP("Dates", "%1 January %2"),   QT_TRANSLATE_NOOP("Dates", "%1 February %2"),
-    QT_TRANSLATE_NOOP("Dates", "%1 March %2"),     QT_TRANSLATE_NOOP("Dates", "%1 April %2"),
-    QT_TRANSLATE_NOOP("Dates", "%1 May %2"),       QT_TRANSLATE_NOOP("Dates", "%1 June %2"),
-    QT_TRANSLATE_NOOP("Dates", "%1 July %2"),      QT_TRANSLATE_NOOP("Dates", "%1 August %2"),
-    QT_TRANSLATE_NOOP("Dates", "%1 September %2"), QT_TRANSLATE_NOOP("Dates", "%1 October %2"),
-    QT_TRANSLATE_NOOP("Dates", "%1 November %2"),  QT_TRANSLATE_NOOP("Dates", "%1 December %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 January %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 February %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 March %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 April %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 May %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 June %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 July %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 August %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 September %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 October %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 November %2"),
+    //: %1 the day of the month ("21"); %2 the year, 0 for 1 BC ("1999")
+    QT_TRANSLATE_NOOP("Dates", "%1 December %2"),
 };
 
 // The lines, by whose zone and which date (rows) and by season (columns:
@@ -26,39 +44,69 @@ const char *const kDates[] = {
 // offset, %4 TZone text, %5 TZone's caption; a place: %1 date, %2 place, %3
 // zone, %4 offset, %5 TZone text, %6 TZone's caption.
 const char *const kLines[][4] = {
-    { QT_TRANSLATE_NOOP("ZoneHelp", "On %1 this computer's time zone, %2, is %3: %5 %4."),
+    { //: %1 a date ("21 April 1999"); %2 the zone ("Etc/UTC"); %3 its offset ("UT+0");
+      //: %4 the offset in hours as TZone takes it ("0"); %5 the caption of the TZone box
+      QT_TRANSLATE_NOOP("ZoneHelp", "On %1 this computer's time zone, %2, is %3: %5 %4."),
+      //: %1 a date ("21 December 1999"); %2 the zone ("Europe/Berlin"); %3 its offset ("UT+1");
+      //: %4 the offset in hours as TZone takes it ("1"); %5 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "On %1 this computer's time zone, %2, is %3 (standard time): %5 %4."),
+      //: %1 a date ("21 June 2000"); %2 the zone ("Europe/Berlin"); %3 its offset ("UT+2");
+      //: %4 the offset in hours as TZone takes it ("2"); %5 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "On %1 this computer's time zone, %2, is %3 (summer time): %5 %4."),
+      //: %1 a date ("21 January 2024"); %2 the zone ("Europe/Dublin"); %3 its offset ("UT+0");
+      //: %4 the offset in hours as TZone takes it ("0"); %5 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "On %1 this computer's time zone, %2, is %3 (clocks set back): %5 "
                         "%4.") },
-    { QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4: %6 %5."),
+    { //: %1 a date ("15 July 2025"); %2 a place ("Kolkata"); %3 its zone ("Asia/Kolkata"); %4 the
+      //: offset ("UT+5:30"); %5 it in hours as TZone takes it ("5.5"); %6 TZone's caption
+      QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4: %6 %5."),
+      //: %1 a date ("15 July 2025"); %2 a place ("Adelaide"); %3 its zone ("Australia/Adelaide");
+      //: %4 the offset ("UT+9:30"); %5 it in hours as TZone takes it ("9.5"); %6 TZone's caption
       QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4 (standard time): %6 %5."),
+      //: %1 a date ("15 January 2025"); %2 a place ("Adelaide"); %3 its zone; %4 the offset
+      //: ("UT+10:30"); %5 it in hours as TZone takes it ("10.5"); %6 TZone's caption
       QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4 (summer time): %6 %5."),
+      //: %1 a date ("15 January 2025"); %2 a place ("Dublin"); %3 its zone ("Europe/Dublin");
+      //: %4 the offset ("UT+0"); %5 it in hours as TZone takes it ("0"); %6 TZone's caption
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.") },
-    { QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4: %6 %5."),
+    { //: %1 today's date ("24 December 2026"); %2 a place ("Kolkata"); %3 its zone; %4 the offset
+      //: ("UT+5:30"); %5 it in hours as TZone takes it ("5.5"); %6 TZone's caption
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4 (standard time): %6 %5."),
+                        "The typed date is outside the years -32768 to 32767, so %6 was given "
+                        "today's offset: on %1 the time zone of %2, %3, is %4: %6 %5."),
+      //: %1 today's date ("24 December 2026"); %2 a place ("Adelaide"); %3 its zone; %4 the
+      //: offset ("UT+10:30"); %5 it in hours as TZone takes it ("10.5"); %6 TZone's caption
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4 (summer time): %6 %5."),
+                        "The typed date is outside the years -32768 to 32767, so %6 was given "
+                        "today's offset: on %1 the time zone of %2, %3, is %4 (standard time): "
+                        "%6 %5."),
+      //: %1 today's date ("24 December 2026"); %2 a place ("Adelaide"); %3 its zone; %4 the
+      //: offset ("UT+10:30"); %5 it in hours as TZone takes it ("10.5"); %6 TZone's caption
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4 (clocks set back): %6 %5.") },
+                        "The typed date is outside the years -32768 to 32767, so %6 was given "
+                        "today's offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 "
+                        "%5."),
+      //: %1 today's date ("24 December 2026"); %2 a place ("Dublin"); %3 its zone; %4 the
+      //: offset ("UT+0"); %5 it in hours as TZone takes it ("0"); %6 TZone's caption
+      QT_TRANSLATE_NOOP("ZoneHelp",
+                        "The typed date is outside the years -32768 to 32767, so %6 was given "
+                        "today's offset: on %1 the time zone of %2, %3, is %4 (clocks set back): "
+                        "%6 %5.") },
 };
 
 // Before the zone's records: %1 the year they begin, %2 the zone; for a
 // place, %2 the place, %3 its zone, %4 TZone's text, %5 its caption.
 const char *const kBeforeRecords[] = {
+    //: %1 the year the zone's records begin ("1893"); %2 the zone ("Europe/Berlin")
     QT_TRANSLATE_NOOP("ZoneHelp",
                       "Before %1, when the records of this computer's time zone, %2, begin, "
                       "clocks kept local mean time: the longitude / 15 of each place."),
+    //: %1 the year the zone's records begin ("1895"); %2 a place ("Sydney"); %3 its zone
+    //: ("Australia/Sydney"); %4 its longitude / 15 in hours ("10.0806"); %5 TZone's caption
     QT_TRANSLATE_NOOP("ZoneHelp",
                       "Before %1, when the records of the time zone of %2, %3, begin, clocks kept "
                       "local mean time: %5 is the place's longitude / 15, %4."),
@@ -66,43 +114,62 @@ const char *const kBeforeRecords[] = {
 
 // A zone that cannot be had, by Places::ZoneFault (None unused): for this
 // computer's zone %1 the zone, %2 the file; for a place %1 the place, %2 its
-// zone, %3 the file, %4 TZone's caption.
+// zone, %3 the file, %4 TZone's caption. A rule names no file: its lines
+// have no file's marker, and the markers present are filled in rank order.
 const char *const kFaults[][7] = {
     { "",
+      //: %1 the zone's text, cut after 24 characters ("XXX-1YYY,M13.5.0,M10.5.0")
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "This computer's time zone, %1, is not understood: it is neither the name "
                         "of a zone nor a time zone rule."),
+      //: %1 the zone ("Europe"); %2 the file ("/usr/share/zoneinfo/Europe")
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "This computer's time zone, %1, is not understood: %2 is a folder of "
                         "zones, not a zone."),
+      //: %1 the zone ("Europe/London"); %2 its file ("/usr/share/zoneinfo/Europe/London")
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The zone data could not be read: %2 does not exist (this computer's time "
                         "zone, %1)."),
+      //: %1 the zone ("Europe/London"); %2 its file ("/usr/share/zoneinfo/Europe/London")
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The zone data could not be read: %2 cannot be opened or read (this "
                         "computer's time zone, %1)."),
+      //: %1 the zone ("/tmp/zone"); %2 its file ("/tmp/zone")
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "This computer's time zone, %1, is not understood: %2 is too large to be "
                         "a zone file."),
+      //: %1 the zone ("/tmp/zone"); %2 its file ("/tmp/zone")
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "This computer's time zone, %1, is not understood: %2 is not a zone file "
                         "this program reads.") },
     { "",
+      //: %1 a place ("Anchorage"); %2 its zone, cut after 24 characters ("XXX-1YYY,M13.5.0");
+      //: %4 the caption of the TZone box; there is no %3 (the three fill %1 %2 %4 in rank order)
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: it is neither the name of a "
                         "zone nor a time zone rule. %4 was left as it was."),
+      //: %1 a place ("Cambridge"); %2 its zone ("Europe"); %3 the file
+      //: ("/usr/share/zoneinfo/Europe"); %4 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: %3 is a folder of zones, not "
                         "a zone. %4 was left as it was."),
+      //: %1 a place ("Cambridge"); %2 its zone ("Europe/London"); %3 the file
+      //: ("/usr/share/zoneinfo/Europe/London"); %4 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The zone data could not be read: %3 does not exist, so %4 was left as "
                         "it was for %1 (%2)."),
+      //: %1 a place ("Cambridge"); %2 its zone ("Europe/London"); %3 the file
+      //: ("/usr/share/zoneinfo/Europe/London"); %4 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The zone data could not be read: %3 cannot be opened or read, so %4 "
                         "was left as it was for %1 (%2)."),
+      //: %1 a place ("Cambridge"); %2 its zone ("Europe/London"); %3 the file
+      //: ("/usr/share/zoneinfo/Europe/London"); %4 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: %3 is too large to be a zone "
                         "file. %4 was left as it was."),
+      //: %1 a place ("Cambridge"); %2 its zone ("Europe/London"); %3 the file
+      //: ("/usr/share/zoneinfo/Europe/London"); %4 the caption of the TZone box
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: %3 is not a zone file this "
                         "program reads. %4 was left as it was.") },

@@ -4,58 +4,69 @@
 <context>
     <name>AltitudeList</name>
     <message>
-        <location filename="../altitude_lines.cpp" line="+16"/>
+        <location filename="../altitude_lines.cpp" line="+17"/>
         <source>Sunrise and sunset %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Sonnenauf- und -untergang %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Civil twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Bürgerliche Dämmerung %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nautical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-12&quot;)</extracomment>
         <translation>Nautische Dämmerung %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Astronomical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-18&quot;)</extracomment>
         <translation>Astronomische Dämmerung %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Golden hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;6&quot;)</extracomment>
         <translation>Goldene Stunde %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-4&quot;)</extracomment>
         <translation>Blaue Stunde %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour, dark end %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Blaue Stunde, dunkles Ende %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Sun&apos;s centre on the horizon %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;0&quot;)</extracomment>
         <translation>Sonnenmitte am Horizont %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise and sunset seen from %2 m up %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-1.8480&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Sonnenauf- und -untergang aus %2 m Höhe %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>1 altitude: %1</source>
+        <extracomment>%1 the line of the one altitude listed (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>1 Höhe: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n altitudes; first %1</source>
+        <extracomment>%n the number of altitudes listed (2 to 8); %1 the first one&apos;s line (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>
             <numerusform>%n Höhe; erste: %1</numerusform>
             <numerusform>%n Höhen; erste: %1</numerusform>
@@ -76,182 +87,217 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+109"/>
         <source>Sunrise is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;04:07&quot;)</extracomment>
         <translation>Sonnenaufgang ist etwa um %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunrise is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Sonnenaufgang ist etwa um %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunset is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;19:50&quot;)</extracomment>
         <translation>Sonnenuntergang ist etwa um %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Sonnenuntergang ist etwa um %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Sonnenaufgang: keiner, die Sonne bleibt den ganzen Tag über %1°; ihr tiefster Stand um %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Sonnenaufgang: keiner, die Sonne bleibt den ganzen Tag über %1°; ihr tiefster Stand um %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Sonnenuntergang: keiner, die Sonne bleibt den ganzen Tag über %1°; ihr tiefster Stand um %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Sonnenuntergang: keiner, die Sonne bleibt den ganzen Tag über %1°; ihr tiefster Stand um %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Sonnenaufgang: keiner, die Sonne bleibt den ganzen Tag unter %1°; Ortsmittag um %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Sonnenaufgang: keiner, die Sonne bleibt den ganzen Tag unter %1°; Ortsmittag um %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Sonnenuntergang: keiner, die Sonne bleibt den ganzen Tag unter %1°; Ortsmittag um %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Sonnenuntergang: keiner, die Sonne bleibt den ganzen Tag unter %1°; Ortsmittag um %2, %3.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+176"/>
         <source>The times are for %1°: sunrise and sunset.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: Sonnenaufgang und Sonnenuntergang.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+14"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: der Beginn der morgendlichen und das Ende der abendlichen bürgerlichen Dämmerung.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-12"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: der Beginn der morgendlichen und das Ende der abendlichen nautischen Dämmerung.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: der Beginn der morgendlichen und das Ende der abendlichen astronomischen Dämmerung.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: das Ende der morgendlichen und der Beginn der abendlichen Goldenen Stunde.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: das Ende der morgendlichen und der Beginn der abendlichen Blauen Stunde.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: die Sonnenmitte am Horizont, ohne Refraktion.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Die Zeiten gelten für %1°: Sonnenaufgang und Sonnenuntergang aus %2 m Höhe über dem umgebenden Land oder Meer.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+335"/>
         <source>Day length %1 h %2 min at %3°.</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Tageslänge %1 h %2 min bei %3°.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-322"/>
         <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;)</extracomment>
         <translation>Die Zeiten gelten für die Sonnenmitte %1° über dem Horizont.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <extracomment>%1 the altitude in degrees without its sign (&quot;6.85&quot; for -6.85)</extracomment>
         <translation>Die Zeiten gelten für die Sonnenmitte %1° unter dem Horizont.</translation>
     </message>
 </context>
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../zone_help.cpp" line="+16"/>
+        <location filename="../zone_help.cpp" line="+17"/>
         <source>%1 January %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Januar %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 February %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Februar %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 March %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. März %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 April %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. April %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 May %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Mai %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 June %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Juni %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 July %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Juli %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 August %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. August %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 September %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. September %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 October %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Oktober %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 November %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. November %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 December %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1. Dezember %2</translation>
     </message>
 </context>
@@ -420,18 +466,21 @@
         <translation>Die Zahl liegt außerhalb von -32768 bis 32767.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;-32768&quot;)</extracomment>
         <translation>Januar und Februar des Jahres %1 zählen zum Vorjahr, das außerhalb von -32768 bis 32767 liegt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;28052&quot;)</extracomment>
         <translation>Jahr %1 ist zu spät für den julianischen Kalender: Jahr + 4716 muss innerhalb von -32768 bis 32767 bleiben.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the month of the date (&quot;32767&quot;)</extracomment>
         <translation>Monat %1 ist zu groß: Monat + 1 muss innerhalb von -32768 bis 32767 bleiben.</translation>
     </message>
     <message>
@@ -553,491 +602,586 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-309"/>
         <source>%1 on the next day</source>
+        <extracomment>%1 a clock time on the day after the date typed (&quot;00:45&quot;)</extracomment>
         <translation>%1 am nächsten Tag</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 on the previous day</source>
+        <extracomment>%1 a clock time on the day before the date typed (&quot;22:07&quot;)</extracomment>
         <translation>%1 am Vortag</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1, %n days later</source>
+        <extracomment>%1 a clock time (&quot;03:10&quot;); %n the days after the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, %n Tag später</numerusform>
             <numerusform>%1, %n Tage später</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, %n days earlier</source>
+        <extracomment>%1 a clock time (&quot;21:50&quot;); %n the days before the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, %n Tag früher</numerusform>
             <numerusform>%1, %n Tage früher</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Die Sonne bleibt den ganzen Tag über %1°: kein Sonnenaufgang. Die angezeigte Zeit ist der tiefste Stand der Sonne.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Die Sonne bleibt den ganzen Tag über %1°: kein Sonnenuntergang. Die angezeigte Zeit ist der tiefste Stand der Sonne.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Die Sonne bleibt den ganzen Tag unter %1°: kein Sonnenaufgang. Die angezeigte Zeit ist der Ortsmittag.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Die Sonne bleibt den ganzen Tag unter %1°: kein Sonnenuntergang. Die angezeigte Zeit ist der Ortsmittag.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+93"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;06:48&quot;); %3 the UT date (&quot;24 December 2026&quot;)</extracomment>
         <translation>Am %1, dem eingegebenen Datum, ist der Sonnenaufgang um %2 (der Sonnenaufgang des Modells für das UT-Datum %3).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;16:50&quot;); %3 the UT date (&quot;26 December 2026&quot;)</extracomment>
         <translation>Am %1, dem eingegebenen Datum, ist der Sonnenuntergang um %2 (der Sonnenuntergang des Modells für das UT-Datum %3).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>Am %1, dem eingegebenen Datum, bleibt die Sonne den ganzen Tag über %2°: kein Sonnenaufgang; ihr tiefster Stand ist um %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>Am %1, dem eingegebenen Datum, bleibt die Sonne den ganzen Tag über %2°: kein Sonnenuntergang; ihr tiefster Stand ist um %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>Am %1, dem eingegebenen Datum, bleibt die Sonne den ganzen Tag unter %2°: kein Sonnenaufgang; der Ortsmittag ist um %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>Am %1, dem eingegebenen Datum, bleibt die Sonne den ganzen Tag unter %2°: kein Sonnenuntergang; der Ortsmittag ist um %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Bei %1°: Sonnenaufgang, der obere Sonnenrand am Horizont.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Bei %1°: Sonnenuntergang, der obere Sonnenrand am Horizont.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+22"/>
+        <location line="+2"/>
+        <location line="+32"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Bei %1°: der Beginn der bürgerlichen Morgendämmerung und der morgendlichen Blauen Stunde.</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+22"/>
+        <location line="-28"/>
+        <location line="+32"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Bei %1°: das Ende der bürgerlichen Abenddämmerung und der abendlichen Blauen Stunde.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-28"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Bei %1°: der Beginn der nautischen Morgendämmerung.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Bei %1°: das Ende der nautischen Abenddämmerung.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Bei %1°: das Ende der Nacht und der Beginn der astronomischen Morgendämmerung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Bei %1°: das Ende der astronomischen Abenddämmerung und der Beginn der Nacht.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the morning golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Bei %1°: das Ende der morgendlichen Goldenen Stunde.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Bei %1°: der Beginn der abendlichen Goldenen Stunde.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Bei %1°: das Ende der morgendlichen Blauen Stunde und der Beginn der Goldenen Stunde.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Bei %1°: das Ende der abendlichen Goldenen Stunde und der Beginn der Blauen Stunde.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Bei %1°: die Sonnenmitte am Horizont beim Aufgehen, ohne Refraktion.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Bei %1°: die Sonnenmitte am Horizont beim Untergehen, ohne Refraktion.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Bei %1°: Sonnenaufgang aus %2 m Höhe über dem umgebenden Land oder Meer gesehen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Bei %1°: Sonnenuntergang aus %2 m Höhe über dem umgebenden Land oder Meer gesehen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>Bei %1°: die Sonnenmitte %2° unter dem Horizont, aufgehend.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>Bei %1°: die Sonnenmitte %2° unter dem Horizont, untergehend.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>Bei %1°: die Sonnenmitte %2° über dem Horizont, aufgehend.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>Bei %1°: die Sonnenmitte %2° über dem Horizont, untergehend.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;); %2 a local time (&quot;04:50&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Sonnenaufgang bei %1° für das eingegebene Datum: %2 am %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;); %2 a local time (&quot;19:07&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Sonnenuntergang bei %1° für das eingegebene Datum: %2 am %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Kein Sonnenaufgang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darüber.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Kein Sonnenuntergang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darüber.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Kein Sonnenaufgang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darunter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Kein Sonnenuntergang bei %1° für das eingegebene Datum: Die Sonne bleibt den ganzen Tag darunter.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunrise (&quot;28 July 2000&quot;, &quot;00:41&quot;); %4 %5 those of the previous one (&quot;16 May 2000&quot;, &quot;00:11&quot;)</extracomment>
         <translation>Der nächste Sonnenaufgang bei %1° ist am %2, %3; der vorige war am %4, %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunset (&quot;28 July 2000&quot;, &quot;23:16&quot;); %4 %5 those of the previous one (&quot;15 May 2000&quot;, &quot;23:39&quot;)</extracomment>
         <translation>Der nächste Sonnenuntergang bei %1° ist am %2, %3; der vorige war am %4, %5.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunrise&apos;s date and time (&quot;24 November 2000&quot;, &quot;11:14&quot;)</extracomment>
         <translation>Im Jahr danach gibt es keinen Sonnenaufgang bei %1°; der vorige war am %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunset&apos;s date and time (&quot;24 November 2000&quot;, &quot;12:17&quot;)</extracomment>
         <translation>Im Jahr danach gibt es keinen Sonnenuntergang bei %1°; der vorige war am %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenaufgang bei %1°.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenuntergang bei %1°.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+298"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>%5 %1 ist nicht der Versatz von %2: Die Zeitzone des Ortes, %3, ergibt %5 %4.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 a date (&quot;15 January 2025&quot;); %4 its zone (&quot;Australia/Adelaide&quot;); %5 its offset in hours (&quot;10.5&quot;)</extracomment>
         <translation>%6 %1 ist nicht der Versatz von %2 am %3: Die Zeitzone des Ortes, %4, ergibt %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-327"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Der nächste Sonnenaufgang bei %1° ist am %2, %3; im Jahr davor gab es keinen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunset&apos;s date and time (&quot;15 January 2027&quot;, &quot;12:16&quot;)</extracomment>
         <translation>Der nächste Sonnenuntergang bei %1° ist am %2, %3; im Jahr davor gab es keinen.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <extracomment>%1 the caption of the Day box (&quot;Day&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, der letzte Tag des Vormonats.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0, December of the year before.</source>
+        <extracomment>%1 the caption of the Month box (&quot;Month&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, der Dezember des Vorjahres.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, 1 BC.</source>
+        <extracomment>%1 the caption of the Year box (&quot;Year&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, 1 v. Chr.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the equator.</source>
+        <extracomment>%1 the caption of the Lat box (&quot;Lat&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, der Äquator.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <extracomment>%1 the caption of the Lon box (&quot;Lon&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, der Meridian von Greenwich.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, UT.</source>
+        <extracomment>%1 the caption of the TZone box (&quot;TZone&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, UT.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen, die Sonnenmitte am Horizont.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;)</extracomment>
         <translation>%1 ist leer und wurde als 0 gelesen.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-246"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>Nach diesem Modell fallen zwei Sonnenaufgänge auf den %1, das eingegebene Datum: um %2 und um %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>Nach diesem Modell fallen zwei Sonnenuntergänge auf den %1, das eingegebene Datum: um %2 und um %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>By this model no sunrise falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>Nach diesem Modell fällt kein Sonnenaufgang auf den %1, das eingegebene Datum.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>By this model no sunset falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>Nach diesem Modell fällt kein Sonnenuntergang auf den %1, das eingegebene Datum.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+358"/>
         <source>%1 %2 is not a number and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;x1&quot;)</extracomment>
         <translation>%1 %2 ist keine Zahl und wurde als 0 gelesen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Lat or Lon box (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;london&quot;)</extracomment>
         <translation>%1 %2 ist keine Zahl und wurde als 0 gelesen; um einen Ort zu verwenden, ihn mit Pfeil nach unten und Eingabetaste aus der Liste wählen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;); %2 its text, quotation marks included (&quot;civil&quot;)</extracomment>
         <translation>%1 %2 ist keine Zahl und wurde als 0 gelesen; um eine benannte Höhe zu verwenden, sie mit Pfeil nach unten und Eingabetaste aus der Liste wählen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;TZone&quot;); %2 its text, quotation marks included (&quot;0,5&quot;)</extracomment>
         <translation>%1 %2 ist keine Zahl und wurde als 0 gelesen; das Dezimaltrennzeichen ist „.“, gleich in welcher Sprache der Desktop ist.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;52,2163&quot;); %3 the number read from it (&quot;52&quot;)</extracomment>
         <translation>%1 %2 wurde als %3 gelesen: Das Dezimaltrennzeichen ist „.“.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-4"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;12abc&quot;); %3 the number read from it (&quot;12&quot;)</extracomment>
         <translation>%1 %2 wurde als %3 gelesen, die Zahl, mit der es beginnt.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Day length %1 h %2 min at %3°</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Tageslänge %1 h %2 min bei %3°</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+38"/>
+        <location filename="../zone_help.cpp" line="+66"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1893&quot;); %2 the zone (&quot;Europe/Berlin&quot;)</extracomment>
         <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone dieses Computers, %2, galt die mittlere Ortszeit: die Länge jedes Ortes / 15.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-56"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 April 1999&quot;); %2 the zone (&quot;Etc/UTC&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3: %5 %4.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 December 1999&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+1&quot;); %4 the offset in hours as TZone takes it (&quot;1&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Normalzeit): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 June 2000&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+2&quot;); %4 the offset in hours as TZone takes it (&quot;2&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Sommerzeit): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 January 2024&quot;); %2 the zone (&quot;Europe/Dublin&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Am %1 ist die Zeitzone dieses Computers, %2, %3 (Uhren zurückgestellt): %5 %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone (&quot;Asia/Kolkata&quot;); %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Am %1 ist die Zeitzone von %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the offset (&quot;UT+9:30&quot;); %5 it in hours as TZone takes it (&quot;9.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Normalzeit): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Sommerzeit): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone (&quot;Europe/Dublin&quot;); %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Am %1 ist die Zeitzone von %2, %3, %4 (Uhren zurückgestellt): %6 %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone; %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Normalzeit): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Sommerzeit): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone; %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Das eingegebene Datum liegt außerhalb der Jahre -32768 bis 32767, daher erhielt %6 den heutigen Versatz: Am %1 ist die Zeitzone von %2, %3, %4 (Uhren zurückgestellt): %6 %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1895&quot;); %2 a place (&quot;Sydney&quot;); %3 its zone (&quot;Australia/Sydney&quot;); %4 its longitude / 15 in hours (&quot;10.0806&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>Vor %1, dem Beginn der Aufzeichnungen der Zeitzone von %2, %3, galt die mittlere Ortszeit: %5 ist die Länge des Ortes / 15, %4.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <extracomment>%1 the zone&apos;s text, cut after 24 characters (&quot;XXX-1YYY,M13.5.0,M10.5.0&quot;)</extracomment>
         <translation>Die Zeitzone dieses Computers, %1, ist unverständlich: Sie ist weder der Name einer Zone noch eine Zeitzonenregel.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <extracomment>%1 the zone (&quot;Europe&quot;); %2 the file (&quot;/usr/share/zoneinfo/Europe&quot;)</extracomment>
         <translation>Die Zeitzone dieses Computers, %1, ist unverständlich: %2 ist ein Ordner mit Zonen, keine Zone.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Die Zonendaten konnten nicht gelesen werden: %2 existiert nicht (Zeitzone dieses Computers: %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Die Zonendaten konnten nicht gelesen werden: %2 kann nicht geöffnet oder gelesen werden (Zeitzone dieses Computers: %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Die Zeitzone dieses Computers, %1, ist unverständlich: %2 ist zu groß für eine Zonendatei.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Die Zeitzone dieses Computers, %1, ist unverständlich: %2 ist keine Zonendatei, die dieses Programm liest.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Anchorage&quot;); %2 its zone, cut after 24 characters (&quot;XXX-1YYY,M13.5.0&quot;); %4 the caption of the TZone box; there is no %3 (the three fill %1 %2 %4 in rank order)</extracomment>
         <translation>Die Zeitzone von %1, %2, ist unverständlich: Sie ist weder der Name einer Zone noch eine Zeitzonenregel. %4 blieb unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist ein Ordner von Zonen, keine Zone. %4 blieb unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Die Zonendaten konnten nicht gelesen werden: %3 existiert nicht, daher blieb %4 für %1 (%2) unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Die Zonendaten konnten nicht gelesen werden: %3 kann nicht geöffnet oder gelesen werden, daher blieb %4 für %1 (%2) unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist zu groß für eine Zonendatei. %4 blieb unverändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Die Zeitzone von %1, %2, ist unverständlich: %3 ist keine Zonendatei, die dieses Programm liest. %4 blieb unverändert.</translation>
     </message>
     <message>

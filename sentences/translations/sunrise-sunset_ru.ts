@@ -4,58 +4,69 @@
 <context>
     <name>AltitudeList</name>
     <message>
-        <location filename="../altitude_lines.cpp" line="+16"/>
+        <location filename="../altitude_lines.cpp" line="+17"/>
         <source>Sunrise and sunset %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Восход и закат %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Civil twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Гражданские сумерки %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nautical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-12&quot;)</extracomment>
         <translation>Навигационные сумерки %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Astronomical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-18&quot;)</extracomment>
         <translation>Астрономические сумерки %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Golden hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;6&quot;)</extracomment>
         <translation>Золотой час %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-4&quot;)</extracomment>
         <translation>Синий час %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour, dark end %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Синий час, тёмный край %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Sun&apos;s centre on the horizon %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;0&quot;)</extracomment>
         <translation>Центр солнечного диска на горизонте %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise and sunset seen from %2 m up %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-1.8480&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Восход и закат с высоты %2 м %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>1 altitude: %1</source>
+        <extracomment>%1 the line of the one altitude listed (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>1 высота: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n altitudes; first %1</source>
+        <extracomment>%n the number of altitudes listed (2 to 8); %1 the first one&apos;s line (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>
             <numerusform>%n высота; первая: %1</numerusform>
             <numerusform>%n высоты; первая: %1</numerusform>
@@ -77,182 +88,217 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+109"/>
         <source>Sunrise is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;04:07&quot;)</extracomment>
         <translation>Восход примерно в %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunrise is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Восход примерно в %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunset is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;19:50&quot;)</extracomment>
         <translation>Закат примерно в %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Закат примерно в %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Восхода нет, Солнце весь день выше %1°; ниже всего оно в %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Восхода нет, Солнце весь день выше %1°; ниже всего оно в %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Заката нет, Солнце весь день выше %1°; ниже всего оно в %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Заката нет, Солнце весь день выше %1°; ниже всего оно в %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Восхода нет, Солнце весь день ниже %1°; местный полдень в %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Восхода нет, Солнце весь день ниже %1°; местный полдень в %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Заката нет, Солнце весь день ниже %1°; местный полдень в %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Заката нет, Солнце весь день ниже %1°; местный полдень в %2, %3.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+176"/>
         <source>The times are for %1°: sunrise and sunset.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Время указано для %1°: восход и закат.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+14"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Время указано для %1°: начало утренних и конец вечерних гражданских сумерек.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-12"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Время указано для %1°: начало утренних и конец вечерних навигационных сумерек.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Время указано для %1°: начало утренних и конец вечерних астрономических сумерек.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Время указано для %1°: конец утреннего и начало вечернего золотого часа.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Время указано для %1°: конец утреннего и начало вечернего синего часа.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Время указано для %1°: центр солнечного диска на горизонте, без рефракции.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Время указано для %1°: восход и закат, видимые с высоты %2 м над окружающей сушей или морем.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+335"/>
         <source>Day length %1 h %2 min at %3°.</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Долгота дня %1 ч %2 мин при %3°.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-322"/>
         <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;)</extracomment>
         <translation>Время указано для центра солнечного диска на %1° выше горизонта.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <extracomment>%1 the altitude in degrees without its sign (&quot;6.85&quot; for -6.85)</extracomment>
         <translation>Время указано для центра солнечного диска на %1° ниже горизонта.</translation>
     </message>
 </context>
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../zone_help.cpp" line="+16"/>
+        <location filename="../zone_help.cpp" line="+17"/>
         <source>%1 January %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 января %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 February %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 февраля %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 March %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 марта %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 April %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 апреля %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 May %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 мая %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 June %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 июня %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 July %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 июля %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 August %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 августа %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 September %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 сентября %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 October %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 октября %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 November %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 ноября %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 December %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 декабря %2</translation>
     </message>
 </context>
@@ -421,18 +467,21 @@
         <translation>Число вне диапазона от -32768 до 32767.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;-32768&quot;)</extracomment>
         <translation>Январь и февраль года %1 относятся к предыдущему году, который вне диапазона от -32768 до 32767.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;28052&quot;)</extracomment>
         <translation>Год %1 слишком поздний для юлианского календаря: год + 4716 должен оставаться в диапазоне от -32768 до 32767.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the month of the date (&quot;32767&quot;)</extracomment>
         <translation>Месяц %1 слишком большой: месяц + 1 должен оставаться в диапазоне от -32768 до 32767.</translation>
     </message>
     <message>
@@ -555,18 +604,21 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-309"/>
         <source>%1 on the next day</source>
+        <extracomment>%1 a clock time on the day after the date typed (&quot;00:45&quot;)</extracomment>
         <translation>%1 следующего дня</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 on the previous day</source>
+        <extracomment>%1 a clock time on the day before the date typed (&quot;22:07&quot;)</extracomment>
         <translation>%1 предыдущего дня</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1, %n days later</source>
+        <extracomment>%1 a clock time (&quot;03:10&quot;); %n the days after the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, на %n день позже</numerusform>
             <numerusform>%1, на %n дня позже</numerusform>
@@ -574,8 +626,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, %n days earlier</source>
+        <extracomment>%1 a clock time (&quot;21:50&quot;); %n the days before the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, на %n день раньше</numerusform>
             <numerusform>%1, на %n дня раньше</numerusform>
@@ -583,465 +636,556 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Солнце весь день выше %1°: восхода нет. Показано время, когда Солнце ниже всего.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Солнце весь день выше %1°: заката нет. Показано время, когда Солнце ниже всего.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Солнце весь день ниже %1°: восхода нет. Показано время местного полудня.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Солнце весь день ниже %1°: заката нет. Показано время местного полудня.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+93"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;06:48&quot;); %3 the UT date (&quot;24 December 2026&quot;)</extracomment>
         <translation>В указанную дату, %1, восход в %2 (в модели это восход для даты %3 по UT).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;16:50&quot;); %3 the UT date (&quot;26 December 2026&quot;)</extracomment>
         <translation>В указанную дату, %1, закат в %2 (в модели это закат для даты %3 по UT).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>В указанную дату, %1, Солнце весь день выше %2°: восхода нет; ниже всего оно в %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>В указанную дату, %1, Солнце весь день выше %2°: заката нет; ниже всего оно в %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>В указанную дату, %1, Солнце весь день ниже %2°: восхода нет; местный полдень в %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>В указанную дату, %1, Солнце весь день ниже %2°: заката нет; местный полдень в %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>При %1°: восход, верхний край солнечного диска на горизонте.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>При %1°: закат, верхний край солнечного диска на горизонте.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+22"/>
+        <location line="+2"/>
+        <location line="+32"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>При %1°: начало утренних гражданских сумерек и утреннего синего часа.</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+22"/>
+        <location line="-28"/>
+        <location line="+32"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>При %1°: конец вечерних гражданских сумерек и вечернего синего часа.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-28"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>При %1°: начало утренних навигационных сумерек.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>При %1°: конец вечерних навигационных сумерек.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>При %1°: конец ночи и начало утренних астрономических сумерек.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>При %1°: конец вечерних астрономических сумерек и начало ночи.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the morning golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>При %1°: конец утреннего золотого часа.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>При %1°: начало вечернего золотого часа.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>При %1°: конец утреннего синего часа и начало золотого часа.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>При %1°: конец вечернего золотого часа и начало синего часа.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>При %1°: центр солнечного диска на горизонте при восходе, без рефракции.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>При %1°: центр солнечного диска на горизонте при заходе, без рефракции.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>При %1°: восход, видимый с высоты %2 м над окружающей сушей или морем.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>При %1°: закат, видимый с высоты %2 м над окружающей сушей или морем.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>При %1°: центр солнечного диска на %2° ниже горизонта, Солнце восходит.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>При %1°: центр солнечного диска на %2° ниже горизонта, Солнце заходит.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>При %1°: центр солнечного диска на %2° выше горизонта, Солнце восходит.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>При %1°: центр солнечного диска на %2° выше горизонта, Солнце заходит.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;); %2 a local time (&quot;04:50&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Восход при %1° для указанной даты: %2, %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;); %2 a local time (&quot;19:07&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Закат при %1° для указанной даты: %2, %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Восхода при %1° для указанной даты нет: Солнце весь день выше этой высоты.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Заката при %1° для указанной даты нет: Солнце весь день выше этой высоты.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Восхода при %1° для указанной даты нет: Солнце весь день ниже этой высоты.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Заката при %1° для указанной даты нет: Солнце весь день ниже этой высоты.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunrise (&quot;28 July 2000&quot;, &quot;00:41&quot;); %4 %5 those of the previous one (&quot;16 May 2000&quot;, &quot;00:11&quot;)</extracomment>
         <translation>Следующий восход при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunset (&quot;28 July 2000&quot;, &quot;23:16&quot;); %4 %5 those of the previous one (&quot;15 May 2000&quot;, &quot;23:39&quot;)</extracomment>
         <translation>Следующий закат при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunrise&apos;s date and time (&quot;24 November 2000&quot;, &quot;11:14&quot;)</extracomment>
         <translation>За следующий год восхода при %1° нет; предыдущий был %2 в %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunset&apos;s date and time (&quot;24 November 2000&quot;, &quot;12:17&quot;)</extracomment>
         <translation>За следующий год заката при %1° нет; предыдущий был %2 в %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Ни в предыдущем, ни в следующем году восхода при %1° нет.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Ни в предыдущем, ни в следующем году заката при %1° нет.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+298"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>%5 %1 не является смещением для %2: его часовой пояс, %3, даёт %5 %4.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 a date (&quot;15 January 2025&quot;); %4 its zone (&quot;Australia/Adelaide&quot;); %5 its offset in hours (&quot;10.5&quot;)</extracomment>
         <translation>%6 %1 не является смещением для %2 на %3: его часовой пояс, %4, даёт %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-327"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Следующий восход при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunset&apos;s date and time (&quot;15 January 2027&quot;, &quot;12:16&quot;)</extracomment>
         <translation>Следующий закат при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <extracomment>%1 the caption of the Day box (&quot;Day&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, последний день предыдущего месяца.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0, December of the year before.</source>
+        <extracomment>%1 the caption of the Month box (&quot;Month&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, декабрь предыдущего года.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, 1 BC.</source>
+        <extracomment>%1 the caption of the Year box (&quot;Year&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, 1 год до н. э.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the equator.</source>
+        <extracomment>%1 the caption of the Lat box (&quot;Lat&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, экватор.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <extracomment>%1 the caption of the Lon box (&quot;Lon&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, Гринвичский меридиан.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, UT.</source>
+        <extracomment>%1 the caption of the TZone box (&quot;TZone&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, UT.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0, центр солнечного диска на горизонте.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;)</extracomment>
         <translation>Поле %1 пустое и прочитано как 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-246"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>По этой модели на %1, указанную дату, приходятся два восхода: в %2 и в %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>По этой модели на %1, указанную дату, приходятся два заката: в %2 и в %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>By this model no sunrise falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>По этой модели на %1, указанную дату, не приходится ни одного восхода.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>By this model no sunset falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>По этой модели на %1, указанную дату, не приходится ни одного заката.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+358"/>
         <source>%1 %2 is not a number and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;x1&quot;)</extracomment>
         <translation>%1 %2: не число, прочитано как 0.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Lat or Lon box (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;london&quot;)</extracomment>
         <translation>%1 %2: не число, прочитано как 0; чтобы использовать место, выберите его из списка клавишами Вниз и Enter.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;); %2 its text, quotation marks included (&quot;civil&quot;)</extracomment>
         <translation>%1 %2: не число, прочитано как 0; чтобы использовать названную высоту, выберите её из списка клавишами Вниз и Enter.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;TZone&quot;); %2 its text, quotation marks included (&quot;0,5&quot;)</extracomment>
         <translation>%1 %2: не число, прочитано как 0; десятичный разделитель — &quot;.&quot;, независимо от языка рабочего стола.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;52,2163&quot;); %3 the number read from it (&quot;52&quot;)</extracomment>
         <translation>%1 %2: прочитано как %3; десятичный разделитель — &quot;.&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-4"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;12abc&quot;); %3 the number read from it (&quot;12&quot;)</extracomment>
         <translation>%1 %2: прочитано как %3 — число, с которого начинается текст.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Day length %1 h %2 min at %3°</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Долгота дня %1 ч %2 мин при %3°</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+38"/>
+        <location filename="../zone_help.cpp" line="+66"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1893&quot;); %2 the zone (&quot;Europe/Berlin&quot;)</extracomment>
         <translation>До %1, когда начинаются записи часового пояса этого компьютера, %2, часы шли по местному среднему времени: долгота каждого места / 15.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-56"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 April 1999&quot;); %2 the zone (&quot;Etc/UTC&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>На %1 часовой пояс этого компьютера, %2, — это %3: %5 %4.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 December 1999&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+1&quot;); %4 the offset in hours as TZone takes it (&quot;1&quot;); %5 the caption of the TZone box</extracomment>
         <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (стандартное время): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 June 2000&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+2&quot;); %4 the offset in hours as TZone takes it (&quot;2&quot;); %5 the caption of the TZone box</extracomment>
         <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (летнее время): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 January 2024&quot;); %2 the zone (&quot;Europe/Dublin&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (часы переведены назад): %5 %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone (&quot;Asia/Kolkata&quot;); %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>На %1 часовой пояс места %2, %3, — это %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the offset (&quot;UT+9:30&quot;); %5 it in hours as TZone takes it (&quot;9.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>На %1 часовой пояс места %2, %3, — это %4 (стандартное время): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>На %1 часовой пояс места %2, %3, — это %4 (летнее время): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone (&quot;Europe/Dublin&quot;); %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>На %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): %6 %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone; %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (стандартное время): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (летнее время): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone; %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): %6 %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1895&quot;); %2 a place (&quot;Sydney&quot;); %3 its zone (&quot;Australia/Sydney&quot;); %4 its longitude / 15 in hours (&quot;10.0806&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>До %1, когда начинаются записи часового пояса места %2, %3, часы шли по местному среднему времени: %5 — это долгота места / 15, %4.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <extracomment>%1 the zone&apos;s text, cut after 24 characters (&quot;XXX-1YYY,M13.5.0,M10.5.0&quot;)</extracomment>
         <translation>Часовой пояс этого компьютера, %1, не распознан: это не название пояса и не правило часового пояса.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <extracomment>%1 the zone (&quot;Europe&quot;); %2 the file (&quot;/usr/share/zoneinfo/Europe&quot;)</extracomment>
         <translation>Часовой пояс этого компьютера, %1, не распознан: %2 — это папка поясов, а не пояс.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Не удалось прочитать данные поясов: %2 не существует (часовой пояс этого компьютера, %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Не удалось прочитать данные поясов: %2 не удаётся открыть или прочитать (часовой пояс этого компьютера, %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Часовой пояс этого компьютера, %1, не распознан: %2 слишком велик для файла пояса.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Часовой пояс этого компьютера, %1, не распознан: %2 — не файл пояса, который читает эта программа.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Anchorage&quot;); %2 its zone, cut after 24 characters (&quot;XXX-1YYY,M13.5.0&quot;); %4 the caption of the TZone box; there is no %3 (the three fill %1 %2 %4 in rank order)</extracomment>
         <translation>Часовой пояс места %1, %2, не распознан: это не название пояса и не правило часового пояса. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Часовой пояс места %1, %2, не распознан: %3 — это папка поясов, а не пояс. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Не удалось прочитать данные поясов: %3 не существует, поэтому поле %4 оставлено без изменений для %1 (%2).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Не удалось прочитать данные поясов: %3 не удаётся открыть или прочитать, поэтому поле %4 оставлено без изменений для %1 (%2).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Часовой пояс места %1, %2, не распознан: %3 слишком велик для файла пояса. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Часовой пояс места %1, %2, не распознан: %3 — не файл пояса, который читает эта программа. Поле %4 оставлено без изменений.</translation>
     </message>
     <message>

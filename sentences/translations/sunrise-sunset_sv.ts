@@ -4,58 +4,69 @@
 <context>
     <name>AltitudeList</name>
     <message>
-        <location filename="../altitude_lines.cpp" line="+16"/>
+        <location filename="../altitude_lines.cpp" line="+17"/>
         <source>Sunrise and sunset %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Soluppgång och solnedgång %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Civil twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Borgerlig skymning %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nautical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-12&quot;)</extracomment>
         <translation>Nautisk skymning %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Astronomical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-18&quot;)</extracomment>
         <translation>Astronomisk skymning %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Golden hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;6&quot;)</extracomment>
         <translation>Gyllene timmen %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-4&quot;)</extracomment>
         <translation>Blå timmen %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour, dark end %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Blå timmen, mörka änden %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Sun&apos;s centre on the horizon %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;0&quot;)</extracomment>
         <translation>Solskivans mittpunkt vid horisonten %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise and sunset seen from %2 m up %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-1.8480&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Soluppgång och solnedgång sedda från %2 m höjd %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>1 altitude: %1</source>
+        <extracomment>%1 the line of the one altitude listed (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>1 höjd: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n altitudes; first %1</source>
+        <extracomment>%n the number of altitudes listed (2 to 8); %1 the first one&apos;s line (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>
             <numerusform>%n höjd; första: %1</numerusform>
             <numerusform>%n höjder; första: %1</numerusform>
@@ -76,182 +87,217 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+109"/>
         <source>Sunrise is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;04:07&quot;)</extracomment>
         <translation>Soluppgången är ungefär kl. %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunrise is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Soluppgången är ungefär kl. %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunset is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;19:50&quot;)</extracomment>
         <translation>Solnedgången är ungefär kl. %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Solnedgången är ungefär kl. %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Soluppgång: ingen, solen stannar över %1° hela dagen; dess lägsta punkt kl. %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Soluppgång: ingen, solen stannar över %1° hela dagen; dess lägsta punkt kl. %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Solnedgång: ingen, solen stannar över %1° hela dagen; dess lägsta punkt kl. %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Solnedgång: ingen, solen stannar över %1° hela dagen; dess lägsta punkt kl. %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Soluppgång: ingen, solen stannar under %1° hela dagen; lokal middag kl. %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Soluppgång: ingen, solen stannar under %1° hela dagen; lokal middag kl. %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Solnedgång: ingen, solen stannar under %1° hela dagen; lokal middag kl. %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Solnedgång: ingen, solen stannar under %1° hela dagen; lokal middag kl. %2, %3.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+176"/>
         <source>The times are for %1°: sunrise and sunset.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Tiderna gäller %1°: soluppgång och solnedgång.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+14"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Tiderna gäller %1°: borgerlig gryning och skymning.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-12"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Tiderna gäller %1°: nautisk gryning och skymning.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Tiderna gäller %1°: astronomisk gryning och skymning.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Tiderna gäller %1°: slutet på morgonens och början på kvällens gyllene timme.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Tiderna gäller %1°: slutet på morgonens och början på kvällens blå timme.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Tiderna gäller %1°: solskivans mittpunkt vid horisonten, utan refraktion.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Tiderna gäller %1°: soluppgång och solnedgång sedda från %2 m över omgivande land eller hav.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+335"/>
         <source>Day length %1 h %2 min at %3°.</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Dagslängd %1 h %2 min vid %3°.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-322"/>
         <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;)</extracomment>
         <translation>Tiderna gäller solskivans mittpunkt %1° över horisonten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <extracomment>%1 the altitude in degrees without its sign (&quot;6.85&quot; for -6.85)</extracomment>
         <translation>Tiderna gäller solskivans mittpunkt %1° under horisonten.</translation>
     </message>
 </context>
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../zone_help.cpp" line="+16"/>
+        <location filename="../zone_help.cpp" line="+17"/>
         <source>%1 January %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 januari %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 February %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 februari %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 March %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 mars %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 April %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 april %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 May %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 maj %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 June %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 juni %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 July %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 juli %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 August %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 augusti %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 September %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 september %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 October %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 oktober %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 November %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 november %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 December %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 december %2</translation>
     </message>
 </context>
@@ -420,18 +466,21 @@
         <translation>Talet ligger utanför -32768 till 32767.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;-32768&quot;)</extracomment>
         <translation>Januari och februari år %1 räknas till året före, som ligger utanför -32768 till 32767.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;28052&quot;)</extracomment>
         <translation>År %1 är för sent för den julianska kalendern: år + 4716 måste hålla sig inom -32768 till 32767.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the month of the date (&quot;32767&quot;)</extracomment>
         <translation>Månad %1 är för stor: månad + 1 måste hålla sig inom -32768 till 32767.</translation>
     </message>
     <message>
@@ -553,491 +602,586 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-309"/>
         <source>%1 on the next day</source>
+        <extracomment>%1 a clock time on the day after the date typed (&quot;00:45&quot;)</extracomment>
         <translation>%1 nästa dag</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 on the previous day</source>
+        <extracomment>%1 a clock time on the day before the date typed (&quot;22:07&quot;)</extracomment>
         <translation>%1 föregående dag</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1, %n days later</source>
+        <extracomment>%1 a clock time (&quot;03:10&quot;); %n the days after the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, %n dag senare</numerusform>
             <numerusform>%1, %n dagar senare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, %n days earlier</source>
+        <extracomment>%1 a clock time (&quot;21:50&quot;); %n the days before the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, %n dag tidigare</numerusform>
             <numerusform>%1, %n dagar tidigare</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Solen stannar över %1° hela dagen: ingen soluppgång. Tiden som visas är solens lägsta punkt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Solen stannar över %1° hela dagen: ingen solnedgång. Tiden som visas är solens lägsta punkt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Solen stannar under %1° hela dagen: ingen soluppgång. Tiden som visas är lokal middag.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Solen stannar under %1° hela dagen: ingen solnedgång. Tiden som visas är lokal middag.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+93"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;06:48&quot;); %3 the UT date (&quot;24 December 2026&quot;)</extracomment>
         <translation>Den %1, det inskrivna datumet, är soluppgången kl. %2 (modellens soluppgång för UT-datumet %3).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;16:50&quot;); %3 the UT date (&quot;26 December 2026&quot;)</extracomment>
         <translation>Den %1, det inskrivna datumet, är solnedgången kl. %2 (modellens solnedgång för UT-datumet %3).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>Den %1, det inskrivna datumet, stannar solen över %2° hela dagen: ingen soluppgång; dess lägsta punkt är kl. %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>Den %1, det inskrivna datumet, stannar solen över %2° hela dagen: ingen solnedgång; dess lägsta punkt är kl. %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>Den %1, det inskrivna datumet, stannar solen under %2° hela dagen: ingen soluppgång; lokal middag är kl. %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>Den %1, det inskrivna datumet, stannar solen under %2° hela dagen: ingen solnedgång; lokal middag är kl. %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Vid %1°: soluppgång, solskivans övre kant vid horisonten.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Vid %1°: solnedgång, solskivans övre kant vid horisonten.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+22"/>
+        <location line="+2"/>
+        <location line="+32"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Vid %1°: borgerlig gryning, där borgerlig skymning och morgonens blå timme börjar.</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+22"/>
+        <location line="-28"/>
+        <location line="+32"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Vid %1°: slutet på den borgerliga skymningen och kvällens blå timme.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-28"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Vid %1°: nautisk gryning, där nautisk skymning börjar.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Vid %1°: slutet på den nautiska skymningen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Vid %1°: astronomisk gryning, där natten slutar och astronomisk skymning börjar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Vid %1°: slutet på den astronomiska skymningen, där natten börjar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the morning golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Vid %1°: slutet på morgonens gyllene timme.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Vid %1°: början på kvällens gyllene timme.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Vid %1°: slutet på morgonens blå timme och början på den gyllene timmen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Vid %1°: slutet på kvällens gyllene timme och början på den blå timmen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Vid %1°: solskivans mittpunkt vid horisonten när solen går upp, utan refraktion.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Vid %1°: solskivans mittpunkt vid horisonten när solen går ner, utan refraktion.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Vid %1°: soluppgång sedd från %2 m över omgivande land eller hav.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Vid %1°: solnedgång sedd från %2 m över omgivande land eller hav.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>Vid %1°: solskivans mittpunkt %2° under horisonten, på väg upp.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>Vid %1°: solskivans mittpunkt %2° under horisonten, på väg ner.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>Vid %1°: solskivans mittpunkt %2° över horisonten, på väg upp.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>Vid %1°: solskivans mittpunkt %2° över horisonten, på väg ner.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;); %2 a local time (&quot;04:50&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Soluppgång vid %1° för det inskrivna datumet: kl. %2 den %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;); %2 a local time (&quot;19:07&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Solnedgång vid %1° för det inskrivna datumet: kl. %2 den %3.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Ingen soluppgång vid %1° för det inskrivna datumet: solen stannar över den höjden hela dagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Ingen solnedgång vid %1° för det inskrivna datumet: solen stannar över den höjden hela dagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Ingen soluppgång vid %1° för det inskrivna datumet: solen stannar under den höjden hela dagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Ingen solnedgång vid %1° för det inskrivna datumet: solen stannar under den höjden hela dagen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunrise (&quot;28 July 2000&quot;, &quot;00:41&quot;); %4 %5 those of the previous one (&quot;16 May 2000&quot;, &quot;00:11&quot;)</extracomment>
         <translation>Nästa soluppgång vid %1° är den %2, kl. %3; den föregående var den %4, kl. %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunset (&quot;28 July 2000&quot;, &quot;23:16&quot;); %4 %5 those of the previous one (&quot;15 May 2000&quot;, &quot;23:39&quot;)</extracomment>
         <translation>Nästa solnedgång vid %1° är den %2, kl. %3; den föregående var den %4, kl. %5.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunrise&apos;s date and time (&quot;24 November 2000&quot;, &quot;11:14&quot;)</extracomment>
         <translation>Det finns ingen soluppgång vid %1° under året efter; den föregående var den %2, kl. %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunset&apos;s date and time (&quot;24 November 2000&quot;, &quot;12:17&quot;)</extracomment>
         <translation>Det finns ingen solnedgång vid %1° under året efter; den föregående var den %2, kl. %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Det finns ingen soluppgång vid %1° under året före eller året efter.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Det finns ingen solnedgång vid %1° under året före eller året efter.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+298"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>%5 %1 är inte förskjutningen för %2: dess tidszon, %3, ger %5 %4.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 a date (&quot;15 January 2025&quot;); %4 its zone (&quot;Australia/Adelaide&quot;); %5 its offset in hours (&quot;10.5&quot;)</extracomment>
         <translation>%6 %1 är inte förskjutningen för %2 den %3: dess tidszon, %4, ger %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-327"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Nästa soluppgång vid %1° är den %2, kl. %3; det fanns ingen under året före.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunset&apos;s date and time (&quot;15 January 2027&quot;, &quot;12:16&quot;)</extracomment>
         <translation>Nästa solnedgång vid %1° är den %2, kl. %3; det fanns ingen under året före.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <extracomment>%1 the caption of the Day box (&quot;Day&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, sista dagen i föregående månad.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0, December of the year before.</source>
+        <extracomment>%1 the caption of the Month box (&quot;Month&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, december året före.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, 1 BC.</source>
+        <extracomment>%1 the caption of the Year box (&quot;Year&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, 1 f.Kr.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the equator.</source>
+        <extracomment>%1 the caption of the Lat box (&quot;Lat&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, ekvatorn.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <extracomment>%1 the caption of the Lon box (&quot;Lon&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, Greenwichmeridianen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, UT.</source>
+        <extracomment>%1 the caption of the TZone box (&quot;TZone&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, UT.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0, solskivans mittpunkt vid horisonten.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;)</extracomment>
         <translation>Fältet %1 är tomt och lästes som 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-246"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>Enligt denna modell infaller två soluppgångar den %1, det inskrivna datumet: kl. %2 och kl. %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>Enligt denna modell infaller två solnedgångar den %1, det inskrivna datumet: kl. %2 och kl. %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>By this model no sunrise falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>Enligt denna modell infaller ingen soluppgång den %1, det inskrivna datumet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>By this model no sunset falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>Enligt denna modell infaller ingen solnedgång den %1, det inskrivna datumet.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+358"/>
         <source>%1 %2 is not a number and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;x1&quot;)</extracomment>
         <translation>%1 %2 är inte ett tal och lästes som 0.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Lat or Lon box (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;london&quot;)</extracomment>
         <translation>%1 %2 är inte ett tal och lästes som 0; för att använda en ort, välj den i listan med Nedåtpil och Enter.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;); %2 its text, quotation marks included (&quot;civil&quot;)</extracomment>
         <translation>%1 %2 är inte ett tal och lästes som 0; för att använda en namngiven höjd, välj den i listan med Nedåtpil och Enter.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;TZone&quot;); %2 its text, quotation marks included (&quot;0,5&quot;)</extracomment>
         <translation>%1 %2 är inte ett tal och lästes som 0; decimaltecknet är &quot;.&quot;, oavsett skrivbordets språk.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;52,2163&quot;); %3 the number read from it (&quot;52&quot;)</extracomment>
         <translation>%1 %2 lästes som %3: decimaltecknet är &quot;.&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-4"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;12abc&quot;); %3 the number read from it (&quot;12&quot;)</extracomment>
         <translation>%1 %2 lästes som %3, talet som det börjar med.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Day length %1 h %2 min at %3°</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Dagslängd %1 h %2 min vid %3°</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+38"/>
+        <location filename="../zone_help.cpp" line="+66"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1893&quot;); %2 the zone (&quot;Europe/Berlin&quot;)</extracomment>
         <translation>Före %1, när uppgifterna för datorns tidszon, %2, börjar, gick klockorna efter lokal medeltid: varje orts longitud / 15.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-56"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 April 1999&quot;); %2 the zone (&quot;Etc/UTC&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Den %1 är datorns tidszon, %2, %3: %5 %4.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 December 1999&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+1&quot;); %4 the offset in hours as TZone takes it (&quot;1&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Den %1 är datorns tidszon, %2, %3 (normaltid): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 June 2000&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+2&quot;); %4 the offset in hours as TZone takes it (&quot;2&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Den %1 är datorns tidszon, %2, %3 (sommartid): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 January 2024&quot;); %2 the zone (&quot;Europe/Dublin&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>Den %1 är datorns tidszon, %2, %3 (klockan tillbakaställd): %5 %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone (&quot;Asia/Kolkata&quot;); %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Den %1 är tidszonen för %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the offset (&quot;UT+9:30&quot;); %5 it in hours as TZone takes it (&quot;9.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Den %1 är tidszonen för %2, %3, %4 (normaltid): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Den %1 är tidszonen för %2, %3, %4 (sommartid): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone (&quot;Europe/Dublin&quot;); %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Den %1 är tidszonen för %2, %3, %4 (klockan tillbakaställd): %6 %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone; %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4 (normaltid): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4 (sommartid): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone; %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Det inskrivna datumet ligger utanför åren -32768 till 32767, så %6 fick dagens förskjutning: den %1 är tidszonen för %2, %3, %4 (klockan tillbakaställd): %6 %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1895&quot;); %2 a place (&quot;Sydney&quot;); %3 its zone (&quot;Australia/Sydney&quot;); %4 its longitude / 15 in hours (&quot;10.0806&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>Före %1, när uppgifterna för tidszonen för %2, %3, börjar, gick klockorna efter lokal medeltid: %5 är ortens longitud / 15, %4.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <extracomment>%1 the zone&apos;s text, cut after 24 characters (&quot;XXX-1YYY,M13.5.0,M10.5.0&quot;)</extracomment>
         <translation>Datorns tidszon, %1, förstås inte: den är varken namnet på en zon eller en tidszonsregel.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <extracomment>%1 the zone (&quot;Europe&quot;); %2 the file (&quot;/usr/share/zoneinfo/Europe&quot;)</extracomment>
         <translation>Datorns tidszon, %1, förstås inte: %2 är en mapp med zoner, inte en zon.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Zondata kunde inte läsas: %2 finns inte (datorns tidszon, %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Zondata kunde inte läsas: %2 kan inte öppnas eller läsas (datorns tidszon, %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Datorns tidszon, %1, förstås inte: %2 är för stor för att vara en zonfil.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Datorns tidszon, %1, förstås inte: %2 är inte en zonfil som programmet kan läsa.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Anchorage&quot;); %2 its zone, cut after 24 characters (&quot;XXX-1YYY,M13.5.0&quot;); %4 the caption of the TZone box; there is no %3 (the three fill %1 %2 %4 in rank order)</extracomment>
         <translation>Tidszonen för %1, %2, förstås inte: den är varken namnet på en zon eller en tidszonsregel. %4 lämnades som den var.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Tidszonen för %1, %2, förstås inte: %3 är en mapp med zoner, inte en zon. %4 lämnades som den var.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Zondata kunde inte läsas: %3 finns inte, så %4 lämnades som den var för %1 (%2).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Zondata kunde inte läsas: %3 kan inte öppnas eller läsas, så %4 lämnades som den var för %1 (%2).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Tidszonen för %1, %2, förstås inte: %3 är för stor för att vara en zonfil. %4 lämnades som den var.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Tidszonen för %1, %2, förstås inte: %3 är inte en zonfil som programmet kan läsa. %4 lämnades som den var.</translation>
     </message>
     <message>

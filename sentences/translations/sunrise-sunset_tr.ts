@@ -4,58 +4,69 @@
 <context>
     <name>AltitudeList</name>
     <message>
-        <location filename="../altitude_lines.cpp" line="+16"/>
+        <location filename="../altitude_lines.cpp" line="+17"/>
         <source>Sunrise and sunset %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Gün doğumu ve gün batımı %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Civil twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Sivil alacakaranlık %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Nautical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-12&quot;)</extracomment>
         <translation>Denizcilik alacakaranlığı %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Astronomical twilight %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-18&quot;)</extracomment>
         <translation>Astronomik alacakaranlık %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Golden hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;6&quot;)</extracomment>
         <translation>Altın saat %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-4&quot;)</extracomment>
         <translation>Mavi saat %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Blue hour, dark end %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-6&quot;)</extracomment>
         <translation>Mavi saat, karanlık ucu %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Sun&apos;s centre on the horizon %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;0&quot;)</extracomment>
         <translation>Güneş diskinin merkezi ufukta %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise and sunset seen from %2 m up %1</source>
+        <extracomment>%1 what choosing the line writes into Alt (&quot;-1.8480&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>%2 m yükseklikten görülen gün doğumu ve gün batımı %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>1 altitude: %1</source>
+        <extracomment>%1 the line of the one altitude listed (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>1 yükseklik: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%n altitudes; first %1</source>
+        <extracomment>%n the number of altitudes listed (2 to 8); %1 the first one&apos;s line (&quot;Civil twilight -6&quot;)</extracomment>
         <translation>
             <numerusform>%n yükseklik; ilki: %1</numerusform>
         </translation>
@@ -75,182 +86,217 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+109"/>
         <source>Sunrise is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;04:07&quot;)</extracomment>
         <translation>Gün doğumu yaklaşık saat %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunrise is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Gün doğumu yaklaşık saat %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunset is at approximately %1.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;19:50&quot;)</extracomment>
         <translation>Gün batımı yaklaşık saat %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset is at approximately %1, %2.</source>
+        <extracomment>%1 the time as its result box shows it (&quot;24:45&quot;); %2 that time on its day (&quot;00:45 on the next day&quot;)</extracomment>
         <translation>Gün batımı yaklaşık saat %1, %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Gün doğumu: yok, Güneş gün boyu %1° üzerinde kalıyor; en alçak noktası saat %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Gün doğumu: yok, Güneş gün boyu %1° üzerinde kalıyor; en alçak noktası saat %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;00:01&quot;)</extracomment>
         <translation>Gün batımı: yok, Güneş gün boyu %1° üzerinde kalıyor; en alçak noktası saat %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;24:01&quot;); %3 that time on its day (&quot;00:01 on the next day&quot;)</extracomment>
         <translation>Gün batımı: yok, Güneş gün boyu %1° üzerinde kalıyor; en alçak noktası saat %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Gün doğumu: yok, Güneş gün boyu %1° altında kalıyor; yerel öğle saat %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Gün doğumu: yok, Güneş gün boyu %1° altında kalıyor; yerel öğle saat %2, %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;11:57&quot;)</extracomment>
         <translation>Gün batımı: yok, Güneş gün boyu %1° altında kalıyor; yerel öğle saat %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 the time as its result box shows it (&quot;35:57&quot;); %3 that time on its day (&quot;11:57 on the next day&quot;)</extracomment>
         <translation>Gün batımı: yok, Güneş gün boyu %1° altında kalıyor; yerel öğle saat %2, %3.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+176"/>
         <source>The times are for %1°: sunrise and sunset.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Saatler %1° içindir: gün doğumu ve gün batımı.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+9"/>
+        <location line="+2"/>
+        <location line="+14"/>
         <source>The times are for %1°: civil dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>Saatler %1° içindir: sivil şafak ve sivil alacakaranlığın sonu.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-12"/>
         <source>The times are for %1°: nautical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>Saatler %1° içindir: denizcilik şafağı ve denizcilik alacakaranlığının sonu.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>Saatler %1° içindir: astronomik şafak ve astronomik alacakaranlığın sonu.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>Saatler %1° içindir: sabah altın saatinin sonu ve akşam altın saatinin başlangıcı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>Saatler %1° içindir: sabah mavi saatinin sonu ve akşam mavi saatinin başlangıcı.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>Saatler %1° içindir: Güneş diskinin merkezi ufukta, kırılma olmadan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>Saatler %1° içindir: çevredeki kara ya da denizden %2 m yükseklikten görülen gün doğumu ve gün batımı.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+335"/>
         <source>Day length %1 h %2 min at %3°.</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Gün uzunluğu %1 sa %2 dk, %3° için.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-322"/>
         <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;)</extracomment>
         <translation>Saatler, Güneş diskinin merkezi ufkun %1° üzerindeyken içindir.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-2"/>
         <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <extracomment>%1 the altitude in degrees without its sign (&quot;6.85&quot; for -6.85)</extracomment>
         <translation>Saatler, Güneş diskinin merkezi ufkun %1° altındayken içindir.</translation>
     </message>
 </context>
 <context>
     <name>Dates</name>
     <message>
-        <location filename="../zone_help.cpp" line="+16"/>
+        <location filename="../zone_help.cpp" line="+17"/>
         <source>%1 January %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Ocak %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 February %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Şubat %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 March %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Mart %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 April %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Nisan %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 May %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Mayıs %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 June %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Haziran %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 July %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Temmuz %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 August %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Ağustos %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 September %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Eylül %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 October %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Ekim %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 November %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Kasım %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>%1 December %2</source>
+        <extracomment>%1 the day of the month (&quot;21&quot;); %2 the year, 0 for 1 BC (&quot;1999&quot;)</extracomment>
         <translation>%1 Aralık %2</translation>
     </message>
 </context>
@@ -419,18 +465,21 @@
         <translation>Sayı, -32768 ile 32767 aralığının dışında.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;-32768&quot;)</extracomment>
         <translation>%1 yılının ocak ve şubat ayları önceki yıla sayılır ve bu yıl -32768 ile 32767 aralığının dışında.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the year of the date (&quot;28052&quot;)</extracomment>
         <translation>%1 yılı Jülyen takvimi için çok geç: yıl + 4716, -32768 ile 32767 aralığında kalmalı.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <extracomment>%1 the month of the date (&quot;32767&quot;)</extracomment>
         <translation>%1 ayı çok büyük: ay + 1, -32768 ile 32767 aralığında kalmalı.</translation>
     </message>
     <message>
@@ -551,489 +600,584 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-309"/>
         <source>%1 on the next day</source>
+        <extracomment>%1 a clock time on the day after the date typed (&quot;00:45&quot;)</extracomment>
         <translation>ertesi gün %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 on the previous day</source>
+        <extracomment>%1 a clock time on the day before the date typed (&quot;22:07&quot;)</extracomment>
         <translation>önceki gün %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1, %n days later</source>
+        <extracomment>%1 a clock time (&quot;03:10&quot;); %n the days after the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, %n gün sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, %n days earlier</source>
+        <extracomment>%1 a clock time (&quot;21:50&quot;); %n the days before the date typed, 2 or more</extracomment>
         <translation>
             <numerusform>%1, %n gün önce</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Güneş gün boyu %1° üzerinde kalıyor: gün doğumu yok. Gösterilen saat, Güneş&apos;in en alçak noktası.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Güneş gün boyu %1° üzerinde kalıyor: gün batımı yok. Gösterilen saat, Güneş&apos;in en alçak noktası.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Güneş gün boyu %1° altında kalıyor: gün doğumu yok. Gösterilen saat, yerel öğle.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>Güneş gün boyu %1° altında kalıyor: gün batımı yok. Gösterilen saat, yerel öğle.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+93"/>
         <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;06:48&quot;); %3 the UT date (&quot;24 December 2026&quot;)</extracomment>
         <translation>Yazılan tarih olan %1 tarihinde gün doğumu saat %2 (modelin UT&apos;ye göre %3 tarihi için gün doğumu).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 a local time (&quot;16:50&quot;); %3 the UT date (&quot;26 December 2026&quot;)</extracomment>
         <translation>Yazılan tarih olan %1 tarihinde gün batımı saat %2 (modelin UT&apos;ye göre %3 tarihi için gün batımı).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>Yazılan tarih olan %1 tarihinde Güneş gün boyu %2° üzerinde kalıyor: gün doğumu yok; en alçak noktası saat %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 June 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;00:01&quot;)</extracomment>
         <translation>Yazılan tarih olan %1 tarihinde Güneş gün boyu %2° üzerinde kalıyor: gün batımı yok; en alçak noktası saat %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>Yazılan tarih olan %1 tarihinde Güneş gün boyu %2° altında kalıyor: gün doğumu yok; yerel öğle saat %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <extracomment>%1 the date typed (&quot;21 December 2000&quot;); %2 the altitude in degrees (&quot;-0.833&quot;); %3 a local time (&quot;11:57&quot;)</extracomment>
         <translation>Yazılan tarih olan %1 tarihinde Güneş gün boyu %2° altında kalıyor: gün batımı yok; yerel öğle saat %3.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+31"/>
         <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>%1° için: gün doğumu, Güneş diskinin üst kenarı ufukta.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>%1° için: gün batımı, Güneş diskinin üst kenarı ufukta.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+22"/>
+        <location line="+2"/>
+        <location line="+32"/>
         <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>%1° için: sivil şafak, sivil alacakaranlığın ve sabah mavi saatinin başladığı an.</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+22"/>
+        <location line="-28"/>
+        <location line="+32"/>
         <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6&quot;)</extracomment>
         <translation>%1° için: sivil alacakaranlığın ve akşam mavi saatinin bittiği an.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-28"/>
         <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>%1° için: denizcilik şafağı, denizcilik alacakaranlığının başladığı an.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-12&quot;)</extracomment>
         <translation>%1° için: denizcilik alacakaranlığının bittiği an.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>%1° için: astronomik şafak, gecenin bittiği ve astronomik alacakaranlığın başladığı an.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-18&quot;)</extracomment>
         <translation>%1° için: astronomik alacakaranlığın bittiği ve gecenin başladığı an.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the morning golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>%1° için: sabah altın saatinin sonu.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the start of the evening golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;6&quot;)</extracomment>
         <translation>%1° için: akşam altın saatinin başlangıcı.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>%1° için: sabah mavi saatinin sonu ve altın saatin başlangıcı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-4&quot;)</extracomment>
         <translation>%1° için: akşam altın saatinin sonu ve mavi saatin başlangıcı.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>%1° için: Güneş diskinin merkezi doğarken ufukta, kırılma olmadan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <extracomment>%1 the altitude in degrees (&quot;0&quot;)</extracomment>
         <translation>%1° için: Güneş diskinin merkezi batarken ufukta, kırılma olmadan.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>%1° için: çevredeki kara ya da denizden %2 m yükseklikten görülen gün doğumu.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-1.848&quot;); %2 the height in metres (&quot;1200&quot;)</extracomment>
         <translation>%1° için: çevredeki kara ya da denizden %2 m yükseklikten görülen gün batımı.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>%1° için: Güneş diskinin merkezi ufkun %2° altında, yükseliyor.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-6.85&quot;); %2 the same without its sign (&quot;6.85&quot;)</extracomment>
         <translation>%1° için: Güneş diskinin merkezi ufkun %2° altında, alçalıyor.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>%1° için: Güneş diskinin merkezi ufkun %2° üzerinde, yükseliyor.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <extracomment>%1 the altitude in degrees (&quot;2.5&quot;); %2 the same (&quot;2.5&quot;)</extracomment>
         <translation>%1° için: Güneş diskinin merkezi ufkun %2° üzerinde, alçalıyor.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;); %2 a local time (&quot;04:50&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Yazılan tarihte %1° için gün doğumu: %3 tarihinde saat %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;); %2 a local time (&quot;19:07&quot;); %3 its date (&quot;21 April 1999&quot;)</extracomment>
         <translation>Yazılan tarihte %1° için gün batımı: %3 tarihinde saat %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Yazılan tarihte %1° için gün doğumu yok: Güneş gün boyu bu yüksekliğin üzerinde kalıyor.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Yazılan tarihte %1° için gün batımı yok: Güneş gün boyu bu yüksekliğin üzerinde kalıyor.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunrise in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Yazılan tarihte %1° için gün doğumu yok: Güneş gün boyu bu yüksekliğin altında kalıyor.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <extracomment>%1 the altitude of sunset in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Yazılan tarihte %1° için gün batımı yok: Güneş gün boyu bu yüksekliğin altında kalıyor.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunrise (&quot;28 July 2000&quot;, &quot;00:41&quot;); %4 %5 those of the previous one (&quot;16 May 2000&quot;, &quot;00:11&quot;)</extracomment>
         <translation>%1° için sonraki gün doğumu %2 tarihinde saat %3; öncekisi %4 tarihinde saat %5 idi.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 date and time of the next sunset (&quot;28 July 2000&quot;, &quot;23:16&quot;); %4 %5 those of the previous one (&quot;15 May 2000&quot;, &quot;23:39&quot;)</extracomment>
         <translation>%1° için sonraki gün batımı %2 tarihinde saat %3; öncekisi %4 tarihinde saat %5 idi.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunrise&apos;s date and time (&quot;24 November 2000&quot;, &quot;11:14&quot;)</extracomment>
         <translation>Sonraki yıl içinde %1° için gün doğumu yok; öncekisi %2 tarihinde saat %3 idi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the previous sunset&apos;s date and time (&quot;24 November 2000&quot;, &quot;12:17&quot;)</extracomment>
         <translation>Sonraki yıl içinde %1° için gün batımı yok; öncekisi %2 tarihinde saat %3 idi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Önceki ve sonraki yıl içinde %1° için gün doğumu yok.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no sunset at %1° in the year before or the year after.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;)</extracomment>
         <translation>Önceki ve sonraki yıl içinde %1° için gün batımı yok.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+298"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>%5 %1, %2 için doğru fark değil: saat dilimi %3, %5 %4 verir.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
+        <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 a date (&quot;15 January 2025&quot;); %4 its zone (&quot;Australia/Adelaide&quot;); %5 its offset in hours (&quot;10.5&quot;)</extracomment>
         <translation>%6 %1, %3 tarihinde %2 için doğru fark değil: saat dilimi %4, %6 %5 verir.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-327"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>%1° için sonraki gün doğumu %2 tarihinde saat %3; önceki yıl içinde hiç yoktu.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunset&apos;s date and time (&quot;15 January 2027&quot;, &quot;12:16&quot;)</extracomment>
         <translation>%1° için sonraki gün batımı %2 tarihinde saat %3; önceki yıl içinde hiç yoktu.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <extracomment>%1 the caption of the Day box (&quot;Day&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: önceki ayın son günü.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0, December of the year before.</source>
+        <extracomment>%1 the caption of the Month box (&quot;Month&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: önceki yılın aralık ayı.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, 1 BC.</source>
+        <extracomment>%1 the caption of the Year box (&quot;Year&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: MÖ 1.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the equator.</source>
+        <extracomment>%1 the caption of the Lat box (&quot;Lat&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: ekvator.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <extracomment>%1 the caption of the Lon box (&quot;Lon&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: Greenwich meridyeni.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is empty and was read as 0, UT.</source>
+        <extracomment>%1 the caption of the TZone box (&quot;TZone&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: UT.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu: Güneş diskinin merkezi ufukta.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is empty and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;)</extracomment>
         <translation>%1 alanı boş ve 0 olarak okundu.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="-246"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>Bu modele göre yazılan tarih olan %1 tarihine iki gün doğumu düşüyor: saat %2 ve saat %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <extracomment>%1 the date typed (&quot;25 December 2026&quot;); %2 %3 two local times (&quot;00:01&quot;, &quot;23:59&quot;)</extracomment>
         <translation>Bu modele göre yazılan tarih olan %1 tarihine iki gün batımı düşüyor: saat %2 ve saat %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>By this model no sunrise falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>Bu modele göre yazılan tarih olan %1 tarihine hiç gün doğumu düşmüyor.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>By this model no sunset falls on %1, the date typed.</source>
+        <extracomment>%1 the date typed (&quot;22 October 2026&quot;)</extracomment>
         <translation>Bu modele göre yazılan tarih olan %1 tarihine hiç gün batımı düşmüyor.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+358"/>
         <source>%1 %2 is not a number and was read as 0.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;x1&quot;)</extracomment>
         <translation>%1 alanındaki %2 bir sayı değil ve 0 olarak okundu.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Lat or Lon box (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;london&quot;)</extracomment>
         <translation>%1 alanındaki %2 bir sayı değil ve 0 olarak okundu; bir yeri kullanmak için onu listeden Aşağı ok ve Enter ile seçin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <extracomment>%1 the caption of the Alt box (&quot;Alt&quot;); %2 its text, quotation marks included (&quot;civil&quot;)</extracomment>
         <translation>%1 alanındaki %2 bir sayı değil ve 0 olarak okundu; adı olan bir yüksekliği kullanmak için onu listeden Aşağı ok ve Enter ile seçin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;TZone&quot;); %2 its text, quotation marks included (&quot;0,5&quot;)</extracomment>
         <translation>%1 alanındaki %2 bir sayı değil ve 0 olarak okundu; masaüstünün dili ne olursa olsun ondalık ayırıcı &quot;.&quot; karakteridir.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Lat&quot;); %2 its text, quotation marks included (&quot;52,2163&quot;); %3 the number read from it (&quot;52&quot;)</extracomment>
         <translation>%1 alanındaki %2, %3 olarak okundu: ondalık ayırıcı &quot;.&quot; karakteridir.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-4"/>
         <source>%1 %2 was read as %3, the number it begins with.</source>
+        <extracomment>%1 a box&apos;s caption (&quot;Day&quot;); %2 its text, quotation marks included (&quot;12abc&quot;); %3 the number read from it (&quot;12&quot;)</extracomment>
         <translation>%1 alanındaki %2, başladığı sayı olan %3 olarak okundu.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Day length %1 h %2 min at %3°</source>
+        <extracomment>%1 whole hours (&quot;15&quot;); %2 minutes, 0 to 59 (&quot;43&quot;); %3 the altitude in degrees (&quot;-6.85&quot;)</extracomment>
         <translation>Gün uzunluğu %1 sa %2 dk, %3° için</translation>
     </message>
 </context>
 <context>
     <name>ZoneHelp</name>
     <message>
-        <location filename="../zone_help.cpp" line="+38"/>
+        <location filename="../zone_help.cpp" line="+66"/>
         <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1893&quot;); %2 the zone (&quot;Europe/Berlin&quot;)</extracomment>
         <translation>Bu bilgisayarın saat dilimi %2 için kayıtların başladığı %1 öncesinde saatler yerel ortalama zamanı gösteriyordu: her yerin boylamı / 15.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-56"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 April 1999&quot;); %2 the zone (&quot;Etc/UTC&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3: %5 %4.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 December 1999&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+1&quot;); %4 the offset in hours as TZone takes it (&quot;1&quot;); %5 the caption of the TZone box</extracomment>
         <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3 (standart saat): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 June 2000&quot;); %2 the zone (&quot;Europe/Berlin&quot;); %3 its offset (&quot;UT+2&quot;); %4 the offset in hours as TZone takes it (&quot;2&quot;); %5 the caption of the TZone box</extracomment>
         <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3 (yaz saati): %5 %4.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <extracomment>%1 a date (&quot;21 January 2024&quot;); %2 the zone (&quot;Europe/Dublin&quot;); %3 its offset (&quot;UT+0&quot;); %4 the offset in hours as TZone takes it (&quot;0&quot;); %5 the caption of the TZone box</extracomment>
         <translation>%1 tarihinde bu bilgisayarın saat dilimi %2, %3 (saatler geri alınmış): %5 %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone (&quot;Asia/Kolkata&quot;); %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 July 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the offset (&quot;UT+9:30&quot;); %5 it in hours as TZone takes it (&quot;9.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4 (standart saat): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4 (yaz saati): %6 %5.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 a date (&quot;15 January 2025&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone (&quot;Europe/Dublin&quot;); %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>%1 tarihinde %2 yerinin saat dilimi %3, %4 (saatler geri alınmış): %6 %5.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Kolkata&quot;); %3 its zone; %4 the offset (&quot;UT+5:30&quot;); %5 it in hours as TZone takes it (&quot;5.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4: %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4 (standart saat): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone; %4 the offset (&quot;UT+10:30&quot;); %5 it in hours as TZone takes it (&quot;10.5&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4 (yaz saati): %6 %5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <extracomment>%1 today&apos;s date (&quot;24 December 2026&quot;); %2 a place (&quot;Dublin&quot;); %3 its zone; %4 the offset (&quot;UT+0&quot;); %5 it in hours as TZone takes it (&quot;0&quot;); %6 TZone&apos;s caption</extracomment>
         <translation>Yazılan tarih -32768 ile 32767 yılları arasının dışında, bu yüzden %6 alanına bugünkü fark yazıldı: %1 tarihinde %2 yerinin saat dilimi %3, %4 (saatler geri alınmış): %6 %5.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <extracomment>%1 the year the zone&apos;s records begin (&quot;1895&quot;); %2 a place (&quot;Sydney&quot;); %3 its zone (&quot;Australia/Sydney&quot;); %4 its longitude / 15 in hours (&quot;10.0806&quot;); %5 TZone&apos;s caption</extracomment>
         <translation>%2 yerinin saat dilimi %3 için kayıtların başladığı %1 öncesinde saatler yerel ortalama zamanı gösteriyordu: %5, yerin boylamı / 15, yani %4.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <extracomment>%1 the zone&apos;s text, cut after 24 characters (&quot;XXX-1YYY,M13.5.0,M10.5.0&quot;)</extracomment>
         <translation>Bu bilgisayarın saat dilimi %1 anlaşılamadı: ne bir dilim adı ne de bir saat dilimi kuralı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <extracomment>%1 the zone (&quot;Europe&quot;); %2 the file (&quot;/usr/share/zoneinfo/Europe&quot;)</extracomment>
         <translation>Bu bilgisayarın saat dilimi %1 anlaşılamadı: %2 bir dilim değil, bir dilim klasörü.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Dilim verileri okunamadı: %2 yok (bu bilgisayarın saat dilimi: %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <extracomment>%1 the zone (&quot;Europe/London&quot;); %2 its file (&quot;/usr/share/zoneinfo/Europe/London&quot;)</extracomment>
         <translation>Dilim verileri okunamadı: %2 açılamıyor ya da okunamıyor (bu bilgisayarın saat dilimi: %1).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Bu bilgisayarın saat dilimi %1 anlaşılamadı: %2, bir dilim dosyası olamayacak kadar büyük.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <extracomment>%1 the zone (&quot;/tmp/zone&quot;); %2 its file (&quot;/tmp/zone&quot;)</extracomment>
         <translation>Bu bilgisayarın saat dilimi %1 anlaşılamadı: %2, bu programın okuduğu bir dilim dosyası değil.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Anchorage&quot;); %2 its zone, cut after 24 characters (&quot;XXX-1YYY,M13.5.0&quot;); %4 the caption of the TZone box; there is no %3 (the three fill %1 %2 %4 in rank order)</extracomment>
         <translation>%1 yerinin saat dilimi %2 anlaşılamadı: ne bir dilim adı ne de bir saat dilimi kuralı. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe&quot;); %4 the caption of the TZone box</extracomment>
         <translation>%1 yerinin saat dilimi %2 anlaşılamadı: %3 bir dilim değil, bir dilim klasörü. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Dilim verileri okunamadı: %3 yok, bu yüzden %4 alanı %1 (%2) için olduğu gibi bırakıldı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>Dilim verileri okunamadı: %3 açılamıyor ya da okunamıyor, bu yüzden %4 alanı %1 (%2) için olduğu gibi bırakıldı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>%1 yerinin saat dilimi %2 anlaşılamadı: %3, bir dilim dosyası olamayacak kadar büyük. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <extracomment>%1 a place (&quot;Cambridge&quot;); %2 its zone (&quot;Europe/London&quot;); %3 the file (&quot;/usr/share/zoneinfo/Europe/London&quot;); %4 the caption of the TZone box</extracomment>
         <translation>%1 yerinin saat dilimi %2 anlaşılamadı: %3, bu programın okuduğu bir dilim dosyası değil. %4 alanı olduğu gibi bırakıldı.</translation>
     </message>
     <message>
