@@ -61,4 +61,17 @@ QString NoAltitudeMatches()
     return QCoreApplication::translate("AltitudeList", "No altitude matches.");
 }
 
+QString NoAltitudeHighlighted(const std::string &typed)
+{
+    return QCoreApplication::translate("AltitudeList",
+                                       "Back to the text typed, %1; no altitude "
+                                       "highlighted.")
+            .arg(QuotedText(typed));
+}
+
+QString AltitudeListClosed()
+{
+    return QCoreApplication::translate("AltitudeList", "Altitude list closed.");
+}
+
 } // namespace Sentences

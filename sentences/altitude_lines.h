@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace Sentences {
 
 // "Civil twilight -6", "Blue hour, dark end -6", "Sunrise and sunset seen
@@ -20,5 +22,10 @@ QString AltitudeChoiceLine(const Form1Logic::AltitudeChoice &choice);
 QString AltitudeListAnnouncement(std::size_t count, const Form1Logic::AltitudeChoice &first);
 QString AltitudeRowAnnouncement(const Form1Logic::AltitudeChoice &choice, int row, int rows);
 QString NoAltitudeMatches();
+
+// As the place list's NoPlaceHighlighted and PlaceListClosed: "Back to the
+// text typed, "civ"; no altitude highlighted.", "Altitude list closed."
+QString NoAltitudeHighlighted(const std::string &typed);
+QString AltitudeListClosed();
 
 } // namespace Sentences

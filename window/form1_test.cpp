@@ -3,6 +3,7 @@
 #include "control_help.h"
 #include "form1.h"
 #include "place_completion.h"
+#include "place_lines.h"
 #include "result_notes.h"
 #include "suggestion_list.h"
 #include "writing.h"
@@ -946,9 +947,16 @@ private slots:
         QCOMPARE(said(),
                  QStringList { line.left(line.lastIndexOf(", ")) + ", 1 of "
                                + QString::number(rows) });
-        press(Qt::Key_Up); // back to nothing highlighted
+        // Where Am I reads the box: its description names the row first.
+        const QString help = Sentences::FieldHelp(Field::txtLat);
+        QCOMPARE(QAccessible::queryAccessibleInterface(lat)->text(QAccessible::Description),
+                 line.left(line.lastIndexOf(", ")) + ", 1 of " + QString::number(rows) + u'\n'
+                         + help);
+        press(Qt::Key_Up); // back to nothing highlighted, and said so
         QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(QApplication::focusWidget(), lat);
+        QCOMPARE(said(), QStringList { Sentences::NoPlaceHighlighted(lat->text().toStdString()) });
+        QCOMPARE(QAccessible::queryAccessibleInterface(lat)->text(QAccessible::Description), help);
 
         lat->selectAll();
         // No name has a word that begins with "vq".
@@ -961,6 +969,101 @@ private slots:
         QTest::keyClicks(lat, "q");
         QCOMPARE(said(), QStringList());
         QCOMPARE(lat->text(), QStringLiteral("Vqq"));
+    }
+
+    // Down, Up, Page Down and Page Up move the highlight over the rows and,
+    // past either end, back to the text typed (none) and on to the other
+    // end, as Qt's and GTK's completers wrap; a page stops at the ends.
+    void keysMoveTheHighlight_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("row"); // highlighted afterwards, -1 for none
+        QTest::newRow("Down: the first row") << QStringList { "Down" } << 0;
+        QTest::newRow("Up, none highlighted: the last row") << QStringList { "Up" } << 19;
+        QTest::newRow("Up past the first: none") << QStringList { "Down", "Up" } << -1;
+        QTest::newRow("Down past the last: none") << QStringList { "Up", "Down" } << -1;
+        QTest::newRow("and on to the first") << QStringList { "Up", "Down", "Down" } << 0;
+        QTest::newRow("Page Down: a page") << QStringList { "Down", "PgDown" } << 7;
+        QTest::newRow("Page Down near the end: the last row")
+                << QStringList { "Up", "Up", "PgDown" } << 19;
+        QTest::newRow("Page Up: a page") << QStringList { "Up", "PgUp" } << 12;
+        QTest::newRow("Page Up near the top: the first row")
+                << QStringList { "Down", "Down", "Down", "PgUp" } << 0;
+        QTest::newRow("Page Up on the first row stays") << QStringList { "Down", "PgUp" } << 0;
+    }
+    void keysMoveTheHighlight()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, row);
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        auto *list = new SuggestionList(lat);
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i)
+            lines << QStringLiteral("Place %1").arg(i);
+        QVERIFY(list->offer(lines));
+        QList<int> highlighted;
+        connect(list, &SuggestionList::highlighted, this,
+                [&highlighted](int at) { highlighted.append(at); });
+        for (const QString &key : keys)
+            press(QKeySequence(key)[0].key());
+        QCOMPARE(list->highlightedRow(), row);
+        QCOMPARE(highlighted.size(), keys.size()); // each key tells where it went
+        QCOMPARE(highlighted.last(), row);
+        QVERIFY(list->isOpen());
+        QCOMPARE(lat->text(), QStringLiteral("52.2163"));
+    }
+
+    // Escape and Tab close the list and say so once; Down in the box, its
+    // text still finding places, opens it again and says what it shows,
+    // the count shown where more places match.
+    void closingIsSaidOnceAndDownReopens_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus"); // after the key
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "txtLat";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "txtLon";
+    }
+    void closingIsSaidOnceAndDownReopens()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        waitForCatalogue();
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QVERIFY(typePlace(Field::txtLat, "Ri"));
+        QAbstractItemView *list = placeList(Field::txtLat);
+        QVERIFY(!recorder.notices.isEmpty());
+        // "Ri" finds more places than the list's 20 rows.
+        QVERIFY2(recorder.notices.last().name.contains(
+                         QRegularExpression("^[0-9]+ places; first .*; 20 shown, type more to "
+                                            "narrow$")),
+                 qPrintable(recorder.notices.last().name));
+        QCOMPARE(list->model()->rowCount(), 20);
+        press(Qt::Key_Down);
+        recorder.notices.clear();
+        press(Qt::Key(key));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(recorder.notices.size(), 1);
+        QCOMPARE(recorder.notices.first().name, Sentences::PlaceListClosed());
+        QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("Ri"));
+
+        box(Field::txtLat)->setFocus();
+        recorder.notices.clear();
+        press(Qt::Key_Down);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 20);
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty()); // opened, nothing highlighted
+        QCOMPARE(recorder.notices.size(), 1);
+        QVERIFY(recorder.notices.first().name.contains("; 20 shown, type more to narrow"));
+        // A number finds nothing to open: Down leaves it closed and says nothing.
+        press(Qt::Key_Escape);
+        box(Field::txtLat)->setText("52");
+        recorder.notices.clear();
+        press(Qt::Key_Down);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(recorder.notices.size(), 0);
     }
 
     // Keys sent with no gap, no event processed between them, while the
