@@ -842,6 +842,42 @@ private slots:
         QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
     }
 
+    // A TZone typed by hand gets its note wherever it is a second or more
+    // off the chosen place's offset on the typed date, however little less
+    // than an hour that is; the offset written otherwise gets none.
+    void tzoneOffThePlacesOffsetGetsItsNote_data()
+    {
+        QTest::addColumn<QString>("tzone");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("half an hour off") << "10" << true;
+        QTest::newRow("an hour off") << "11.5" << true;
+        QTest::newRow("36 s off") << "10.49" << true;
+        QTest::newRow("the offset") << "10.5" << false;
+        QTest::newRow("the offset, written otherwise") << "10.50" << false;
+        QTest::newRow("0.36 s off, below the boxes' step") << "10.4999" << false;
+    }
+    void tzoneOffThePlacesOffsetGetsItsNote()
+    {
+        QFETCH(QString, tzone);
+        QFETCH(bool, noted);
+        box(Field::txtYear)->setText("2025");
+        box(Field::txtMonth)->setText("1");
+        box(Field::txtDay)->setText("15");
+        auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        emit lists->chosen({ "Adelaide", "South Australia", "Australia", "Australia/Adelaide",
+                             -34.9287, 138.5986, 1 });
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("10.5"));
+        box(Field::txtTzone)->setText(tzone);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QString note = "TZone " + tzone
+                + " is not the offset of Adelaide on 15 January 2025: its time zone, "
+                  "Australia/Adelaide, gives TZone 10.5.";
+        for (const Field result : { Field::txtResult, Field::txtResult1 })
+            QVERIFY2(box(result)->accessibleDescription().endsWith(note) == noted,
+                     qPrintable(box(result)->accessibleDescription()));
+    }
+
     // A line that says something (the place list could not be read) is
     // shown in the list's place but never highlighted or chosen; the text
     // stays and Enter still presses Calculate.
