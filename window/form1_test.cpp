@@ -878,6 +878,56 @@ private slots:
                      qPrintable(box(result)->accessibleDescription()));
     }
 
+    // TZone is the typed date's offset; a time shown on another local day
+    // gets that day's clock in its note where a place is chosen and its zone
+    // read: at Anchorage on 14 March 2027, the day clocks go forward, the
+    // sunset shown is the evening before, still on standard time (UT-9).
+    // TZone typed by hand, or no place, keeps TZone's clock.
+    void anOtherDaysNoteHasThatDaysClock_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("tzone"); // typed after choosing; "" for none
+        QTest::addColumn<QString>("note");
+        QTest::newRow("the place's zone, the day before") << true << ""
+                                                          << "18:56 on the previous day";
+        QTest::newRow("TZone typed by hand") << true << "-7"
+                                             << "20:56 on the previous day";
+        QTest::newRow("no place chosen") << false << "-8"
+                                         << "19:56 on the previous day";
+    }
+    void anOtherDaysNoteHasThatDaysClock()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, tzone);
+        QFETCH(QString, note);
+        box(Field::txtYear)->setText("2027");
+        box(Field::txtMonth)->setText("3");
+        box(Field::txtDay)->setText("14");
+        box(Field::txtAlt)->setText("-0.833");
+        if (chosen) {
+            auto *lists = form->findChild<PlaceCompletion *>();
+            QVERIFY(lists);
+            emit lists->chosen({ "Anchorage", "Alaska", "United States", "America/Anchorage",
+                                 61.21806, -149.90028, 1 });
+            QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("-8"));
+        } else {
+            box(Field::txtLat)->setText("61.2181");
+            box(Field::txtLon)->setText("-149.9003");
+        }
+        if (!tzone.isEmpty())
+            box(Field::txtTzone)->setText(tzone);
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QString help = box(Field::txtResult1)->accessibleDescription();
+        QVERIFY2(help.contains(note), qPrintable(box(Field::txtResult1)->text() + u'\n' + help));
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.contains("Sunset is at approximately "
+                                                       + box(Field::txtResult1)->text() + ", "
+                                                       + note + '.'),
+                 qPrintable(recorder.notices.last().name));
+    }
+
     // A line that says something (the place list could not be read) is
     // shown in the list's place but never highlighted or chosen; the text
     // stays and Enter still presses Calculate.
