@@ -1,3 +1,5 @@
+#include "altitude_lines.h"
+#include "altitude_lines.h"
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
@@ -1101,51 +1103,69 @@ private slots:
     }
 
     // Escape and Tab close the list and say so once; Down in the box, its
-    // text still finding places, opens it again and says what it shows,
-    // the count shown where more places match.
+    // text still finding rows, opens it again and says what it shows, the
+    // count shown where more places match than the list's 20 rows.
     void closingIsSaidOnceAndDownReopens_data()
     {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus"); // after the key
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << "txtLat";
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << "txtLon";
+        QTest::addColumn<QString>("closed"); // what is said of it
+        QTest::addColumn<QString>("opening"); // a pattern of what is said as it opens
+        QTest::addColumn<int>("rows");
+        const QString places("^[0-9]+ places; first .*; 20 shown, type more to narrow$");
+        QTest::newRow("places, Escape") << int(Field::txtLat) << "Ri" << int(Qt::Key_Escape)
+                                        << "txtLat" << Sentences::PlaceListClosed() << places << 20;
+        QTest::newRow("places, Tab") << int(Field::txtLat) << "Ri" << int(Qt::Key_Tab) << "txtLon"
+                                     << Sentences::PlaceListClosed() << places << 20;
+        QTest::newRow("altitudes, Escape")
+                << int(Field::txtAlt) << "twi" << int(Qt::Key_Escape) << "txtAlt"
+                << Sentences::AltitudeListClosed() << "^3 altitudes; first Civil twilight -6$" << 3;
+        QTest::newRow("altitudes, Tab")
+                << int(Field::txtAlt) << "twi" << int(Qt::Key_Tab) << "txtResult"
+                << Sentences::AltitudeListClosed() << "^3 altitudes; first Civil twilight -6$" << 3;
     }
     void closingIsSaidOnceAndDownReopens()
     {
+        QFETCH(int, field);
+        QFETCH(QString, text);
         QFETCH(int, key);
         QFETCH(QString, focus);
+        QFETCH(QString, closed);
+        QFETCH(QString, opening);
+        QFETCH(int, rows);
         waitForCatalogue();
         NoticeRecorder recorder;
         qApp->installEventFilter(&recorder);
-        QVERIFY(typePlace(Field::txtLat, "Ri"));
-        QAbstractItemView *list = placeList(Field::txtLat);
+        QLineEdit *edit = box(Field(field));
+        QVERIFY(typePlace(Field(field), text));
+        QAbstractItemView *list = placeList(Field(field));
         QVERIFY(!recorder.notices.isEmpty());
-        // "Ri" finds more places than the list's 20 rows.
-        QVERIFY2(recorder.notices.last().name.contains(
-                         QRegularExpression("^[0-9]+ places; first .*; 20 shown, type more to "
-                                            "narrow$")),
+        QVERIFY2(recorder.notices.last().name.contains(QRegularExpression(opening)),
                  qPrintable(recorder.notices.last().name));
-        QCOMPARE(list->model()->rowCount(), 20);
+        QCOMPARE(list->model()->rowCount(), rows);
         press(Qt::Key_Down);
         recorder.notices.clear();
         press(Qt::Key(key));
         QVERIFY(!list->isVisible());
         QCOMPARE(FocusName(), focus);
         QCOMPARE(recorder.notices.size(), 1);
-        QCOMPARE(recorder.notices.first().name, Sentences::PlaceListClosed());
-        QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("Ri"));
+        QCOMPARE(recorder.notices.first().name, closed);
+        QCOMPARE(edit->text(), text);
 
-        box(Field::txtLat)->setFocus();
+        edit->setFocus();
         recorder.notices.clear();
         press(Qt::Key_Down);
         QVERIFY(list->isVisible());
-        QCOMPARE(list->model()->rowCount(), 20);
+        QCOMPARE(list->model()->rowCount(), rows);
         QVERIFY(list->selectionModel()->selectedIndexes().isEmpty()); // opened, nothing highlighted
         QCOMPARE(recorder.notices.size(), 1);
-        QVERIFY(recorder.notices.first().name.contains("; 20 shown, type more to narrow"));
+        QVERIFY2(recorder.notices.first().name.contains(QRegularExpression(opening)),
+                 qPrintable(recorder.notices.first().name));
         // A number finds nothing to open: Down leaves it closed and says nothing.
         press(Qt::Key_Escape);
-        box(Field::txtLat)->setText("52");
+        edit->setText("52");
         recorder.notices.clear();
         press(Qt::Key_Down);
         QVERIFY(!list->isVisible());
