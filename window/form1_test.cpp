@@ -1,5 +1,4 @@
 #include "altitude_lines.h"
-#include "altitude_lines.h"
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
