@@ -201,8 +201,6 @@ void SetListPosition(QLineEdit *box, const QString &said)
     if (box->property(kListPosition).toString() == said)
         return;
     box->setProperty(kListPosition, said);
-    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void SelectBeforeFocus(QLineEdit *box)

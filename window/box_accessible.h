@@ -19,8 +19,9 @@ QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *ob
 // ("Cambrai, Hauts-de-France, France, 4 of 20"), "" for none: while it is
 // set, the box's description begins with it, so that Where Am I, which
 // reads the focused box, names the row and its position before the box's
-// help. Assistive technologies are told that the description changed, so
-// that none keeps the old one.
+// help. No change is announced: Orca 43 reads the description afresh for
+// Where Am I, and its handler of a changed description fails on Qt 6.4's
+// event, which carries no text.
 void SetListPosition(QLineEdit *box, const QString &said);
 
 // A box's text is selected as Tab brings the focus to it and unselected as
