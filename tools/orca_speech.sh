@@ -175,9 +175,6 @@ step "Where Am I with the list closed: the box and its help" "Latitude in degree
 not_heard "a row after the list closed" " [0-9]+ of [0-9]+"
 step "Down: the list opens again" "places?; first" key Down
 step "Type o: the list changes" "places?; first" type o
-step "Tab: the list closes, said once, and Lon is read" "Lon" key Tab
-echo "== \"Place list closed\" said $(since_mark | grep -c "Place list closed") time(s) for Tab"
-step "Shift+Tab back to Lat, End" "" key shift+Tab End
 # No name has a word that begins with "rioq" (or "rioqq").
 step "Type q: no place matches" "[Nn]o place matches" type q
 step "Type q again: nothing changes, nothing said" "" type q
@@ -187,6 +184,11 @@ step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
 # The list under Alt is heard as the place list is.
 step "Tab three times to Alt, type civil: the list opens" "altitudes?[;:]" \
     key Tab Tab Tab ctrl+a type civil
+step "Tab: the list closes, said once, and the sunrise box is read" "[Ss]unrise" key Tab
+echo "== \"Altitude list closed\" said $(since_mark | grep -c "Altitude list closed") time(s) for Tab"
+# Typed over the text Shift+Tab selected: "Text unselected." is not said.
+step "Shift+Tab back to Alt, type civil again: the list opens" "altitudes?[;:]" \
+    key shift+Tab sleep 1 type civil
 step "Down: the row, highlighted" " 1 of [0-9]+" key Down
 step "Where Am I: the altitude highlighted" " 1 of [0-9]+" key KP_Enter
 step "Enter: civil twilight chosen, Alt read" "^-6" key Return

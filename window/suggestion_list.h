@@ -51,7 +51,7 @@ public:
 
     // What a screen reader was told of the highlighted row ("Cambrai,
     // Hauts-de-France, France, 4 of 20"): the box's description begins with
-    // it until the highlight moves or the list closes (see ListPosition).
+    // it until the highlight moves or the list closes (SetListPosition).
     void describeHighlight(const QString &said);
 
 signals:
