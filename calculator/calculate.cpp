@@ -228,6 +228,54 @@ Report Calculate(Fields &fields)
     return report;
 }
 
+namespace {
+
+// Hours from 0:00 UT of the UT date dayNumber of a time at ut degrees, on the
+// clock of its own local day where that is not the typed date and offsetOn
+// knows its offset; nullopt where TZone's clock stays.
+std::optional<double> ZoneClockHours(double dayNumber, double ut, double typedDay, double tz,
+                                     const OffsetOn &offsetOn)
+{
+    const std::optional<LocalClock> byTzone = LocalClockOf(ut / 15 + tz);
+    if (!byTzone || dayNumber + byTzone->days == typedDay)
+        return std::nullopt;
+    const std::optional<double> offset = offsetOn(dayNumber + byTzone->days);
+    if (!offset || *offset == tz)
+        return std::nullopt;
+    const double hours = ut / 15 + *offset;
+    const std::optional<LocalClock> byZone = LocalClockOf(hours);
+    if (!byZone || dayNumber + byZone->days == typedDay)
+        return std::nullopt;
+    return hours;
+}
+
+void PlaceOnZoneClock(std::optional<DayEvent> &event, double typedDay, double tz,
+                      const OffsetOn &offsetOn)
+{
+    if (!event)
+        return;
+    if (const std::optional<double> hours
+        = ZoneClockHours(event->dayNumber, event->ut, typedDay, tz, offsetOn)) {
+        event->localHours = *hours;
+        event->local = LocalTimeOf(event->dayNumber, *hours);
+    }
+}
+
+} // namespace
+
+void OnZoneClock(Report &report, double dayNumber, double tz, const OffsetOn &offsetOn)
+{
+    for (EventReport *event : { &report.sunrise, &report.sunset }) {
+        event->zoneClockHours = ZoneClockHours(dayNumber, event->ut, dayNumber, tz, offsetOn);
+        PlaceOnZoneClock(event->atSunriseAltitude, dayNumber, tz, offsetOn);
+    }
+    if (report.polar)
+        for (std::optional<DayEvent> *event :
+             { &report.polar->nextSunrise, &report.polar->nextSunset, &report.polar->lastSunrise,
+               &report.polar->lastSunset })
+            PlaceOnZoneClock(*event, dayNumber, tz, offsetOn);
+}
+
 std::optional<LocalClock> LocalClockOf(double hours)
 {
     // Beyond this the day count is no longer exact in a double.

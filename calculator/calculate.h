@@ -7,6 +7,7 @@
 #include "calendar.h"
 #include "module1.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -123,6 +124,10 @@ struct EventReport
     // At -0.833 degrees, for the same UT date, place and TZone, where Alt is
     // another altitude.
     std::optional<DayEvent> atSunriseAltitude = {};
+    // Where OnZoneClock placed the time shown on the clock of its own local
+    // day, another than the typed date: ut / 15 plus that day's offset, in
+    // hours from 0:00 UT of the typed date (as localHours); none otherwise.
+    std::optional<double> zoneClockHours = {};
 };
 
 // Where the typed date's sunrise or sunset is not a real crossing: the
@@ -172,6 +177,21 @@ struct Report
     // The typed fields read in part, in tab order.
     std::vector<ReadInPart> readInPart = {};
 };
+
+// The offset, in hours east of UT, that a zone keeps on the local date whose
+// 0:00 UT day number is dayNumber (at 12:00 local time, as TZone is filled
+// in); nullopt where it is not known.
+using OffsetOn = std::function<std::optional<double>(double dayNumber)>;
+
+// TZone is the offset of the typed date; a time that falls on another local
+// day by it is placed again on that day's clock, where offsetOn knows it:
+// the shown times (zoneClockHours), the polar spans' events and the events
+// at -0.833 degrees (local and localHours). The typed day's own events stay
+// on the typed TZone. Where that day's offset would bring a time back onto
+// the typed date (a change of clocks at midnight), or the day's offset is not
+// known, the time keeps TZone's clock. dayNumber is the typed date's 0:00 UT
+// day number, tz the TZone read.
+void OnZoneClock(Report &report, double dayNumber, double tz, const OffsetOn &offsetOn);
 
 // An OverflowError met while reading a field: the field and its whole text
 // besides the step (Number or Int16).

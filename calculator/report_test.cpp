@@ -288,3 +288,73 @@ TEST(ReadInPart, ListsEveryTypedFieldInTabOrder)
 }
 
 } // namespace
+
+// OnZoneClock: the times on another local day than the typed date, on that
+// day's clock, from a zone whose offset changes days after the typed date.
+struct ZoneClockCase
+{
+    const char *what;
+    std::map<Field, std::string> typed;
+    int changeAfter; // days after the typed date the offset changes; the
+                     // offset of the typed date is TZone's
+    std::optional<double> changedTo; // nullopt: the zone's offset is unknown from then
+    const char *sunrise, *sunset; // the shown times' zone clock, "-" for none
+    const char *nextSunrise, *lastSunrise, *sunriseAt0833; // "-" for none
+};
+
+void PrintTo(const ZoneClockCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ZoneClockTest : public testing::TestWithParam<ZoneClockCase>
+{
+};
+
+TEST_P(ZoneClockTest, PlacesTimesOnOtherDaysOnThoseDaysClocks)
+{
+    const ZoneClockCase &c = GetParam();
+    FakeFields fields(c.typed);
+    Report report = Calculate(fields);
+    const double typedDay = TypedDayNumber(fields);
+    const double tz = std::stod(c.typed.at(Field::txtTzone));
+    OnZoneClock(report, typedDay, tz, [&c, typedDay, tz](double dayNumber) {
+        return dayNumber < typedDay + c.changeAfter ? std::optional<double>(tz) : c.changedTo;
+    });
+    const auto clock = [typedDay](const EventReport &event) {
+        return event.zoneClockHours ? Text(LocalTimeOf(typedDay, *event.zoneClockHours))
+                                    : std::string("-");
+    };
+    EXPECT_EQ(clock(report.sunrise), c.sunrise);
+    EXPECT_EQ(clock(report.sunset), c.sunset);
+    EXPECT_EQ(report.polar ? Text(report.polar->nextSunrise) : "-", c.nextSunrise);
+    EXPECT_EQ(report.polar ? Text(report.polar->lastSunrise) : "-", c.lastSunrise);
+    EXPECT_EQ(Text(report.sunrise.atSunriseAltitude), c.sunriseAt0833);
+    // The typed day's own events and the texts shown keep TZone's clock.
+    EXPECT_EQ(Text(report.sunrise.shownAt), Text(Calculate(fields).sunrise.shownAt));
+    for (const DayEvent &own : report.sunrise.typedDay.events)
+        EXPECT_EQ(own.localHours, own.ut / 15 + tz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Zones, ZoneClockTest,
+        testing::Values(
+                // Tokyo's sunrise shown as 30:49 is 06:49 on the next day by TZone.
+                ZoneClockCase { "an hour ahead the next day", kTokyo, 1, 10, "2026-12-26 07:49",
+                                "-", "-", "-", "-" },
+                ZoneClockCase { "the same offset the next day", kTokyo, 1, 9, "-", "-", "-", "-",
+                                "-" },
+                ZoneClockCase { "the next day's offset unknown", kTokyo, 1, std::nullopt, "-", "-",
+                                "-", "-", "-" },
+                // 21:49 UT plus 2 h is still the typed date: TZone's clock stays.
+                ZoneClockCase { "an offset that brings it back to the typed date", kTokyo, 1, 2,
+                                "-", "-", "-", "-", "-" },
+                ZoneClockCase { "the next day's sunrise at -0.833 beside civil twilight",
+                                Place("25", "12", "2026", "35.6895", "139.6917", "9", "-6"), 1, 10,
+                                "2026-12-26 07:20", "-", "-", "-", "2026-12-26 07:49" },
+                // Summer time from 4 January: the Sun comes back on 15 January
+                // an hour later on the clock; the last sunrise, in November,
+                // keeps TZone's.
+                ZoneClockCase { "Tromso in December, the next sunrise in summer time",
+                                Place("15", "12", "2026", "69.6496", "18.956", "1"), 20, 2, "-",
+                                "-", "2027-01-15 12:30", "2026-11-27 11:14", "-" }));

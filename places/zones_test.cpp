@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -233,7 +234,7 @@ TEST(ZoneFacts, SayWhichFileCouldNotBeReadAndWhy)
 }
 
 // The bytes of a TZif file of version 2 or 3: an empty 32-bit block, then
-// the 64-bit data and the footer.
+// the 64-bit data and the footer; of version 1 ('\0'), the 32-bit data alone.
 struct Tzif
 {
     char version = '2';
@@ -258,6 +259,21 @@ struct Tzif
             for (const std::uint32_t n : c)
                 put(n, 4);
         };
+        if (version == '\0') {
+            // Times of 32 bits, and no footer: the only data of version 1.
+            header(counts.value_or(std::array<std::uint32_t, 6> {
+                    0, 0, 0, std::uint32_t(times.size()), std::uint32_t(records.size()), 1 }));
+            for (const std::int64_t t : times)
+                put(std::uint64_t(t), 4);
+            for (const unsigned char type : types)
+                out += char(type);
+            for (const auto &[offset, summer] : records) {
+                put(std::uint64_t(offset), 4);
+                out += char(summer);
+                out += '\0';
+            }
+            return out + '\0';
+        }
         header({ 0, 0, 0, 0, 1, 1 });
         put(0, 4);
         out += std::string(2, '\0') + '\0';
@@ -336,6 +352,14 @@ Tzif WithChanges(std::vector<std::int64_t> times, std::vector<unsigned char> typ
     return file;
 }
 
+// Version 1: summer time from 1938 (a time below 0, as 32 bits) to 2001.
+Tzif Version1()
+{
+    Tzif file = WithChanges({ -1000000000, 1000000000 }, { 1, 0 });
+    file.version = '\0';
+    return file;
+}
+
 Tzif WithFooter(std::string footer, char version = '2')
 {
     Tzif file;
@@ -375,8 +399,29 @@ INSTANTIATE_TEST_SUITE_P(
                 FileCase { "footer time -1 in version 3",
                            WithFooter("EST5EDT,M3.2.0/-1,M11.1.0", '3'), true },
                 FileCase { "text after the footer", WithFooter("CET-1\nx"), true },
-                FileCase { "version 5", WithFooter("CET-1", '5'), false }),
+                FileCase { "version 5", WithFooter("CET-1", '5'), false },
+                FileCase { "version 1, 32-bit data only", Version1(), true }),
         CaseName<FileCase>);
+
+// A version-1 file's times are 32-bit and signed, and its last type holds
+// after them (there is no footer rule).
+TEST(ZoneFile, Version1IsReadFromIts32BitTimes)
+{
+    const std::shared_ptr<const Places::Zone> zone = Places::ZoneOfFile(Version1().Bytes());
+    ASSERT_TRUE(zone);
+    const std::pair<CivilDate, std::optional<int>> cases[] = {
+        { { 1930, 7, 1 }, std::nullopt }, // before the first change
+        { { 1950, 7, 1 }, 7200 },         { { 2000, 7, 1 }, 7200 },
+        { { 2001, 12, 1 }, 3600 },        { { 2025, 7, 1 }, 3600 },
+    };
+    for (const auto &[date, offset] : cases) {
+        const std::optional<Places::ZoneTime> time = Places::TimeOn(*zone, date);
+        EXPECT_EQ(time.has_value(), offset.has_value()) << date.year;
+        if (time && offset) {
+            EXPECT_EQ(time->offsetSeconds, *offset) << date.year;
+        }
+    }
+}
 
 TEST(ZoneFile, TruncatedAnywhereIsRefused)
 {

@@ -101,4 +101,17 @@ std::string AltitudeTyped(const QString &typed)
     return typed.toCaseFolded().toStdString();
 }
 
+QString NoAltitudeHighlighted(const std::string &typed)
+{
+    return QCoreApplication::translate("AltitudeList",
+                                       "Back to the text typed, %1; no altitude "
+                                       "highlighted.")
+            .arg(QuotedText(typed));
+}
+
+QString AltitudeListClosed()
+{
+    return QCoreApplication::translate("AltitudeList", "Altitude list closed.");
+}
+
 } // namespace Sentences

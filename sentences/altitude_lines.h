@@ -34,4 +34,9 @@ std::vector<Form1Logic::AltitudeKey> AltitudeNames();
 // folded beyond ASCII too.
 std::string AltitudeTyped(const QString &typed);
 
+// As the place list's NoPlaceHighlighted and PlaceListClosed: "Back to the
+// text typed, "civ"; no altitude highlighted.", "Altitude list closed."
+QString NoAltitudeHighlighted(const std::string &typed);
+QString AltitudeListClosed();
+
 } // namespace Sentences

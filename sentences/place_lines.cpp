@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 namespace Sentences {
@@ -49,12 +51,41 @@ QString ListAnnouncement(std::size_t count, const Places::Place &first)
             .arg(name);
 }
 
+QString ListAnnouncement(std::size_t count, const Places::Place &first, std::size_t shown)
+{
+    if (shown >= count || shown == 0)
+        return ListAnnouncement(count, first);
+    // Clamped before the call: lupdate's parser does not end on a template
+    // argument list among translate()'s arguments.
+    const int n = int(std::min<std::size_t>(count, INT_MAX));
+    return QCoreApplication::translate("PlaceList",
+                                       "%n places; first %1; %2 shown, type more to "
+                                       "narrow",
+                                       "the places that match, the first of them, the rows the "
+                                       "list shows",
+                                       n)
+            .arg(NameAnd(first, { &first.region, &first.country }), QString::number(shown));
+}
+
 QString RowAnnouncement(const Places::Place &place, int row, int rows)
 {
     return QCoreApplication::translate("PlaceList", "%1, %2 of %3",
                                        "a highlighted place, its position in the list, the rows")
             .arg(NameAnd(place, { &place.region, &place.country }), QString::number(row + 1),
                  QString::number(rows));
+}
+
+QString NoPlaceHighlighted(const std::string &typed)
+{
+    return QCoreApplication::translate("PlaceList",
+                                       "Back to the text typed, %1; no place "
+                                       "highlighted.")
+            .arg(QuotedText(typed));
+}
+
+QString PlaceListClosed()
+{
+    return QCoreApplication::translate("PlaceList", "Place list closed.");
 }
 
 QString NoPlaceMatches()

@@ -26,9 +26,23 @@ QString ApproximatePlaceLine(const Places::Place &place);
 // Iceland"; "" for none.
 QString ListAnnouncement(std::size_t count, const Places::Place &first);
 
+// The same where the list shows fewer places than match: "59 places; first
+// Cambrai, Hauts-de-France, France; 20 shown, type more to narrow"; as
+// ListAnnouncement where it shows them all.
+QString ListAnnouncement(std::size_t count, const Places::Place &first, std::size_t shown);
+
 // What a screen reader hears as Down or Up highlights a row (0-based, of
 // rows shown): "Adelaide, South Australia, Australia, 2 of 20".
 QString RowAnnouncement(const Places::Place &place, int row, int rows);
+
+// What a screen reader hears as Down or Up goes past the last or the first
+// row, back to the box's own text: "Back to the text typed, "Ri"; no place
+// highlighted." (Enter then goes on to Calculate.)
+QString NoPlaceHighlighted(const std::string &typed);
+
+// What a screen reader hears as Escape or Tab closes the list: "Place list
+// closed."
+QString PlaceListClosed();
 
 // What a screen reader hears where the text finds no place (the list
 // closes, or does not open): "No place matches."

@@ -61,6 +61,13 @@ QString OtherDayNote(double hours)
             .arg(time);
 }
 
+// The hours an other-day note reads its clock time from: on the clock of
+// that day where the window placed it there (OnZoneClock), else TZone's.
+double NoteHours(const EventReport &event)
+{
+    return event.zoneClockHours.value_or(event.localHours);
+}
+
 // An altitude in degrees as the notes write it ("-6.85", "-0.833").
 QString AltitudeText(double altitude)
 {
@@ -153,7 +160,7 @@ const char *const kSaid[3][2][2] = {
 
 QString Said(const EventReport &event, bool sunrise, const QString &shown)
 {
-    const QString otherDay = OtherDayNote(event.localHours);
+    const QString otherDay = OtherDayNote(NoteHours(event));
     const int kind = event.kind == SunEventKind::Crossing ? 0
             : event.kind == SunEventKind::AlwaysAbove     ? 1
                                                           : 2;
@@ -489,7 +496,7 @@ bool StartsLikeAName(const std::string &text)
 
 QString EventNote(const EventReport &event, bool sunrise)
 {
-    return JoinLines({ PolarNote(event, sunrise), OtherDayNote(event.localHours) });
+    return JoinLines({ PolarNote(event, sunrise), OtherDayNote(NoteHours(event)) });
 }
 
 QString TypedDayNote(const EventReport &event, bool sunrise)

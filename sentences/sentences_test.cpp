@@ -859,6 +859,13 @@ TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
     EXPECT_EQ(S(ListAnnouncement(0, reykjavik)), "");
     EXPECT_EQ(S(ListAnnouncement(1, reykjavik)), "1 place: Reykjavik, Capital Region, Iceland");
     EXPECT_EQ(S(ListAnnouncement(762, rio)), "762 places; first Rio de Janeiro, Brazil");
+    // Where the list shows fewer than match, and where it shows them all.
+    EXPECT_EQ(S(ListAnnouncement(59, rio, 20)),
+              "59 places; first Rio de Janeiro, Brazil; 20 shown, type more to narrow");
+    EXPECT_EQ(S(ListAnnouncement(20, rio, 20)), "20 places; first Rio de Janeiro, Brazil");
+    EXPECT_EQ(S(ListAnnouncement(1, reykjavik, 1)), "1 place: Reykjavik, Capital Region, Iceland");
+    EXPECT_EQ(S(NoPlaceHighlighted("Ri")), "Back to the text typed, \"Ri\"; no place highlighted.");
+    EXPECT_EQ(S(PlaceListClosed()), "Place list closed.");
     EXPECT_EQ(S(RowAnnouncement(reykjavik, 1, 20)), "Reykjavik, Capital Region, Iceland, 2 of 20");
     EXPECT_EQ(S(NoPlaceMatches()), "No place matches.");
     EXPECT_EQ(S(PlaceListUnread("")), "The place list could not be read.");
@@ -1390,6 +1397,9 @@ TEST(AltitudeListAnnouncement, SaysTheListAsThePlaceListDoes)
     EXPECT_EQ(S(AltitudeListAnnouncement(3, twilights[0])), "3 altitudes; first Civil twilight -6");
     EXPECT_EQ(S(AltitudeRowAnnouncement(twilights[1], 1, 3)), "Nautical twilight -12, 2 of 3");
     EXPECT_EQ(S(NoAltitudeMatches()), "No altitude matches.");
+    EXPECT_EQ(S(NoAltitudeHighlighted("twi")),
+              "Back to the text typed, \"twi\"; no altitude highlighted.");
+    EXPECT_EQ(S(AltitudeListClosed()), "Altitude list closed.");
 }
 
 } // namespace

@@ -152,19 +152,29 @@ step "Tab into the sunrise box" "no sunrise" key Tab
 step "Shift+F1: What's This" "" key shift+F1
 step "Escape" "" key Escape
 # The list of places under Lat: what opens, changes and closes it is said in
-# one short sentence, count first; a row is spoken only once Down highlights
-# it, with its position; a key that changes nothing says nothing.
-step "Shift+Tab four times to Lat, type R: the list opens" "places?; first" \
+# one short sentence, count first, with the rows shown where more match; a
+# row is spoken only once Down highlights it, with its position, and Where Am
+# I names it too; past either end Down and Up go back to the text typed, and
+# say so, and on to the other end; a key that changes nothing says nothing.
+step "Shift+Tab four times to Lat, type R: the list opens" "places?; first.*20 shown" \
     key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a type R
 not_heard "a row before Down" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
 step "Type i: the list changes" "places?; first" type i
 not_heard "a row before Down" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
 step "Down: the first row, highlighted" " 1 of [0-9]+" key Down
 step "Down: the second row" " 2 of [0-9]+" key Down
+step "Where Am I (KP_Enter): the highlighted row and its position" " 2 of [0-9]+" key KP_Enter
 step "Up: the first row again" " 1 of [0-9]+" key Up
-step "Escape: the list closes, Lat keeps Ri" "" key Escape
+step "Up past the first row: back to the text typed" "no place highlighted" key Up
+step "Up with none highlighted: the last row" " 20 of 20" key Up
+step "Where Am I on the last row" " 20 of 20" key KP_Enter
+step "Down past the last row: back to the text typed" "no place highlighted" key Down
+step "Escape: the list closes, Lat keeps Ri" "[Pp]lace list closed" key Escape
 not_heard "a row after the list closed" "(America|Europe|Asia|Africa|Atlantic|Pacific|Australia|Indian)/"
-step "Type o: the list opens again" "places?; first" type o
+step "Where Am I with the list closed: the box and its help" "Latitude in degrees" key KP_Enter
+not_heard "a row after the list closed" " [0-9]+ of [0-9]+"
+step "Down: the list opens again" "places?; first" key Down
+step "Type o: the list changes" "places?; first" type o
 # No name has a word that begins with "rioq" (or "rioqq").
 step "Type q: no place matches" "[Nn]o place matches" type q
 step "Type q again: nothing changes, nothing said" "" type q
@@ -174,7 +184,13 @@ step "Backspace twice, Down, Enter: the first place chosen" "Lat -?[0-9]" \
 # The list under Alt is heard as the place list is.
 step "Tab three times to Alt, type civil: the list opens" "altitudes?[;:]" \
     key Tab Tab Tab ctrl+a type civil
+step "Tab: the list closes, said once, and the sunrise box is read" "[Ss]unrise" key Tab
+echo "== \"Altitude list closed\" said $(since_mark | grep -c "Altitude list closed") time(s) for Tab"
+# Typed over the text Shift+Tab selected: "Text unselected." is not said.
+step "Shift+Tab back to Alt, type civil again: the list opens" "altitudes?[;:]" \
+    key shift+Tab sleep 1 type civil
 step "Down: the row, highlighted" " 1 of [0-9]+" key Down
+step "Where Am I: the altitude highlighted" " 1 of [0-9]+" key KP_Enter
 step "Enter: civil twilight chosen, Alt read" "^-6" key Return
 echo "== \"Sunrise/Sunset dialog\" said $(utterances | grep -c "Sunrise/Sunset dialog") times in the walk"
 echo "== \"Text unselected.\" said $(utterances | grep -c "Text unselected") times in the walk"

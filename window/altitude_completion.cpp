@@ -37,11 +37,10 @@ void AltitudeCompletion::update()
             // A screen reader reads the box's new text itself: it has the focus.
             box->setText(QString::fromStdString(choices[std::size_t(row)].altText));
         });
-        connect(suggestions, &SuggestionList::highlighted, this, [this](int row) {
-            if (row >= 0 && std::size_t(row) < choices.size())
-                emit announced(Sentences::AltitudeRowAnnouncement(choices[std::size_t(row)], row,
-                                                                  int(choices.size())));
-        });
+        connect(suggestions, &SuggestionList::highlighted, this, &AltitudeCompletion::sayHighlight);
+        connect(suggestions, &SuggestionList::closedByKey, this,
+                [this] { emit announced(Sentences::AltitudeListClosed()); });
+        connect(suggestions, &SuggestionList::wanted, this, &AltitudeCompletion::update);
     }
     QStringList lines;
     for (const Form1Logic::AltitudeChoice &choice : found)
@@ -49,4 +48,19 @@ void AltitudeCompletion::update()
     choices = std::move(found);
     if (suggestions->offer(lines))
         emit announced(Sentences::AltitudeListAnnouncement(choices.size(), choices.front()));
+}
+
+// As the place lists do: the row with its position, or the text typed.
+void AltitudeCompletion::sayHighlight(int row)
+{
+    if (row < 0) {
+        emit announced(Sentences::NoAltitudeHighlighted(box->text().toStdString()));
+        return;
+    }
+    if (std::size_t(row) >= choices.size())
+        return;
+    const QString said = Sentences::AltitudeRowAnnouncement(choices[std::size_t(row)], row,
+                                                            int(choices.size()));
+    suggestions->describeHighlight(said);
+    emit announced(said);
 }

@@ -27,6 +27,7 @@ signals:
 
 private:
     void update();
+    void sayHighlight(int row);
 
     QLineEdit *const box;
     SuggestionList *suggestions = nullptr; // made on the first text that names one

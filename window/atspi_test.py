@@ -244,7 +244,13 @@ def check_place_list(window, boxes):
                                              "object:state-changed:selected")
     if not lat.getState().contains(pyatspi.STATE_FOCUSED):
         fail("Down took the focus from Lat")
+    # Where Am I reads the focused box: its description names the row first.
+    help_text = poll(lambda: lat.description, lambda value: value.startswith(f"{place}, 1 of 1\n"),
+                     "Lat's description with the highlighted row and its position first")
+    help_text = help_text[len(f"{place}, 1 of 1\n"):]
     pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)  # Return
+    poll(lambda: lat.description, lambda value: value == help_text,
+         "Lat's description, the help alone, once the list has closed")
 
     def filled():
         return {name: text_of(boxes[name]) for name in ("Lat", "Lon", "TZone")}, notices()

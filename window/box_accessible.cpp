@@ -10,6 +10,9 @@
 
 namespace {
 
+// The box's property that holds SetListPosition's text.
+const char *const kListPosition = "sunriseListPosition";
+
 // QLineEdit::cursorRect() is protected; a pointer to it, taken through a
 // class that makes it public, calls it on any line edit.
 struct CursorRectAccess : QLineEdit
@@ -38,6 +41,11 @@ public:
             str = QAccessibleWidget::text(t);
         if (str.isEmpty() && t == QAccessible::Description)
             str = box()->placeholderText();
+        if (t == QAccessible::Description) {
+            const QString position = box()->property(kListPosition).toString();
+            if (!position.isEmpty())
+                str = str.isEmpty() ? position : position + u'\n' + str;
+        }
         return str;
     }
     void setText(QAccessible::Text t, const QString &text) override
@@ -190,6 +198,13 @@ template<typename Change> void Unspoken(Change change)
 }
 
 } // namespace
+
+void SetListPosition(QLineEdit *box, const QString &said)
+{
+    if (box->property(kListPosition).toString() == said)
+        return;
+    box->setProperty(kListPosition, said);
+}
 
 void SelectBeforeFocus(QLineEdit *box)
 {

@@ -15,6 +15,15 @@ class QString;
 // an interface, once made, is kept for its widget's life.
 QAccessibleInterface *BoxAccessibleFactory(const QString &className, QObject *object);
 
+// What a screen reader was told of the row highlighted in box's list
+// ("Cambrai, Hauts-de-France, France, 4 of 20"), "" for none: while it is
+// set, the box's description begins with it, so that Where Am I, which
+// reads the focused box, names the row and its position before the box's
+// help. No change is announced: Orca 43 reads the description afresh for
+// Where Am I, and its handler of a changed description fails on Qt 6.4's
+// event, which carries no text.
+void SetListPosition(QLineEdit *box, const QString &said);
+
 // A box's text is selected as Tab brings the focus to it and unselected as
 // the focus leaves it. Qt does both while the focus moves, and Orca speaks
 // each change of any box's selection: the value a second time on arrival

@@ -181,7 +181,8 @@ void announce(QWidget *window, const QString &text, const QString &details)
 void Form1::Command1_Click()
 {
     try {
-        const Form1Logic::Report report = Form1Logic::Calculate(*this);
+        Form1Logic::Report report = Form1Logic::Calculate(*this);
+        onPlaceClock(report);
         showResult(Field::txtResult, report);
         showResult(Field::txtResult1, report);
         const Sentences::Announcement said = Sentences::ResultsAnnouncement(report, *this);
@@ -339,6 +340,36 @@ QString Form1::tzoneNote() const
         return Sentences::TzoneDiffersNote(*chosenPlace, text(Field::txtTzone), *offset, date);
     } catch (const Module1::OverflowError &) {
         return {}; // Calculate has said why
+    }
+}
+
+// Where a place is chosen, its zone is read and TZone is its offset on the
+// typed date, the notes of a time on another day give that day's clock: its
+// offset from the place's zone, as choosing the place on that date would
+// write it into TZone.
+void Form1::onPlaceClock(Form1Logic::Report &report) const
+{
+    const std::optional<std::string> offset = placeTzone();
+    if (!offset)
+        return;
+    try {
+        const double tz = Form1Logic::ReadNumber(text(Field::txtTzone));
+        if (std::abs(tz - Form1Logic::ReadNumber(*offset)) * 3600 >= 1)
+            return; // TZone typed by hand: its clock holds for every day
+        const Places::Place place = *chosenPlace;
+        Form1Logic::OnZoneClock(report, Form1Logic::TypedDayNumber(*this), tz,
+                                [place](double dayNumber) -> std::optional<double> {
+                                    const Places::ZoneFacts zone = Places::ZoneFactsOn(
+                                            place.zoneId, dayNumber, place.longitude);
+                                    const bool onTheDay
+                                            = zone.kind == Places::ZoneFactKind::OnTheDate
+                                            || zone.kind == Places::ZoneFactKind::BeforeRecords;
+                                    if (!onTheDay || zone.tzone.empty())
+                                        return std::nullopt;
+                                    return Form1Logic::ReadNumber(zone.tzone);
+                                });
+    } catch (const Module1::OverflowError &) {
+        // Calculate read these texts without one.
     }
 }
 

@@ -44,6 +44,7 @@ private:
     std::optional<std::string> placeTzone() const;
     Places::ZoneOwner placeOwner() const;
     QString tzoneNote() const;
+    void onPlaceClock(Form1Logic::Report &report) const;
     static void setHelp(QWidget *control, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();

@@ -1,9 +1,11 @@
+#include "altitude_lines.h"
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
 #include "fit_text.h"
 #include "form1.h"
 #include "place_completion.h"
+#include "place_lines.h"
 #include "result_notes.h"
 #include "suggestion_list.h"
 #include "translations.h"
@@ -1079,6 +1081,92 @@ private slots:
         QVERIFY(!box(Field::txtResult)->accessibleDescription().contains("is not the offset"));
     }
 
+    // A TZone typed by hand gets its note wherever it is a second or more
+    // off the chosen place's offset on the typed date, however little less
+    // than an hour that is; the offset written otherwise gets none.
+    void tzoneOffThePlacesOffsetGetsItsNote_data()
+    {
+        QTest::addColumn<QString>("tzone");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("half an hour off") << "10" << true;
+        QTest::newRow("an hour off") << "11.5" << true;
+        QTest::newRow("36 s off") << "10.49" << true;
+        QTest::newRow("the offset") << "10.5" << false;
+        QTest::newRow("the offset, written otherwise") << "10.50" << false;
+        QTest::newRow("0.36 s off, below the boxes' step") << "10.4999" << false;
+    }
+    void tzoneOffThePlacesOffsetGetsItsNote()
+    {
+        QFETCH(QString, tzone);
+        QFETCH(bool, noted);
+        box(Field::txtYear)->setText("2025");
+        box(Field::txtMonth)->setText("1");
+        box(Field::txtDay)->setText("15");
+        auto *lists = form->findChild<PlaceCompletion *>();
+        QVERIFY(lists);
+        emit lists->chosen({ "Adelaide", "South Australia", "Australia", "Australia/Adelaide",
+                             -34.9287, 138.5986, 1 });
+        QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("10.5"));
+        box(Field::txtTzone)->setText(tzone);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QString note = "TZone " + tzone
+                + " is not the offset of Adelaide on 15 January 2025: its time zone, "
+                  "Australia/Adelaide, gives TZone 10.5.";
+        for (const Field result : { Field::txtResult, Field::txtResult1 })
+            QVERIFY2(box(result)->accessibleDescription().endsWith(note) == noted,
+                     qPrintable(box(result)->accessibleDescription()));
+    }
+
+    // TZone is the typed date's offset; a time shown on another local day
+    // gets that day's clock in its note where a place is chosen and its zone
+    // read: at Anchorage on 14 March 2027, the day clocks go forward, the
+    // sunset shown is the evening before, still on standard time (UT-9).
+    // TZone typed by hand, or no place, keeps TZone's clock.
+    void anOtherDaysNoteHasThatDaysClock_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("tzone"); // typed after choosing; "" for none
+        QTest::addColumn<QString>("note");
+        QTest::newRow("the place's zone, the day before") << true << ""
+                                                          << "18:56 on the previous day";
+        QTest::newRow("TZone typed by hand") << true << "-7"
+                                             << "20:56 on the previous day";
+        QTest::newRow("no place chosen") << false << "-8"
+                                         << "19:56 on the previous day";
+    }
+    void anOtherDaysNoteHasThatDaysClock()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, tzone);
+        QFETCH(QString, note);
+        box(Field::txtYear)->setText("2027");
+        box(Field::txtMonth)->setText("3");
+        box(Field::txtDay)->setText("14");
+        box(Field::txtAlt)->setText("-0.833");
+        if (chosen) {
+            auto *lists = form->findChild<PlaceCompletion *>();
+            QVERIFY(lists);
+            emit lists->chosen({ "Anchorage", "Alaska", "United States", "America/Anchorage",
+                                 61.21806, -149.90028, 1 });
+            QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("-8"));
+        } else {
+            box(Field::txtLat)->setText("61.2181");
+            box(Field::txtLon)->setText("-149.9003");
+        }
+        if (!tzone.isEmpty())
+            box(Field::txtTzone)->setText(tzone);
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        const QString help = box(Field::txtResult1)->accessibleDescription();
+        QVERIFY2(help.contains(note), qPrintable(box(Field::txtResult1)->text() + u'\n' + help));
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.contains("Sunset is at approximately "
+                                                       + box(Field::txtResult1)->text() + ", "
+                                                       + note + '.'),
+                 qPrintable(recorder.notices.last().name));
+    }
+
     // A line that says something (the place list could not be read) is
     // shown in the list's place but never highlighted or chosen; the text
     // stays and Enter still presses Calculate.
@@ -1184,9 +1272,16 @@ private slots:
         QCOMPARE(said(),
                  QStringList { line.left(line.lastIndexOf(", ")) + ", 1 of "
                                + QString::number(rows) });
-        press(Qt::Key_Up); // back to nothing highlighted
+        // Where Am I reads the box: its description names the row first.
+        const QString help = Sentences::FieldHelp(Field::txtLat);
+        QCOMPARE(QAccessible::queryAccessibleInterface(lat)->text(QAccessible::Description),
+                 line.left(line.lastIndexOf(", ")) + ", 1 of " + QString::number(rows) + u'\n'
+                         + help);
+        press(Qt::Key_Up); // back to nothing highlighted, and said so
         QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(QApplication::focusWidget(), lat);
+        QCOMPARE(said(), QStringList { Sentences::NoPlaceHighlighted(lat->text().toStdString()) });
+        QCOMPARE(QAccessible::queryAccessibleInterface(lat)->text(QAccessible::Description), help);
 
         lat->selectAll();
         // No name has a word that begins with "vq".
@@ -1199,6 +1294,119 @@ private slots:
         QTest::keyClicks(lat, "q");
         QCOMPARE(said(), QStringList());
         QCOMPARE(lat->text(), QStringLiteral("Vqq"));
+    }
+
+    // Down, Up, Page Down and Page Up move the highlight over the rows and,
+    // past either end, back to the text typed (none) and on to the other
+    // end, as Qt's and GTK's completers wrap; a page stops at the ends.
+    void keysMoveTheHighlight_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("row"); // highlighted afterwards, -1 for none
+        QTest::newRow("Down: the first row") << QStringList { "Down" } << 0;
+        QTest::newRow("Up, none highlighted: the last row") << QStringList { "Up" } << 19;
+        QTest::newRow("Up past the first: none") << QStringList { "Down", "Up" } << -1;
+        QTest::newRow("Down past the last: none") << QStringList { "Up", "Down" } << -1;
+        QTest::newRow("and on to the first") << QStringList { "Up", "Down", "Down" } << 0;
+        QTest::newRow("Page Down: a page") << QStringList { "Down", "PgDown" } << 7;
+        QTest::newRow("Page Down near the end: the last row")
+                << QStringList { "Up", "Up", "PgDown" } << 19;
+        QTest::newRow("Page Up: a page") << QStringList { "Up", "PgUp" } << 12;
+        QTest::newRow("Page Up near the top: the first row")
+                << QStringList { "Down", "Down", "Down", "PgUp" } << 0;
+        QTest::newRow("Page Up on the first row stays") << QStringList { "Down", "PgUp" } << 0;
+    }
+    void keysMoveTheHighlight()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, row);
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        auto *list = new SuggestionList(lat);
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i)
+            lines << QStringLiteral("Place %1").arg(i);
+        QVERIFY(list->offer(lines));
+        QList<int> highlighted;
+        connect(list, &SuggestionList::highlighted, this,
+                [&highlighted](int at) { highlighted.append(at); });
+        for (const QString &key : keys)
+            press(QKeySequence(key)[0].key());
+        QCOMPARE(list->highlightedRow(), row);
+        QCOMPARE(highlighted.size(), keys.size()); // each key tells where it went
+        QCOMPARE(highlighted.last(), row);
+        QVERIFY(list->isOpen());
+        QCOMPARE(lat->text(), QStringLiteral("52.2163"));
+    }
+
+    // Escape and Tab close the list and say so once; Down in the box, its
+    // text still finding rows, opens it again and says what it shows, the
+    // count shown where more places match than the list's 20 rows.
+    void closingIsSaidOnceAndDownReopens_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus"); // after the key
+        QTest::addColumn<QString>("closed"); // what is said of it
+        QTest::addColumn<QString>("opening"); // a pattern of what is said as it opens
+        QTest::addColumn<int>("rows");
+        const QString places("^[0-9]+ places; first .*; 20 shown, type more to narrow$");
+        QTest::newRow("places, Escape") << int(Field::txtLat) << "Ri" << int(Qt::Key_Escape)
+                                        << "txtLat" << Sentences::PlaceListClosed() << places << 20;
+        QTest::newRow("places, Tab") << int(Field::txtLat) << "Ri" << int(Qt::Key_Tab) << "txtLon"
+                                     << Sentences::PlaceListClosed() << places << 20;
+        QTest::newRow("altitudes, Escape")
+                << int(Field::txtAlt) << "twi" << int(Qt::Key_Escape) << "txtAlt"
+                << Sentences::AltitudeListClosed() << "^3 altitudes; first Civil twilight -6$" << 3;
+        QTest::newRow("altitudes, Tab")
+                << int(Field::txtAlt) << "twi" << int(Qt::Key_Tab) << "txtResult"
+                << Sentences::AltitudeListClosed() << "^3 altitudes; first Civil twilight -6$" << 3;
+    }
+    void closingIsSaidOnceAndDownReopens()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QString, closed);
+        QFETCH(QString, opening);
+        QFETCH(int, rows);
+        waitForCatalogue();
+        NoticeRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QLineEdit *edit = box(Field(field));
+        QVERIFY(typePlace(Field(field), text));
+        QAbstractItemView *list = placeList(Field(field));
+        QVERIFY(!recorder.notices.isEmpty());
+        QVERIFY2(recorder.notices.last().name.contains(QRegularExpression(opening)),
+                 qPrintable(recorder.notices.last().name));
+        QCOMPARE(list->model()->rowCount(), rows);
+        press(Qt::Key_Down);
+        recorder.notices.clear();
+        press(Qt::Key(key));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(recorder.notices.size(), 1);
+        QCOMPARE(recorder.notices.first().name, closed);
+        QCOMPARE(edit->text(), text);
+
+        edit->setFocus();
+        recorder.notices.clear();
+        press(Qt::Key_Down);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), rows);
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty()); // opened, nothing highlighted
+        QCOMPARE(recorder.notices.size(), 1);
+        QVERIFY2(recorder.notices.first().name.contains(QRegularExpression(opening)),
+                 qPrintable(recorder.notices.first().name));
+        // A number finds nothing to open: Down leaves it closed and says nothing.
+        press(Qt::Key_Escape);
+        edit->setText("52");
+        recorder.notices.clear();
+        press(Qt::Key_Down);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(recorder.notices.size(), 0);
     }
 
     // Keys sent with no gap, no event processed between them, while the

@@ -42,11 +42,11 @@ void PlaceCompletion::update(List &list)
             if (std::size_t(row) < list.places.size())
                 emit chosen(list.places[std::size_t(row)]);
         });
-        connect(list.suggestions, &SuggestionList::highlighted, this, [this, &list](int row) {
-            if (row >= 0 && std::size_t(row) < list.places.size())
-                emit announced(Sentences::RowAnnouncement(list.places[std::size_t(row)], row,
-                                                          int(list.places.size())));
-        });
+        connect(list.suggestions, &SuggestionList::highlighted, this,
+                [this, &list](int row) { sayHighlight(list, row); });
+        connect(list.suggestions, &SuggestionList::closedByKey, this,
+                [this] { emit announced(Sentences::PlaceListClosed()); });
+        connect(list.suggestions, &SuggestionList::wanted, this, [this, &list] { update(list); });
     }
     // The first letter starts the load; the list follows once it is there.
     loader.Start([this] {
@@ -84,7 +84,23 @@ void PlaceCompletion::update(List &list)
     }
     list.saidNoMatch = false;
     if (list.suggestions->offer(lines))
-        emit announced(Sentences::ListAnnouncement(count, list.places.front()));
+        emit announced(Sentences::ListAnnouncement(count, list.places.front(), list.places.size()));
+}
+
+// The row Down or Up highlighted, with its position, or the box's own text
+// where they went past either end.
+void PlaceCompletion::sayHighlight(List &list, int row)
+{
+    if (row < 0) {
+        emit announced(Sentences::NoPlaceHighlighted(list.box->text().toStdString()));
+        return;
+    }
+    if (std::size_t(row) >= list.places.size())
+        return;
+    const QString said = Sentences::RowAnnouncement(list.places[std::size_t(row)], row,
+                                                    int(list.places.size()));
+    list.suggestions->describeHighlight(said);
+    emit announced(said);
 }
 
 void PlaceCompletion::catalogueLoaded()

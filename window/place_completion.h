@@ -5,7 +5,9 @@
 // writes the fields. Where no place is chosen the box keeps what was typed.
 // What a screen reader should hear of the list is emitted as announced():
 // one short sentence when the list opens, changes or closes for want of a
-// match, and the place highlighted with its position.
+// match or by Escape or Tab, with the count shown where more match, and the
+// place highlighted with its position, or the text typed where Down or Up
+// went past either end. Down in a box whose list is closed opens it again.
 #pragma once
 
 #include "search.h"
@@ -42,6 +44,7 @@ private:
     };
 
     void update(List &list);
+    void sayHighlight(List &list, int row);
     void catalogueLoaded();
 
     std::vector<List> lists; // never resized: the connections hold its elements

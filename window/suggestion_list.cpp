@@ -1,5 +1,7 @@
 #include "suggestion_list.h"
 
+#include "box_accessible.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,6 +65,7 @@ bool SuggestionList::offer(const QStringList &lines, bool rowsChoosable)
     }
     shown = lines;
     choosable = rowsChoosable;
+    SetListPosition(edit, {});
     model->setStringList(lines); // a reset: no row current, none selected
     list->setSelectionMode(choosable ? QAbstractItemView::SingleSelection
                                      : QAbstractItemView::NoSelection);
@@ -103,14 +106,22 @@ void SuggestionList::place()
 void SuggestionList::close()
 {
     shown.clear();
+    SetListPosition(edit, {});
     if (list && list->isVisible()) {
         list->hide();
         model->setStringList({});
     }
 }
 
+void SuggestionList::describeHighlight(const QString &said)
+{
+    if (highlightedRow() >= 0)
+        SetListPosition(edit, said);
+}
+
 void SuggestionList::highlight(int row)
 {
+    SetListPosition(edit, {}); // until the owner describes the new row
     if (row < 0) {
         list->selectionModel()->clear();
     } else {
@@ -131,10 +142,23 @@ void SuggestionList::choose(int row)
     emit chosen(row);
 }
 
+// Down in the box asks for the list again; taken where it opens.
+bool SuggestionList::keyWhileClosed(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Down
+        || key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier
+                                         | Qt::ShiftModifier))
+        return false;
+    emit wanted();
+    return isOpen();
+}
+
 bool SuggestionList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != edit || !isOpen())
+    if (watched != edit)
         return false;
+    if (!isOpen())
+        return event->type() == QEvent::KeyPress && keyWhileClosed(static_cast<QKeyEvent *>(event));
     switch (event->type()) {
     case QEvent::FocusOut:
     case QEvent::Hide:
@@ -185,13 +209,17 @@ bool SuggestionList::eventFilter(QObject *watched, QEvent *event)
             return false;
         case Qt::Key_Escape:
             close();
+            emit closedByKey();
             return true;
         default:
             break;
         }
     }
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
-        || (key->modifiers() & Qt::AltModifier))
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         close();
+        emit closedByKey();
+    } else if (key->modifiers() & Qt::AltModifier) {
+        close();
+    }
     return false;
 }

@@ -5,19 +5,25 @@
 // list, in the order typed, however fast, while the list opens, changes or
 // closes. While it is open, keys in the box do this:
 //   Down, Up        highlight the next or previous row; past either end,
-//                   none (Page Down and Page Up go a page)
+//                   none, the text typed, and on to the other end, as Qt's
+//                   and GTK's completers wrap (Page Down and Page Up go a
+//                   page and stop at the ends)
 //   Enter           chooses the highlighted row; with none highlighted it
 //                   closes the list and goes on to the window (Calculate)
 //   Escape          closes the list, and only the list
 //   Tab, Alt+key    close the list and do what they do without it
-// A click on a row chooses it. Nothing is highlighted until Down or Up, and
-// the list never has the focus, so a screen reader hears of no row that the
-// screen does not show highlighted.
+// While it is closed, Down asks for it again (wanted()). A click on a row
+// chooses it. Nothing is highlighted until Down or Up, and the list never has
+// the focus, so a screen reader hears of no row that the screen does not show
+// highlighted; what it says of the highlighted row (describeHighlight) is
+// also what Where Am I finds in the box's description while it is
+// highlighted.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 
+class QKeyEvent;
 class QLineEdit;
 class QListView;
 class QStringListModel;
@@ -43,10 +49,21 @@ public:
     int highlightedRow() const; // -1 for none
     int rowCount() const { return int(shown.size()); }
 
+    // What a screen reader was told of the highlighted row ("Cambrai,
+    // Hauts-de-France, France, 4 of 20"): the box's description begins with
+    // it until the highlight moves or the list closes (SetListPosition).
+    void describeHighlight(const QString &said);
+
 signals:
     void chosen(int row);
     // Down, Up, Page Down, Page Up moved the highlight; row -1 for none.
     void highlighted(int row);
+    // Escape, Tab or Shift+Tab closed the list (a choice, Enter, Alt+key or
+    // a click do not: what follows them is said instead).
+    void closedByKey();
+    // Down in the box with the list closed: the owner offers its lines
+    // again where the text has any.
+    void wanted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +72,7 @@ private:
     void highlight(int row);
     void choose(int row);
     void place();
+    bool keyWhileClosed(const QKeyEvent *key);
 
     QLineEdit *const edit;
     QListView *list = nullptr;

@@ -82,11 +82,21 @@
         <source>No altitude matches.</source>
         <translation>沒有符合的高度。</translation>
     </message>
+    <message>
+        <location line="+34"/>
+        <source>Back to the text typed, %1; no altitude highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Altitude list closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+109"/>
+        <location filename="../result_notes.cpp" line="+116"/>
         <source>Sunrise is at approximately %1.</source>
         <extracomment>%1 the time as its result box shows it (&quot;04:07&quot;)</extracomment>
         <translation>日出時間約為 %1。</translation>
@@ -510,7 +520,7 @@
 <context>
     <name>PlaceList</name>
     <message>
-        <location filename="../place_lines.cpp" line="+20"/>
+        <location filename="../place_lines.cpp" line="+22"/>
         <source>%1, %2</source>
         <comment>a place&apos;s name, then its region, country, zone</comment>
         <translation>%1，%2</translation>
@@ -533,14 +543,32 @@
             <numerusform>%n 個地點；第一個 %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n places; first %1; %2 shown, type more to narrow</source>
+        <comment>the places that match, the first of them, the rows the list shows</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>%1, %2 of %3</source>
         <comment>a highlighted place, its position in the list, the rows</comment>
         <translation>%1，第 %2 個，共 %3 個</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>Back to the text typed, %1; no place highlighted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Place list closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No place matches.</source>
         <translation>沒有符合的地點。</translation>
     </message>
@@ -600,7 +628,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-309"/>
+        <location filename="../result_notes.cpp" line="-316"/>
         <source>%1 on the next day</source>
         <extracomment>%1 a clock time on the day after the date typed (&quot;00:45&quot;)</extracomment>
         <translation>次日 %1</translation>
@@ -628,7 +656,7 @@
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <extracomment>%1 the altitude in degrees, as read from Alt (&quot;-0.833&quot;)</extracomment>
         <translation>太陽全天位於 %1° 以上：沒有日出。所示時間是太陽的最低點。</translation>
