@@ -2,7 +2,7 @@
 // hears of it. Context "PlaceList".
 #pragma once
 
-#include "fill.h"
+#include "place_fill.h"
 #include "search.h"
 
 #include <QString>

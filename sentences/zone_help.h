@@ -2,7 +2,7 @@
 // offset it holds on the typed date. Contexts "ZoneHelp" and "Dates".
 #pragma once
 
-#include "fill.h"
+#include "place_fill.h"
 #include "search.h"
 #include "zones.h"
 

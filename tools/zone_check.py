@@ -3,7 +3,7 @@
 
 For every zone zoneinfo lists on this computer and about 40 dates (each of the
 zone's 2024 transition days besides), it asks zone_line (built with the tests:
-build/test/places/zone_line) what choosing a place in that zone writes into
+build/test/calculator/zone_line) what choosing a place in that zone writes into
 TZone, as numbers and kinds, and compares with zoneinfo at 12:00 local time
 of the date:
 
@@ -23,7 +23,7 @@ own arithmetic, not the C library's, so they hold there too. A few
 ids that name no zone, and a date that does not fit, are checked for their
 kinds.
 
-    tools/zone_check.py [build/test/places/zone_line] [--zones N]
+    tools/zone_check.py [build/test/calculator/zone_line] [--zones N]
 
 Prints the number of lines checked and every fault; exits 1 if there is one.
 """
@@ -213,7 +213,7 @@ NO_ZONE = [("Europe", "not-understood"), ("Etc", "not-understood"),
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("zone_line", nargs="?", default="build/test/places/zone_line")
+    parser.add_argument("zone_line", nargs="?", default="build/test/calculator/zone_line")
     parser.add_argument("--zones", type=int, default=0, help="check only every N-th zone")
     args = parser.parse_args()
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the seeds of the zone fuzz targets into places/fuzz-corpus/.
+"""Writes the seeds of the zone fuzz targets into zones/fuzz-corpus/.
 
 zone-files: a few small zone files of this computer's tzdata (with no run
 of 512 bytes without a newline, which lintian takes for a long line of
@@ -13,7 +13,7 @@ import os
 import shutil
 import struct
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "places", "fuzz-corpus")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zones", "fuzz-corpus")
 REAL = ["Etc/UTC", "Asia/Kolkata", "Europe/Kyiv", "Asia/Nicosia", "Europe/Moscow",
         "America/Montevideo"]
 RULES = ["Europe/Berlin", "Europe", "Etc", "EST5EDT", "UTC", "Nowhere/Atlantis", "<+0330>-3:30",

@@ -5,7 +5,7 @@
 // before, today, not-understood, missing), the offset in seconds east of UT, the season (only,
 // standard, summer, winter), the TZone text
 // ("-" for none) and the year the zone's records begin (0 for none).
-#include "fill.h"
+#include "place_fill.h"
 
 #include "module1.h"
 

@@ -5,7 +5,7 @@
 #include "contrast.h"
 #include "control_help.h"
 #include "conversions.h"
-#include "fill.h"
+#include "place_fill.h"
 #include "fit_text.h"
 #include "messages.h"
 #include "place_completion.h"

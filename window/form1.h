@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calculate.h"
-#include "fill.h"
+#include "place_fill.h"
 #include "search.h"
 #include "ui_form1.h"
 

@@ -106,10 +106,5 @@ std::string SystemZoneId();
 // Today's date in this computer's zone (UT where that cannot be had).
 CivilDate Today();
 
-// An offset as the TZone box takes it: hours east of UT with at most four
-// decimals, no trailing zeros: "5.5", "-3", "5.75", "0", "-0.7417".
-std::string TzoneText(int offsetSeconds);
-// The same for hours (a mean solar time, longitude / 15); "" where not finite.
-std::string TzoneText(double hours);
 
 } // namespace Places

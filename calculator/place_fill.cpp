@@ -1,6 +1,7 @@
-#include "fill.h"
+#include "place_fill.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Places {
 
@@ -31,6 +32,28 @@ ZoneFacts ZoneFactsOn(const std::string &zoneId, std::optional<double> dayNumber
     if (longitude)
         facts.tzone = TzoneText(*longitude / 15);
     return facts;
+}
+
+std::string TzoneText(double hours)
+{
+    if (!std::isfinite(hours) || std::abs(hours) > 1e15)
+        return {};
+    char text[40];
+    const auto written
+            = std::to_chars(text, text + sizeof text, hours, std::chars_format::fixed, 4);
+    std::string out(text, written.ptr);
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    if (out == "-0")
+        out = "0";
+    return out;
+}
+
+std::string TzoneText(int offsetSeconds)
+{
+    return TzoneText(offsetSeconds / 3600.0);
 }
 
 std::string Degrees(double value)

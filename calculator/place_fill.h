@@ -44,6 +44,12 @@ struct ZoneFacts
 ZoneFacts ZoneFactsOn(const std::string &zoneId, std::optional<double> dayNumber,
                       std::optional<double> longitude);
 
+// An offset as the TZone box takes it: hours east of UT with at most four
+// decimals, no trailing zeros: "5.5", "-3", "5.75", "0", "-0.7417".
+std::string TzoneText(int offsetSeconds);
+// The same for hours (a mean solar time, longitude / 15); "" where not finite.
+std::string TzoneText(double hours);
+
 // Degrees as Lat and Lon get them: four decimals, about 11 m of latitude,
 // finer than the model's place ("64.1355", "-21.8954", never "-0.0000").
 std::string Degrees(double value);

@@ -750,26 +750,4 @@ CivilDate Today()
     return CivilFromDays(FloorDiv(now + offset, kDay));
 }
 
-std::string TzoneText(double hours)
-{
-    if (!std::isfinite(hours) || std::abs(hours) > 1e15)
-        return {};
-    char text[40];
-    const auto written
-            = std::to_chars(text, text + sizeof text, hours, std::chars_format::fixed, 4);
-    std::string out(text, written.ptr);
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
-    if (out == "-0")
-        out = "0";
-    return out;
-}
-
-std::string TzoneText(int offsetSeconds)
-{
-    return TzoneText(offsetSeconds / 3600.0);
-}
-
 } // namespace Places
