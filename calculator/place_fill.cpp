@@ -3,24 +3,27 @@
 #include <charconv>
 #include <cmath>
 
-namespace Places {
+namespace Form1Logic {
 
 ZoneFacts ZoneFactsOn(const std::string &zoneId, std::optional<double> dayNumber,
                       std::optional<double> longitude)
 {
-    ZoneFacts facts { ZoneFactKind::NotUnderstood, zoneId, {}, {}, 0, "", "", ZoneFault::None };
-    const LoadedZone loaded = LoadZone(zoneId);
+    ZoneFacts facts {
+        ZoneFactKind::NotUnderstood, zoneId, {}, {}, 0, "", "", Zones::ZoneFault::None
+    };
+    const Zones::LoadedZone loaded = Zones::LoadZone(zoneId);
     if (!loaded.zone) {
-        const bool unread
-                = loaded.fault == ZoneFault::Missing || loaded.fault == ZoneFault::Unreadable;
+        const bool unread = loaded.fault == Zones::ZoneFault::Missing
+                || loaded.fault == Zones::ZoneFault::Unreadable;
         facts.kind = unread ? ZoneFactKind::DataMissing : ZoneFactKind::NotUnderstood;
         facts.file = loaded.file;
         facts.fault = loaded.fault;
         return facts;
     }
-    const std::optional<CivilDate> typed = dayNumber ? TypedDateOf(*dayNumber) : std::nullopt;
-    facts.date = typed ? *typed : Today();
-    if (const std::optional<ZoneTime> time = TimeOn(*loaded.zone, facts.date)) {
+    const std::optional<Zones::CivilDate> typed
+            = dayNumber ? Zones::TypedDateOf(*dayNumber) : std::nullopt;
+    facts.date = typed ? *typed : Zones::Today();
+    if (const std::optional<Zones::ZoneTime> time = Zones::TimeOn(*loaded.zone, facts.date)) {
         facts.kind = typed ? ZoneFactKind::OnTheDate : ZoneFactKind::TodayNoDate;
         facts.time = *time;
         facts.tzone = TzoneText(time->offsetSeconds);
@@ -28,7 +31,7 @@ ZoneFacts ZoneFactsOn(const std::string &zoneId, std::optional<double> dayNumber
     }
     // Local mean time: the place's own, where there is a place.
     facts.kind = ZoneFactKind::BeforeRecords;
-    facts.recordsBegin = RecordsBegin(*loaded.zone).value_or(facts.date.year);
+    facts.recordsBegin = Zones::RecordsBegin(*loaded.zone).value_or(facts.date.year);
     if (longitude)
         facts.tzone = TzoneText(*longitude / 15);
     return facts;
@@ -75,4 +78,4 @@ PlaceFill FillFor(double latitude, double longitude, const std::string &zoneId,
     return { Degrees(latitude), Degrees(longitude), ZoneFactsOn(zoneId, dayNumber, longitude) };
 }
 
-} // namespace Places
+} // namespace Form1Logic

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Places {
+namespace Form1Logic {
 
 // Which value TZone gets for a zone and a date, and why.
 enum class ZoneFactKind {
@@ -28,13 +28,13 @@ struct ZoneFacts
 {
     ZoneFactKind kind;
     std::string zoneId;
-    CivilDate date; // OnTheDate: the date; TodayNoDate: today
-    ZoneTime time; // OnTheDate, TodayNoDate
+    Zones::CivilDate date; // OnTheDate: the date; TodayNoDate: today
+    Zones::ZoneTime time; // OnTheDate, TodayNoDate
     int recordsBegin; // BeforeRecords: the year of the first recorded change
     std::string tzone; // what TZone gets; "" for nothing (NotUnderstood,
                        // DataMissing; BeforeRecords without a longitude)
     std::string file; // NotUnderstood, DataMissing: the file meant, or ""
-    ZoneFault fault; // NotUnderstood, DataMissing: what was wrong
+    Zones::ZoneFault fault; // NotUnderstood, DataMissing: what was wrong
 };
 
 // The facts for zoneId on the date of the 0:00 UT day number (nullopt: the
@@ -67,9 +67,9 @@ PlaceFill FillFor(double latitude, double longitude, const std::string &zoneId,
 // Whose zone the TZone help speaks of.
 struct ZoneOwner
 {
-    std::string zoneId; // as for LoadZone
+    std::string zoneId; // as for Zones::LoadZone
     std::string placeName; // "" for this computer's own zone
     std::optional<double> longitude {}; // the place's, degrees east
 };
 
-} // namespace Places
+} // namespace Form1Logic

@@ -12,14 +12,14 @@
 
 namespace {
 
-using Places::CivilDate;
-using Places::Season;
-using Places::ZoneFactKind;
-using Places::ZoneFault;
+using Form1Logic::ZoneFactKind;
+using Zones::CivilDate;
+using Zones::Season;
+using Zones::ZoneFault;
 
 double DayNumberOf(CivilDate date)
 {
-    return double(Places::DaysFromCivil(date)) - 10957.5;
+    return double(Zones::DaysFromCivil(date)) - 10957.5;
 }
 
 struct FactsCase
@@ -50,7 +50,7 @@ TEST_P(ZoneFacts, AreTheOffsetAtLocalNoonOrWhyNot)
     const FactsCase &c = GetParam();
     const std::optional<double> dayNumber
             = c.date ? std::optional(DayNumberOf(*c.date)) : std::nullopt;
-    const Places::ZoneFacts facts = Places::ZoneFactsOn(c.zone, dayNumber, c.longitude);
+    const Form1Logic::ZoneFacts facts = Form1Logic::ZoneFactsOn(c.zone, dayNumber, c.longitude);
     EXPECT_EQ(facts.kind, c.kind);
     EXPECT_EQ(facts.tzone, c.tzone);
     if (c.kind == ZoneFactKind::OnTheDate || c.kind == ZoneFactKind::TodayNoDate) {
@@ -177,23 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZoneFacts, SayWhichFileCouldNotBeReadAndWhy)
 {
-    const Places::ZoneFacts folder = Places::ZoneFactsOn("Europe", DayNumberOf({ 2000, 1, 1 }), 0);
+    const Form1Logic::ZoneFacts folder
+            = Form1Logic::ZoneFactsOn("Europe", DayNumberOf({ 2000, 1, 1 }), 0);
     EXPECT_EQ(folder.fault, ZoneFault::Folder);
     EXPECT_EQ(folder.file, "/usr/share/zoneinfo/Europe");
-    const Places::ZoneFacts rule = Places::ZoneFactsOn("CET-1CEST,M3.5.0,M10.5.0/168", {}, 0);
+    const Form1Logic::ZoneFacts rule
+            = Form1Logic::ZoneFactsOn("CET-1CEST,M3.5.0,M10.5.0/168", {}, 0);
     EXPECT_EQ(rule.fault, ZoneFault::BadRule);
     EXPECT_EQ(rule.file, "");
 
     // Without the zone data, a place's zone says so; this computer's rule still holds.
     const ScopedEnv noData("TZDIR", "/nonexistent/zoneinfo");
-    const Places::ZoneFacts london
-            = Places::ZoneFactsOn("Europe/London", DayNumberOf({ 2025, 7, 1 }), -0.1278);
+    const Form1Logic::ZoneFacts london
+            = Form1Logic::ZoneFactsOn("Europe/London", DayNumberOf({ 2025, 7, 1 }), -0.1278);
     EXPECT_EQ(london.kind, ZoneFactKind::DataMissing);
     EXPECT_EQ(london.fault, ZoneFault::Missing);
     EXPECT_EQ(london.file, "/nonexistent/zoneinfo/Europe/London");
     EXPECT_EQ(london.tzone, "");
-    EXPECT_EQ(Places::ZoneFactsOn("UTC", DayNumberOf({ 2025, 7, 1 }), 0).tzone, "0");
-    EXPECT_EQ(Places::ZoneFactsOn("EST5EDT", DayNumberOf({ 2025, 7, 1 }), 0).tzone, "-4");
+    EXPECT_EQ(Form1Logic::ZoneFactsOn("UTC", DayNumberOf({ 2025, 7, 1 }), 0).tzone, "0");
+    EXPECT_EQ(Form1Logic::ZoneFactsOn("EST5EDT", DayNumberOf({ 2025, 7, 1 }), 0).tzone, "-4");
 }
 
 TEST(TzoneText, HasAtMostFourDecimals)
@@ -204,24 +206,24 @@ TEST(TzoneText, HasAtMostFourDecimals)
         { -2670, "-0.7417" }, { 561, "0.1558" },  { -1, "-0.0003" },
     };
     for (const auto &[value, text] : seconds)
-        EXPECT_EQ(Places::TzoneText(value), text) << value;
+        EXPECT_EQ(Form1Logic::TzoneText(value), text) << value;
     const std::pair<double, const char *> hours[] = {
         { 13.4 / 15, "0.8933" }, { -179.99999 / 15, "-12" },
         { -0.00001, "0" },       { std::numeric_limits<double>::quiet_NaN(), "" },
         { 1e300, "" },
     };
     for (const auto &[value, text] : hours)
-        EXPECT_EQ(Places::TzoneText(value), text) << value;
+        EXPECT_EQ(Form1Logic::TzoneText(value), text) << value;
 }
 
 TEST(PlaceFill, CoordinatesWithFourDecimals)
 {
-    const Places::PlaceFill fill = Places::FillFor(64.13548, -21.89541, "Atlantic/Reykjavik",
-                                                   DayNumberOf({ 2025, 1, 1 }));
+    const Form1Logic::PlaceFill fill = Form1Logic::FillFor(
+            64.13548, -21.89541, "Atlantic/Reykjavik", DayNumberOf({ 2025, 1, 1 }));
     EXPECT_EQ(fill.latitude, "64.1355");
     EXPECT_EQ(fill.longitude, "-21.8954");
     EXPECT_EQ(fill.zone.tzone, "0");
-    EXPECT_EQ(Places::FillFor(-0.00001, 0, "UTC", {}).latitude, "0.0000");
+    EXPECT_EQ(Form1Logic::FillFor(-0.00001, 0, "UTC", {}).latitude, "0.0000");
 }
 
 // An id from the place index that names a file rather than a zone is no zone:
@@ -229,7 +231,8 @@ TEST(PlaceFill, CoordinatesWithFourDecimals)
 TEST(ZoneFacts, OfAnIdThatIsNoZoneNameAreNotUnderstood)
 {
     for (const char *id : { "/etc/shadow", "/proc/self/environ", "../../../etc/shadow" }) {
-        const Places::ZoneFacts facts = Places::ZoneFactsOn(id, DayNumberOf({ 2000, 6, 21 }), 0);
+        const Form1Logic::ZoneFacts facts
+                = Form1Logic::ZoneFactsOn(id, DayNumberOf({ 2000, 6, 21 }), 0);
         EXPECT_EQ(facts.kind, ZoneFactKind::NotUnderstood) << id;
         EXPECT_EQ(facts.tzone, "") << id;
     }

@@ -126,7 +126,7 @@ QString CatalogueFault(const Places::CatalogueError &error)
     return where;
 }
 
-QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fill)
+QString FillAnnouncement(const Places::Place &place, const Form1Logic::PlaceFill &fill)
 {
     const QString name = NameAnd(place, { &place.region, &place.country });
     const QString lat = QString::fromStdString(fill.latitude);

@@ -60,6 +60,6 @@ QString CatalogueFault(const Places::CatalogueError &error);
 // What a screen reader hears once a place is chosen: "Reykjavík, Capital
 // Region, Iceland: Lat 64.1355, Lon -21.8954, TZone 0.", without TZone where
 // the fill has none.
-QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fill);
+QString FillAnnouncement(const Places::Place &place, const Form1Logic::PlaceFill &fill);
 
 } // namespace Sentences

@@ -696,7 +696,8 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
         altitude = QCoreApplication::translate(
                 "Announcements", kAltitudeSaid[static_cast<int>(report.altitudeName->kind)]);
         altitude = report.altitudeName->kind == Form1Logic::AltitudeKind::SunriseAtHeight
-                ? altitude.arg(AltitudeText(degrees), ShortNumber(report.altitudeName->heightMetres))
+                ? altitude.arg(AltitudeText(degrees),
+                               ShortNumber(report.altitudeName->heightMetres))
                 : altitude.arg(AltitudeText(degrees));
     } else if (std::isfinite(degrees)) {
         altitude = QCoreApplication::translate("Announcements", kAltitudeDegreesSaid[degrees > 0])
@@ -715,7 +716,7 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
 }
 
 QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
-                         const std::string &offset, std::optional<Places::CivilDate> date)
+                         const std::string &offset, std::optional<Zones::CivilDate> date)
 {
     const QString name = QString::fromStdString(place.name);
     const QString zone = QString::fromStdString(place.zoneId);

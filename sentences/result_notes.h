@@ -86,6 +86,6 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report,
 // its time zone, Australia/Adelaide, gives TZone 10.5." The TZone texts as
 // the box holds them.
 QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
-                         const std::string &offset, std::optional<Places::CivilDate> date);
+                         const std::string &offset, std::optional<Zones::CivilDate> date);
 
 } // namespace Sentences

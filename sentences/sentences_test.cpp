@@ -27,11 +27,11 @@
 
 using namespace Form1Logic;
 using namespace Sentences;
+using Form1Logic::ZoneFactKind;
 using Module1::OverflowError;
-using Places::CivilDate;
-using Places::Season;
-using Places::ZoneFactKind;
-using Places::ZoneFault;
+using Zones::CivilDate;
+using Zones::Season;
+using Zones::ZoneFault;
 
 namespace {
 
@@ -579,15 +579,14 @@ TEST(OffsetText, WritesHoursMinutesAndSeconds)
 }
 
 // The facts of a zone's offset on a date.
-Places::ZoneFacts On(Places::CivilDate date, int offset, Season season,
-                     ZoneFactKind kind = ZoneFactKind::OnTheDate)
+Form1Logic::ZoneFacts On(Zones::CivilDate date, int offset, Season season,
+                         ZoneFactKind kind = ZoneFactKind::OnTheDate)
 {
-    return {
-        kind, "", date, { offset, season }, 0, Places::TzoneText(offset), "", ZoneFault::None
-    };
+    return { kind,           "", date, { offset, season }, 0, Form1Logic::TzoneText(offset), "",
+             ZoneFault::None };
 }
 
-Places::ZoneFacts Unread(ZoneFactKind kind, ZoneFault fault, const char *file)
+Form1Logic::ZoneFacts Unread(ZoneFactKind kind, ZoneFault fault, const char *file)
 {
     return { kind, "", {}, {}, 0, "", file, fault };
 }
@@ -595,8 +594,8 @@ Places::ZoneFacts Unread(ZoneFactKind kind, ZoneFault fault, const char *file)
 struct ZoneLineCase
 {
     const char *what;
-    Places::ZoneOwner owner;
-    Places::ZoneFacts facts;
+    Form1Logic::ZoneOwner owner;
+    Form1Logic::ZoneFacts facts;
     const char *line;
 };
 
@@ -614,8 +613,8 @@ TEST_P(ZoneLineTest, SaysWhoseZoneOnWhichDate)
     EXPECT_EQ(S(ZoneLine(GetParam().owner, GetParam().facts)), GetParam().line);
 }
 
-const Places::ZoneOwner kBerlin { "Europe/Berlin", "" };
-const Places::ZoneOwner kKolkata { "Asia/Kolkata", "Kolkata" };
+const Form1Logic::ZoneOwner kBerlin { "Europe/Berlin", "" };
+const Form1Logic::ZoneOwner kKolkata { "Asia/Kolkata", "Kolkata" };
 
 INSTANTIATE_TEST_SUITE_P(
         Facts, ZoneLineTest,
@@ -771,7 +770,7 @@ TEST(TzoneHelp, IsTheHelpThenTheZoneLine)
               help
                       + "\nThe typed date is outside the years -32768 to 32767, so TZone was given "
                         "today's offset: on "
-                      + S(DateText(Places::Today()))
+                      + S(DateText(Zones::Today()))
                       + " the time zone of Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5.");
 }
 
@@ -779,14 +778,14 @@ struct PlaceCase
 {
     const char *what;
     Places::Place place;
-    Places::PlaceFill fill;
+    Form1Logic::PlaceFill fill;
     const char *line, *filled;
 };
 
 // A fill that wrote tzone, "" for none.
-Places::ZoneFacts Filled(const char *tzone)
+Form1Logic::ZoneFacts Filled(const char *tzone)
 {
-    Places::ZoneFacts facts = On({ 2025, 1, 1 }, 0, Season::Only);
+    Form1Logic::ZoneFacts facts = On({ 2025, 1, 1 }, 0, Season::Only);
     facts.tzone = tzone;
     return facts;
 }
@@ -878,7 +877,7 @@ TEST(TzoneDiffersNote, NamesTheTypedTzoneThePlaceAndItsOffset)
     const Places::Place adelaide {
         "Adelaide", "South Australia", "Australia", "Australia/Adelaide", -34.9, 138.6, 1
     };
-    EXPECT_EQ(S(TzoneDiffersNote(adelaide, "3", "10.5", Places::CivilDate { 2025, 1, 15 })),
+    EXPECT_EQ(S(TzoneDiffersNote(adelaide, "3", "10.5", Zones::CivilDate { 2025, 1, 15 })),
               "TZone 3 is not the offset of Adelaide on 15 January 2025: its time zone, "
               "Australia/Adelaide, gives TZone 10.5.");
     EXPECT_EQ(S(TzoneDiffersNote(adelaide, "%1", "9.5", std::nullopt)),
@@ -1056,7 +1055,7 @@ INSTANTIATE_TEST_SUITE_P(
                 CaptionCase { "TZone differs",
                               [] {
                                   return TzoneDiffersNote(kAdelaide, "3", "10.5",
-                                                          Places::CivilDate { 2025, 1, 15 });
+                                                          Zones::CivilDate { 2025, 1, 15 });
                               },
                               2 },
                 CaptionCase { "TZone differs, no date",

@@ -40,7 +40,7 @@ const char *const kDates[] = {
 };
 
 // The lines, by whose zone and which date (rows) and by season (columns:
-// Places::Season's order). This computer's zone: %1 date, %2 zone, %3
+// Zones::Season's order). This computer's zone: %1 date, %2 zone, %3
 // offset, %4 TZone text, %5 TZone's caption; a place: %1 date, %2 place, %3
 // zone, %4 offset, %5 TZone text, %6 TZone's caption.
 const char *const kLines[][4] = {
@@ -112,7 +112,7 @@ const char *const kBeforeRecords[] = {
                       "local mean time: %5 is the place's longitude / 15, %4."),
 };
 
-// A zone that cannot be had, by Places::ZoneFault (None unused): for this
+// A zone that cannot be had, by Zones::ZoneFault (None unused): for this
 // computer's zone %1 the zone, %2 the file; for a place %1 the place, %2 its
 // zone, %3 the file, %4 TZone's caption. A rule names no file: its lines
 // have no file's marker, and the markers present are filled in rank order.
@@ -175,16 +175,16 @@ const char *const kFaults[][7] = {
                         "program reads. %4 was left as it was.") },
 };
 
-int Column(Places::Season season)
+int Column(Zones::Season season)
 {
     switch (season) {
-    case Places::Season::Only:
+    case Zones::Season::Only:
         return 0;
-    case Places::Season::Standard:
+    case Zones::Season::Standard:
         return 1;
-    case Places::Season::Summer:
+    case Zones::Season::Summer:
         return 2;
-    case Places::Season::SetBack:
+    case Zones::Season::SetBack:
         return 3;
     }
     return 0;
@@ -192,7 +192,7 @@ int Column(Places::Season season)
 
 } // namespace
 
-QString DateText(Places::CivilDate date)
+QString DateText(Zones::CivilDate date)
 {
     if (date.month < 1 || date.month > 12)
         return {};
@@ -215,13 +215,13 @@ QString OffsetText(int seconds)
             .arg(offset);
 }
 
-QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
+QString ZoneLine(const Form1Logic::ZoneOwner &owner, const Form1Logic::ZoneFacts &facts)
 {
-    using Kind = Places::ZoneFactKind;
+    using Kind = Form1Logic::ZoneFactKind;
     const bool computer = owner.placeName.empty();
     // An id that is no zone's name nor a rule is whatever TZ or the index
     // held: cut as a quoted text is, so that the help stays a few lines.
-    const QString zone = facts.fault == Places::ZoneFault::BadRule
+    const QString zone = facts.fault == Zones::ZoneFault::BadRule
             ? ShortText(owner.zoneId)
             : QString::fromStdString(owner.zoneId);
     const QString place = QString::fromStdString(owner.placeName);
@@ -267,11 +267,11 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
     return {};
 }
 
-QString TzoneHelp(const Places::ZoneOwner &owner, std::optional<double> dayNumber)
+QString TzoneHelp(const Form1Logic::ZoneOwner &owner, std::optional<double> dayNumber)
 {
     return JoinLines(
             { FieldHelp(Form1Logic::Field::txtTzone),
-              ZoneLine(owner, Places::ZoneFactsOn(owner.zoneId, dayNumber, owner.longitude)) });
+              ZoneLine(owner, Form1Logic::ZoneFactsOn(owner.zoneId, dayNumber, owner.longitude)) });
 }
 
 } // namespace Sentences

@@ -15,33 +15,33 @@
 
 namespace {
 
-const char *KindName(Places::ZoneFactKind kind)
+const char *KindName(Form1Logic::ZoneFactKind kind)
 {
     switch (kind) {
-    case Places::ZoneFactKind::OnTheDate:
+    case Form1Logic::ZoneFactKind::OnTheDate:
         return "date";
-    case Places::ZoneFactKind::BeforeRecords:
+    case Form1Logic::ZoneFactKind::BeforeRecords:
         return "before";
-    case Places::ZoneFactKind::TodayNoDate:
+    case Form1Logic::ZoneFactKind::TodayNoDate:
         return "today";
-    case Places::ZoneFactKind::NotUnderstood:
+    case Form1Logic::ZoneFactKind::NotUnderstood:
         return "not-understood";
-    case Places::ZoneFactKind::DataMissing:
+    case Form1Logic::ZoneFactKind::DataMissing:
         return "missing";
     }
     return "?";
 }
 
-const char *SeasonName(Places::Season season)
+const char *SeasonName(Zones::Season season)
 {
     switch (season) {
-    case Places::Season::Only:
+    case Zones::Season::Only:
         return "only";
-    case Places::Season::Standard:
+    case Zones::Season::Standard:
         return "standard";
-    case Places::Season::Summer:
+    case Zones::Season::Summer:
         return "summer";
-    case Places::Season::SetBack:
+    case Zones::Season::SetBack:
         return "winter";
     }
     return "?";
@@ -62,11 +62,12 @@ int main()
                                                    std::int16_t(day), 0, 0, 0);
         } catch (const Module1::OverflowError &) {
         }
-        const Places::ZoneFacts facts = Places::ZoneFactsOn(zone, dayNumber, longitude);
+        const Form1Logic::ZoneFacts facts = Form1Logic::ZoneFactsOn(zone, dayNumber, longitude);
         std::cout << KindName(facts.kind) << '\t' << facts.time.offsetSeconds << '\t'
                   << SeasonName(facts.time.season) << '\t'
                   << (facts.tzone.empty() ? "-" : facts.tzone) << '\t'
-                  << (facts.kind == Places::ZoneFactKind::BeforeRecords ? facts.recordsBegin : 0)
+                  << (facts.kind == Form1Logic::ZoneFactKind::BeforeRecords ? facts.recordsBegin
+                                                                            : 0)
                   << '\n';
     }
 }

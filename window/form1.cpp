@@ -5,10 +5,10 @@
 #include "contrast.h"
 #include "control_help.h"
 #include "conversions.h"
-#include "place_fill.h"
 #include "fit_text.h"
 #include "messages.h"
 #include "place_completion.h"
+#include "place_fill.h"
 #include "place_lines.h"
 #include "result_notes.h"
 #include "window_icon.h"
@@ -289,12 +289,12 @@ void Form1::showZoneHint()
 {
     setHelp(txtTzone,
             Sentences::TzoneHelp(chosenPlace ? placeOwner()
-                                             : Places::ZoneOwner { Places::SystemZoneId(), "" },
+                                             : Form1Logic::ZoneOwner { Zones::SystemZoneId(), "" },
                                  TypedDate(*this)));
 }
 
 // The chosen place as the owner of the zone the TZone help speaks of.
-Places::ZoneOwner Form1::placeOwner() const
+Form1Logic::ZoneOwner Form1::placeOwner() const
 {
     return { chosenPlace->zoneId, chosenPlace->name, chosenPlace->longitude };
 }
@@ -305,8 +305,8 @@ std::optional<std::string> Form1::placeTzone() const
 {
     if (!chosenPlace)
         return std::nullopt;
-    const Places::ZoneFacts zone
-            = Places::ZoneFactsOn(chosenPlace->zoneId, TypedDate(*this), chosenPlace->longitude);
+    const Form1Logic::ZoneFacts zone = Form1Logic::ZoneFactsOn(
+            chosenPlace->zoneId, TypedDate(*this), chosenPlace->longitude);
     if (zone.tzone.empty())
         return std::nullopt;
     return zone.tzone;
@@ -335,8 +335,8 @@ QString Form1::tzoneNote() const
         // TZone texts carry at most 4 decimals: a second is well below their step.
         if (std::abs(typed - Form1Logic::ReadNumber(*offset)) * 3600 < 1)
             return {};
-        const std::optional<Places::CivilDate> date
-                = Places::TypedDateOf(Form1Logic::TypedDayNumber(*this));
+        const std::optional<Zones::CivilDate> date
+                = Zones::TypedDateOf(Form1Logic::TypedDayNumber(*this));
         return Sentences::TzoneDiffersNote(*chosenPlace, text(Field::txtTzone), *offset, date);
     } catch (const Module1::OverflowError &) {
         return {}; // Calculate has said why
@@ -359,11 +359,11 @@ void Form1::onPlaceClock(Form1Logic::Report &report) const
         const Places::Place place = *chosenPlace;
         Form1Logic::OnZoneClock(report, Form1Logic::TypedDayNumber(*this), tz,
                                 [place](double dayNumber) -> std::optional<double> {
-                                    const Places::ZoneFacts zone = Places::ZoneFactsOn(
+                                    const Form1Logic::ZoneFacts zone = Form1Logic::ZoneFactsOn(
                                             place.zoneId, dayNumber, place.longitude);
                                     const bool onTheDay
-                                            = zone.kind == Places::ZoneFactKind::OnTheDate
-                                            || zone.kind == Places::ZoneFactKind::BeforeRecords;
+                                            = zone.kind == Form1Logic::ZoneFactKind::OnTheDate
+                                            || zone.kind == Form1Logic::ZoneFactKind::BeforeRecords;
                                     if (!onTheDay || zone.tzone.empty())
                                         return std::nullopt;
                                     return Form1Logic::ReadNumber(zone.tzone);
@@ -378,8 +378,8 @@ void Form1::onPlaceClock(Form1Logic::Report &report) const
 // is left as it is and its help says so.
 void Form1::fillPlace(const Places::Place &place)
 {
-    const Places::PlaceFill fill
-            = Places::FillFor(place.latitude, place.longitude, place.zoneId, TypedDate(*this));
+    const Form1Logic::PlaceFill fill
+            = Form1Logic::FillFor(place.latitude, place.longitude, place.zoneId, TypedDate(*this));
     setText(Field::txtLat, fill.latitude);
     setText(Field::txtLon, fill.longitude);
     chosenPlace = place;

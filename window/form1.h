@@ -42,7 +42,7 @@ private:
     void fillPlace(const Places::Place &place);
     void followTypedDate();
     std::optional<std::string> placeTzone() const;
-    Places::ZoneOwner placeOwner() const;
+    Form1Logic::ZoneOwner placeOwner() const;
     QString tzoneNote() const;
     void onPlaceClock(Form1Logic::Report &report) const;
     static void setHelp(QWidget *control, const QString &help);

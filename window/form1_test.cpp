@@ -835,7 +835,7 @@ private slots:
     }
     void timeZoneHelpFollowsTheTypedDate()
     {
-        if (Places::SystemZoneId() != "Europe/Berlin")
+        if (Zones::SystemZoneId() != "Europe/Berlin")
             QSKIP("needs TZ=Europe/Berlin");
         QFETCH(QString, month);
         QFETCH(QString, zone);
@@ -1208,7 +1208,7 @@ private slots:
         QCOMPARE(box(Field::txtLat)->text(), QStringLiteral("10.0000"));
         QCOMPARE(box(Field::txtLon)->text(), QStringLiteral("20.0000"));
         QCOMPARE(box(Field::txtTzone)->text(), QStringLiteral("2"));
-        const Places::ZoneOwner owner { atlantis.zoneId, atlantis.name, atlantis.longitude };
+        const Form1Logic::ZoneOwner owner { atlantis.zoneId, atlantis.name, atlantis.longitude };
         const QString help = Sentences::TzoneHelp(owner, Form1Logic::TypedDayNumber(*form));
         QVERIFY2(help.contains("could not be read"), qPrintable(help));
         const QString line = help.split(u'\n').last();

@@ -9,14 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::shared_ptr<const Places::Zone> zone = Places::ZoneOfFile(bytes);
+    const std::shared_ptr<const Zones::Zone> zone = Zones::ZoneOfFile(bytes);
     if (!zone)
         return 0;
-    (void)Places::RecordsBegin(*zone);
+    (void)Zones::RecordsBegin(*zone);
     for (const int year : { -32768, 1, 1893, 1970, 2024, 2038, 32767 })
         for (const int month : { 1, 3, 7, 10, 12 })
-            if (const std::optional<Places::ZoneTime> time
-                = Places::TimeOn(*zone, { year, month, 28 }))
+            if (const std::optional<Zones::ZoneTime> time
+                = Zones::TimeOn(*zone, { year, month, 28 }))
                 if (time->offsetSeconds < -26 * 3600 || time->offsetSeconds > 26 * 3600)
                     __builtin_trap();
     return 0;

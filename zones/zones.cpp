@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Places {
+namespace Zones {
 
 namespace {
 
@@ -750,4 +750,4 @@ CivilDate Today()
     return CivilFromDays(FloorDiv(now + offset, kDay));
 }
 
-} // namespace Places
+} // namespace Zones

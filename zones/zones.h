@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace Places {
+namespace Zones {
 
 // Calendar dates and their day counts: calendar.h of the numeric core.
 using Calendar::CivilDate;
@@ -106,5 +106,4 @@ std::string SystemZoneId();
 // Today's date in this computer's zone (UT where that cannot be had).
 CivilDate Today();
 
-
-} // namespace Places
+} // namespace Zones

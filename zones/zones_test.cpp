@@ -1,8 +1,8 @@
 #include "zones.h"
 
 #include "case_name.h"
-#include "scoped_env.h"
 #include "module1.h"
+#include "scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@
 
 namespace {
 
-using Places::CivilDate;
-using Places::Season;
-using Places::ZoneFault;
+using Zones::CivilDate;
+using Zones::Season;
+using Zones::ZoneFault;
 
 double DayNumberOf(CivilDate date)
 {
-    return double(Places::DaysFromCivil(date)) - 10957.5;
+    return double(Zones::DaysFromCivil(date)) - 10957.5;
 }
 
 // The bytes of a TZif file of version 2 or 3: an empty 32-bit block, then
@@ -118,11 +118,11 @@ class ZoneFile : public testing::TestWithParam<FileCase>
 TEST_P(ZoneFile, IsReadOnlyWhenItHoldsAZone)
 {
     const FileCase &c = GetParam();
-    const std::shared_ptr<const Places::Zone> zone = Places::ZoneOfFile(c.file.Bytes());
+    const std::shared_ptr<const Zones::Zone> zone = Zones::ZoneOfFile(c.file.Bytes());
     EXPECT_EQ(zone != nullptr, c.read);
     if (zone) {
         for (const int year : { -32768, 1, 1970, 2025, 32767 })
-            EXPECT_TRUE(Places::TimeOn(*zone, { year, 7, 1 }) || year < 1970) << year;
+            EXPECT_TRUE(Zones::TimeOn(*zone, { year, 7, 1 }) || year < 1970) << year;
     }
 }
 
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 // after them (there is no footer rule).
 TEST(ZoneFile, Version1IsReadFromIts32BitTimes)
 {
-    const std::shared_ptr<const Places::Zone> zone = Places::ZoneOfFile(Version1().Bytes());
+    const std::shared_ptr<const Zones::Zone> zone = Zones::ZoneOfFile(Version1().Bytes());
     ASSERT_TRUE(zone);
     const std::pair<CivilDate, std::optional<int>> cases[] = {
         { { 1930, 7, 1 }, std::nullopt }, // before the first change
@@ -214,7 +214,7 @@ TEST(ZoneFile, Version1IsReadFromIts32BitTimes)
         { { 2001, 12, 1 }, 3600 },        { { 2025, 7, 1 }, 3600 },
     };
     for (const auto &[date, offset] : cases) {
-        const std::optional<Places::ZoneTime> time = Places::TimeOn(*zone, date);
+        const std::optional<Zones::ZoneTime> time = Zones::TimeOn(*zone, date);
         EXPECT_EQ(time.has_value(), offset.has_value()) << date.year;
         if (time && offset) {
             EXPECT_EQ(time->offsetSeconds, *offset) << date.year;
@@ -226,12 +226,12 @@ TEST(ZoneFile, TruncatedAnywhereIsRefused)
 {
     const std::string berlin = FileBytes("/usr/share/zoneinfo/Europe/Berlin");
     ASSERT_GT(berlin.size(), 1000u);
-    ASSERT_TRUE(Places::ZoneOfFile(berlin));
+    ASSERT_TRUE(Zones::ZoneOfFile(berlin));
     for (std::size_t size = 0; size < berlin.size(); ++size)
-        EXPECT_FALSE(Places::ZoneOfFile(std::string_view(berlin).substr(0, size))) << size;
+        EXPECT_FALSE(Zones::ZoneOfFile(std::string_view(berlin).substr(0, size))) << size;
     std::string footless = Tzif {}.Bytes();
     footless.pop_back(); // the footer's closing newline
-    EXPECT_FALSE(Places::ZoneOfFile(footless));
+    EXPECT_FALSE(Zones::ZoneOfFile(footless));
 }
 
 // Every kind of file a zone's name may lead to, each under a name of its own
@@ -275,7 +275,7 @@ TEST(ZoneFile, IsReadWithinItsBoundsFromTheDisk)
         { "UTC", ZoneFault::None },
     };
     for (const auto &[name, fault] : cases) {
-        const Places::LoadedZone loaded = Places::LoadZone(name);
+        const Zones::LoadedZone loaded = Zones::LoadZone(name);
         EXPECT_EQ(loaded.fault, fault) << name;
         EXPECT_EQ(loaded.zone != nullptr, fault == ZoneFault::None) << name;
         EXPECT_EQ(loaded.file, at + name);
@@ -294,14 +294,14 @@ TEST(ZoneFile, OnlyZoneNamesOpenFiles)
            "Europe/..", "./Europe/Berlin", "Europe/./Berlin", "Europe//Berlin", "Europe/Berlin/",
            "/Europe/Berlin", "Europe/Berlin\n", "Europe/Ber lin", "Europe\\Berlin", "~/zone",
            ":/etc/shadow" }) {
-        const Places::LoadedZone loaded = Places::LoadZone(id);
+        const Zones::LoadedZone loaded = Zones::LoadZone(id);
         EXPECT_EQ(loaded.fault, ZoneFault::BadRule) << id;
         EXPECT_EQ(loaded.file, "") << id;
         EXPECT_EQ(loaded.zone, nullptr) << id;
     }
     for (const char *id : { "Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT+5",
                             "Etc/GMT-14", "EST5EDT", ":Europe/Berlin" })
-        EXPECT_EQ(Places::LoadZone(id).fault, ZoneFault::None) << id;
+        EXPECT_EQ(Zones::LoadZone(id).fault, ZoneFault::None) << id;
 }
 
 // POSIX TZ rules: std offset [dst [offset] [,start[/time],end[/time]]].
@@ -311,7 +311,7 @@ TEST(ZoneRule, IsReadWholeOrNotAtAll)
          { "<+0330>-3:30", "<-03>3", "EST5EDT", "CET-1CEST,M3.5.0,M10.5.0/3", "UTC0",
            "IST-1GMT0,M10.5.0,M3.5.0/1", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1",
            "AAA3BBB,J60/25,300/167", "AAA-24:59:59BBB-24,0,365", "AAA+3BBB+2:30,M1.1.6,M12.5.0" })
-        EXPECT_TRUE(Places::ZoneOfRule(rule)) << rule;
+        EXPECT_TRUE(Zones::ZoneOfRule(rule)) << rule;
     for (const char *rule : { "",
                               "CET",
                               "AB3",
@@ -334,7 +334,7 @@ TEST(ZoneRule, IsReadWholeOrNotAtAll)
                               "XXX-1YYY,M3.5.0,M10.5.0,",
                               "XXX-1YYY25,M3.5.0,M10.5.0",
                               "CET-1CEST,M3.5.0,M10.5.0/3x" })
-        EXPECT_FALSE(Places::ZoneOfRule(rule)) << rule;
+        EXPECT_FALSE(Zones::ZoneOfRule(rule)) << rule;
 }
 
 // What TZ may hold: a zone's name, with or without ":", a path, a rule, a
@@ -353,36 +353,34 @@ TEST(SystemZone, IsWhatTzNames)
     };
     for (const auto &[tz, id] : cases) {
         const ScopedEnv env("TZ", tz);
-        EXPECT_EQ(Places::SystemZoneId(), id) << tz;
-        const CivilDate today = Places::Today(); // answers whatever TZ holds
+        EXPECT_EQ(Zones::SystemZoneId(), id) << tz;
+        const CivilDate today = Zones::Today(); // answers whatever TZ holds
         EXPECT_GE(today.year, 2020) << tz;
     }
     const ScopedEnv unset("TZ", nullptr);
-    EXPECT_NE(Places::SystemZoneId(), "");
+    EXPECT_NE(Zones::SystemZoneId(), "");
 }
-
 
 TEST(TypedDateOf, IsTheDateOfTheDayNumberAtMidnightWithinTheYearsTyped)
 {
     const auto same = [](std::optional<CivilDate> a, CivilDate b) {
         return a && a->year == b.year && a->month == b.month && a->day == b.day;
     };
-    EXPECT_TRUE(same(Places::TypedDateOf(-255.5), { 1999, 4, 21 }));
-    EXPECT_TRUE(same(Places::TypedDateOf(171.5), { 2000, 6, 21 }));
+    EXPECT_TRUE(same(Zones::TypedDateOf(-255.5), { 1999, 4, 21 }));
+    EXPECT_TRUE(same(Zones::TypedDateOf(171.5), { 2000, 6, 21 }));
     const double typed = Module1::DaysFromJ2000(2024, 2, 29, 0, 0, 0);
-    EXPECT_TRUE(same(Places::TypedDateOf(typed), { 2024, 2, 29 }));
+    EXPECT_TRUE(same(Zones::TypedDateOf(typed), { 2024, 2, 29 }));
     // The date the notes name too, where DaysFromJ2000 is a day ahead of the
     // proleptic count (the zone help once said 16 June -1 here).
     const double negative = Module1::DaysFromJ2000(-1, 6, 15, 0, 0, 0);
-    EXPECT_TRUE(same(Places::TypedDateOf(negative), { -1, 6, 15 }));
+    EXPECT_TRUE(same(Zones::TypedDateOf(negative), { -1, 6, 15 }));
     for (const CivilDate edge :
          { CivilDate { -32768, 1, 1 }, CivilDate { 1, 1, 1 }, CivilDate { 32767, 12, 31 } })
-        EXPECT_TRUE(same(Places::TypedDateOf(DayNumberOf(edge)), edge)) << edge.year;
+        EXPECT_TRUE(same(Zones::TypedDateOf(DayNumberOf(edge)), edge)) << edge.year;
     for (const double outside :
          { DayNumberOf({ -32769, 12, 31 }), DayNumberOf({ 32768, 1, 1 }), 1e300, -1e300,
            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
-        EXPECT_FALSE(Places::TypedDateOf(outside)) << outside;
+        EXPECT_FALSE(Zones::TypedDateOf(outside)) << outside;
 }
-
 
 } // namespace
