@@ -7,10 +7,10 @@
 #include "place_completion.h"
 #include "place_lines.h"
 #include "result_notes.h"
+#include "start_up.h"
 #include "suggestion_list.h"
 #include "translations.h"
 #include "writing.h"
-#include "x11_hints.h"
 #include "zone_help.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "start_up.h"
 #include "translations.h"
 #include "x11_hints.h"
 
