@@ -1,4 +1,4 @@
-// Runs the Calculate command on field texts for tools/notes_check.py and
+// Runs the Calculate command on field texts for testing/notes_check.py and
 // writes the facts of its report, numbers and kinds, no sentences. Reads
 // lines of tab-separated texts of the typed fields in tab order (Day, Month,
 // Year, Lat, Lon, TZone, Alt); writes for each one line of tab-separated

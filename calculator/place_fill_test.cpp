@@ -63,7 +63,7 @@ constexpr auto kDate = ZoneFactKind::OnTheDate;
 constexpr auto kOnly = Season::Only, kStandard = Season::Standard, kSummer = Season::Summer,
                kSetBack = Season::SetBack;
 
-// Offsets and seasons as Python's zoneinfo has them (tools/zone_check.py
+// Offsets and seasons as Python's zoneinfo has them (testing/zone_check.py
 // holds every zone of this computer against it); the longitude matters only
 // before the zone's records.
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-// Prints the zone facts, for tools/zone_check.py: reads lines
+// Prints the zone facts, for testing/zone_check.py: reads lines
 // "ZONE YEAR MONTH DAY LONGITUDE" from standard input (MONTH 0, or a date the
 // window cannot take: a typed date that does not fit) and writes for each, tab-separated, what
 // choosing a place at that longitude in that zone writes into TZone for the date: the kind (date,

@@ -23,7 +23,7 @@ own arithmetic, not the C library's, so they hold there too. A few
 ids that name no zone, and a date that does not fit, are checked for their
 kinds.
 
-    tools/zone_check.py [build/test/calculator/zone_line] [--zones N]
+    testing/zone_check.py [build/test/calculator/zone_line] [--zones N]
 
 Prints the number of lines checked and every fault; exits 1 if there is one.
 """

@@ -12,9 +12,9 @@ sunrise and sunset around polar day and night, the day that ends with the
 sunset shown, the name of the altitude and the fields read as 0. Prints the
 faults (at most 20) and their count; exits 1 if there is any.
 
-    /usr/bin/python3 tools/notes_check.py --probe build/test/calculator/notes_probe \
+    /usr/bin/python3 testing/notes_check.py --probe build/test/calculator/notes_probe \
         [--inputs 100000] [--seed 1]
-    /usr/bin/python3 tools/notes_check.py --days   # the day lengths of the examples
+    /usr/bin/python3 testing/notes_check.py --days   # the day lengths of the examples
 """
 import argparse
 import math
