@@ -58,12 +58,13 @@ struct Tzif
             for (const std::uint32_t n : c)
                 put(n, 4);
         };
-        if (version == '\0') {
-            // Times of 32 bits, and no footer: the only data of version 1.
+        // A header and its data: times of timeBytes bytes, their types, the
+        // records, one abbreviation character.
+        const auto block = [&](int timeBytes) {
             header(counts.value_or(std::array<std::uint32_t, 6> {
                     0, 0, 0, std::uint32_t(times.size()), std::uint32_t(records.size()), 1 }));
             for (const std::int64_t t : times)
-                put(std::uint64_t(t), 4);
+                put(std::uint64_t(t), timeBytes);
             for (const unsigned char type : types)
                 out += char(type);
             for (const auto &[offset, summer] : records) {
@@ -71,23 +72,17 @@ struct Tzif
                 out += char(summer);
                 out += '\0';
             }
-            return out + '\0';
+            out += '\0';
+        };
+        if (version == '\0') {
+            // Times of 32 bits, and no footer: the only data of version 1.
+            block(4);
+            return out;
         }
         header({ 0, 0, 0, 0, 1, 1 });
         put(0, 4);
         out += std::string(2, '\0') + '\0';
-        header(counts.value_or(std::array<std::uint32_t, 6> { 0, 0, 0, std::uint32_t(times.size()),
-                                                              std::uint32_t(records.size()), 1 }));
-        for (const std::int64_t t : times)
-            put(std::uint64_t(t), 8);
-        for (const unsigned char type : types)
-            out += char(type);
-        for (const auto &[offset, summer] : records) {
-            put(std::uint64_t(offset), 4);
-            out += char(summer);
-            out += '\0';
-        }
-        out += '\0';
+        block(8);
         return out + '\n' + footer + '\n';
     }
 };
