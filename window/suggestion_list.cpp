@@ -95,10 +95,11 @@ void SuggestionList::place()
     const int height = rows * list->sizeHintForRow(0) + frame;
     QPoint at = edit->mapToGlobal(QPoint(0, edit->height()));
     if (const QScreen *screen = edit->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() + height > room.bottom() + 1)
+        const QRect available = screen->availableGeometry();
+        if (at.y() + height > available.bottom() + 1)
             at.setY(edit->mapToGlobal(QPoint(0, 0)).y() - height);
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width)));
+        at.setX(std::clamp(at.x(), available.left(),
+                           std::max(available.left(), available.right() + 1 - width)));
     }
     list->setGeometry(QRect(at, QSize(width, height)));
 }
