@@ -8,7 +8,9 @@
 // after a word ("State of Maine", "Maine"); GeoNames' own codes are often
 // numbers ("AU.02"). Exits 1 with a line on stderr on any input it cannot read.
 #include "fold.h"
+#include "mo_catalogue.h"
 #include "place_index.h"
+#include "place_index_bytes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,33 +49,13 @@ std::string ReadFile(const char *path)
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
-// A GNU .mo file: magic, revision, count, offsets of the original and the
-// translated string tables, each count pairs of (length, offset).
 std::unordered_map<std::string, std::string> ReadMo(const char *path)
 {
-    const std::string mo = ReadFile(path);
-    const auto word = [&](std::size_t at) {
-        if (at + 4 > mo.size())
-            Fail(std::string(path) + ": truncated");
-        std::uint32_t value;
-        std::memcpy(&value, mo.data() + at, 4);
-        return value;
-    };
-    if (word(0) != 0x950412deu)
-        Fail(std::string(path) + ": not a little-endian .mo file");
-    const std::uint32_t count = word(8), originals = word(12), translations = word(16);
-    const auto text = [&](std::uint32_t table, std::uint32_t i) {
-        const std::uint64_t entry = std::uint64_t(table) + 8ull * i;
-        const std::uint32_t length = word(std::size_t(entry)),
-                            offset = word(std::size_t(entry + 4));
-        if (std::uint64_t(offset) + length > mo.size())
-            Fail(std::string(path) + ": a string outside the file");
-        return std::string(mo.data() + offset, length);
-    };
-    std::unordered_map<std::string, std::string> out;
-    for (std::uint32_t i = 0; i < count; ++i)
-        out.emplace(text(originals, i), text(translations, i));
-    return out;
+    std::string why;
+    auto catalogue = ReadMoCatalogue(ReadFile(path), why);
+    if (!catalogue)
+        Fail(std::string(path) + ": " + why);
+    return std::move(*catalogue);
 }
 
 // The string at `at` (just after its opening quote) of a JSON text, with its
@@ -253,14 +235,12 @@ std::string Lower(std::string_view text)
     return out;
 }
 
+
 struct Form
 {
     Folded folded;
     bool primary;
 };
-
-// The longest folded form kept: longer ones are descriptions, not names.
-constexpr std::size_t kLongestForm = 200;
 
 void AddForms(std::vector<Form> &forms, std::string_view name, bool primary)
 {
@@ -281,9 +261,262 @@ void AddForms(std::vector<Form> &forms, std::string_view name, bool primary)
     }
 }
 
-template<class T> void Append(std::string &file, const std::vector<T> &records)
+// The inputs, read and checked.
+struct Inputs
 {
-    file.append(reinterpret_cast<const char *>(records.data()), records.size() * sizeof(T));
+    std::vector<Subdivision> subdivisions;
+    std::vector<Source> cities; // most populous first
+    std::unordered_map<std::string, std::string> english; // the English catalogue
+    std::string englishOf(const std::string &id) const
+    {
+        const auto found = english.find(id);
+        return found == english.end() ? std::string() : found->second;
+    }
+};
+
+Inputs ReadInputs(char *argv[])
+{
+    Inputs in { ReadSubdivisions(argv[3]), ReadCities(argv[1]), ReadMo(argv[2]) };
+    if (in.cities.empty())
+        Fail(std::string(argv[1]) + ": no places");
+    std::sort(in.cities.begin(), in.cities.end(), [](const Source &a, const Source &b) {
+        return a.population != b.population ? a.population > b.population : a.id < b.id;
+    });
+    return in;
+}
+
+// Countries and regions in the order of their codes, zones of their ids, as
+// records of the index, with the index of each by its code.
+struct Tables
+{
+    Pool strings;
+    std::map<std::string, std::uint16_t> countryIndex, zoneIndex;
+    std::map<std::pair<std::string, std::string>, std::uint16_t> regionIndex;
+    std::string countries, regions, zones; // encoded records
+};
+
+void CollectCodes(const Inputs &in, Tables &t)
+{
+    for (const Source &s : in.cities) {
+        t.countryIndex.emplace(s.country, 0);
+        t.regionIndex.emplace(std::pair(s.country, s.admin1), 0);
+        t.zoneIndex.emplace(s.zone, 0);
+    }
+    if (in.cities.size() >= kMostPlaces || t.regionIndex.size() > UINT16_MAX
+        || t.zoneIndex.size() > UINT16_MAX || t.countryIndex.size() > UINT16_MAX)
+        Fail("more places, regions or zones than the index holds");
+}
+
+Tables BuildTables(const Inputs &in)
+{
+    Tables t;
+    t.strings.add("");
+    CollectCodes(in, t);
+    std::uint16_t next = 0;
+    for (auto &[code, index] : t.countryIndex) {
+        index = next++;
+        const std::string name = in.englishOf(code);
+        PutLittle(t.countries, t.strings.add(code), 4);
+        PutLittle(t.countries, t.strings.add(name.empty() ? code : name), 4);
+        PutLittle(t.countries, t.strings.add(code == "GB" ? "uk" : ""), 4);
+        PutLittle(t.countries, 0, 4);
+    }
+    next = 0;
+    for (auto &[key, index] : t.regionIndex) {
+        index = next++;
+        const std::string msgid = key.first + '.' + key.second;
+        const std::string name = in.englishOf(msgid);
+        PutLittle(t.regions, t.strings.add(msgid), 4);
+        PutLittle(t.regions, t.strings.add(Lower(key.second)), 4);
+        PutLittle(t.regions, t.strings.add(name), 4);
+        PutLittle(t.regions, t.strings.add(Lower(IsoCodeOf(in.subdivisions, key.first, name))), 4);
+        PutLittle(t.regions, t.countryIndex.at(key.first), 2);
+        PutLittle(t.regions, 0, 2);
+    }
+    next = 0;
+    for (auto &[zone, index] : t.zoneIndex) {
+        index = next++;
+        PutLittle(t.zones, t.strings.add(zone), 4);
+    }
+    return t;
+}
+
+// One word start of one form of one place, before its encoding.
+struct Key
+{
+    std::uint32_t text; // in the pool of forms
+    std::uint32_t form; // the form's own start there
+    std::uint32_t place;
+    std::uint8_t rest; // bytes from `text` to the form's end
+    std::uint8_t flags; // KeyFlags
+};
+
+// The keys of one place's forms: each form's start, each word's after a
+// blank, and each joined word's ("aquila" of "laquila").
+void AddKeys(const std::vector<Form> &forms, std::uint32_t place, Pool &folded,
+             std::vector<Key> &keys)
+{
+    for (const Form &form : forms) {
+        const std::string &text = form.folded.text;
+        const std::uint32_t at = folded.add(text);
+        std::set<std::uint32_t> starts(form.folded.joinedStarts.begin(),
+                                       form.folded.joinedStarts.end());
+        starts.insert(0);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == ' ')
+                starts.insert(std::uint32_t(i + 1));
+        for (const std::uint32_t start : starts) {
+            const std::uint8_t flags = std::uint8_t((start == 0 ? kAtFormStart : 0)
+                                                    | (form.primary ? kPrimary : 0));
+            keys.push_back({ at + start, at, place, std::uint8_t(text.size() - start), flags });
+        }
+    }
+}
+
+// The place records and their keys, unsorted.
+struct PlaceTable
+{
+    std::string records;
+    std::vector<Key> keys;
+    Pool folded; // the forms, NUL-ended, for the keys' texts
+};
+
+PlaceTable BuildPlaces(const Inputs &in, Tables &t)
+{
+    PlaceTable out;
+    std::uint32_t index = 0;
+    for (const Source &s : in.cities) {
+        const std::string englishName = in.englishOf(std::to_string(s.id));
+        const bool translated = !englishName.empty();
+        const std::uint32_t name = t.strings.add(translated ? englishName : s.name);
+        if (name > kNameOffset)
+            Fail("more names than the index holds");
+        PutLittle(out.records, s.id, 4);
+        PutLittle(out.records, name | (translated ? kTranslated : 0), 4);
+        PutLittle(out.records, t.zoneIndex.at(s.zone), 2);
+        PutLittle(out.records, t.regionIndex.at(std::pair(s.country, s.admin1)), 2);
+        PutLittle(out.records, std::uint32_t(std::int32_t(std::lround(s.latitude * 1e5))), 4);
+        PutLittle(out.records, std::uint32_t(std::int32_t(std::lround(s.longitude * 1e5))), 4);
+        PutLittle(out.records, s.population, 4);
+        std::vector<Form> forms;
+        AddForms(forms, englishName, true);
+        AddForms(forms, s.name, true);
+        AddForms(forms, s.ascii, true);
+        for (std::string_view alternate : Split(s.alternates, ','))
+            AddForms(forms, alternate, false);
+        AddKeys(forms, index++, out.folded, out.keys);
+    }
+    return out;
+}
+
+// The keys in the byte order of their texts, then of their places, as the
+// blocks and key texts of the index.
+struct EncodedKeys
+{
+    std::string blocks, keys;
+    std::size_t texts = 0;
+};
+
+std::string_view TextOf(const std::string &pool, const Key &k)
+{
+    return { pool.data() + k.text, k.rest };
+}
+
+void SortKeys(std::vector<Key> &keys, const std::string &pool)
+{
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        const std::string_view x = TextOf(pool, a), y = TextOf(pool, b);
+        if (x != y)
+            return x < y;
+        return a.place != b.place ? a.place < b.place : a.flags < b.flags;
+    });
+}
+
+// Each distinct text's ordinal, for the keys that name their form by it.
+std::unordered_map<std::string_view, std::uint32_t> TextOrdinals(const std::vector<Key> &keys,
+                                                                 const std::string &pool)
+{
+    std::unordered_map<std::string_view, std::uint32_t> ordinals;
+    std::uint32_t next = 0;
+    for (const Key &k : keys)
+        if (ordinals.emplace(TextOf(pool, k), next).second)
+            ++next;
+    return ordinals;
+}
+
+EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
+{
+    SortKeys(keys, pool);
+    const auto ordinals = TextOrdinals(keys, pool);
+    EncodedKeys out;
+    std::string_view previous;
+    for (std::size_t i = 0; i < keys.size();) {
+        const std::string_view text = TextOf(pool, keys[i]);
+        std::size_t end = i;
+        while (end < keys.size() && TextOf(pool, keys[end]) == text)
+            ++end;
+        std::size_t shared = 0;
+        if (out.texts % kKeysPerBlock == 0) {
+            PutLittle(out.blocks, out.keys.size(), 4);
+        } else {
+            while (shared < text.size() && shared < previous.size()
+                   && text[shared] == previous[shared])
+                ++shared;
+        }
+        PutVarint(out.keys, std::uint32_t(shared));
+        PutVarint(out.keys, std::uint32_t(text.size() - shared));
+        out.keys += text.substr(shared);
+        PutVarint(out.keys, std::uint32_t(end - i));
+        std::uint32_t place = 0;
+        for (; i < end; ++i) {
+            const Key &k = keys[i];
+            PutVarint(out.keys, (k.place - place) << 2 | k.flags);
+            place = k.place;
+            if (!(k.flags & kAtFormStart)) {
+                const std::string_view form(pool.data() + k.form, k.text - k.form + k.rest);
+                PutVarint(out.keys, ordinals.at(form));
+            }
+        }
+        previous = text;
+        ++out.texts;
+    }
+    PutLittle(out.blocks, out.keys.size(), 4);
+    return out;
+}
+
+// The header and the sections, each 8-byte aligned, little-endian.
+std::string IndexFile(const std::string (&sections)[kSectionCount])
+{
+    std::string body;
+    std::string header(kMagic, sizeof kMagic);
+    PutLittle(header, kVersion, 4);
+    PutLittle(header, kSectionCount, 4);
+    std::uint64_t at = kHeaderBytes;
+    std::string table;
+    for (const std::string &section : sections) {
+        const std::uint64_t padding = (8 - at % 8) % 8;
+        body.append(std::size_t(padding), '\0');
+        at += padding;
+        PutLittle(table, at, 8);
+        PutLittle(table, section.size(), 8);
+        body += section;
+        at += section.size();
+    }
+    PutLittle(header, at, 8);
+    return header + table + body;
+}
+
+void WriteFile(const std::string &path, const std::string &file)
+{
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(file.data(), std::streamsize(file.size()));
+        if (!out.flush())
+            Fail("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        Fail("cannot write " + path);
 }
 
 } // namespace
@@ -292,139 +525,16 @@ int main(int argc, char *argv[])
 {
     if (argc != 5)
         Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT");
-    const std::vector<Subdivision> subdivisions = ReadSubdivisions(argv[3]);
-    std::vector<Source> cities = ReadCities(argv[1]);
-    const std::unordered_map<std::string, std::string> english = ReadMo(argv[2]);
-    if (cities.empty())
-        Fail(std::string(argv[1]) + ": no places");
-    const auto englishOf = [&](const std::string &id) -> std::string {
-        const auto found = english.find(id);
-        return found == english.end() ? std::string() : found->second;
-    };
-    std::sort(cities.begin(), cities.end(), [](const Source &a, const Source &b) {
-        return a.population != b.population ? a.population > b.population : a.id < b.id;
-    });
-
-    Pool strings, folded;
-    strings.add("");
-    // Countries and regions in the order of their codes, zones of their ids.
-    std::map<std::string, std::uint16_t> countryIndex, zoneIndex;
-    std::map<std::pair<std::string, std::string>, std::uint16_t> regionIndex;
-    for (const Source &s : cities) {
-        countryIndex.emplace(s.country, 0);
-        regionIndex.emplace(std::pair(s.country, s.admin1), 0);
-        zoneIndex.emplace(s.zone, 0);
-    }
-    if (cities.size() >= (1u << kPlaceBits) || regionIndex.size() > UINT16_MAX
-        || zoneIndex.size() > UINT16_MAX)
-        Fail("more regions or zones than the index holds");
-    std::vector<CountryRecord> countries;
-    for (auto &[code, index] : countryIndex) {
-        index = std::uint16_t(countries.size());
-        std::string name = englishOf(code);
-        countries.push_back({ strings.add(code), strings.add(name.empty() ? code : name),
-                              strings.add(code == "GB" ? "uk" : ""), 0 });
-    }
-    std::vector<RegionRecord> regions;
-    for (auto &[key, index] : regionIndex) {
-        index = std::uint16_t(regions.size());
-        const std::string msgid = key.first + '.' + key.second;
-        const std::string name = englishOf(msgid);
-        regions.push_back({ strings.add(msgid), strings.add(Lower(key.second)), strings.add(name),
-                            strings.add(Lower(IsoCodeOf(subdivisions, key.first, name))),
-                            countryIndex.at(key.first), 0 });
-    }
-    std::vector<std::uint32_t> zones;
-    for (auto &[zone, index] : zoneIndex) {
-        index = std::uint16_t(zones.size());
-        zones.push_back(strings.add(zone));
-    }
-
-    std::vector<PlaceRecord> places;
-    std::vector<KeyRecord> keys;
-    for (const Source &s : cities) {
-        const std::uint32_t placeIndex = std::uint32_t(places.size());
-        const std::string idText = std::to_string(s.id);
-        const std::string englishName = englishOf(idText);
-        const bool translated = !englishName.empty();
-        const std::uint16_t region = regionIndex.at(std::pair(s.country, s.admin1));
-        places.push_back({ s.id, strings.add(translated ? englishName : s.name),
-                           zoneIndex.at(s.zone), region,
-                           std::uint16_t(translated ? kTranslated : 0), 0,
-                           std::int32_t(std::lround(s.latitude * 1e5)),
-                           std::int32_t(std::lround(s.longitude * 1e5)), s.population });
-        const std::uint32_t bucket = std::min<std::uint32_t>(
-                255, std::uint32_t(kPopulationSteps * std::log2(double(s.population) + 1)));
-        std::vector<Form> forms;
-        AddForms(forms, englishName, true);
-        AddForms(forms, s.name, true);
-        AddForms(forms, s.ascii, true);
-        for (std::string_view alternate : Split(s.alternates, ','))
-            AddForms(forms, alternate, false);
-        for (const Form &form : forms) {
-            const std::string &text = form.folded.text;
-            const std::uint32_t at = folded.add(text);
-            std::set<std::uint32_t> starts(form.folded.joinedStarts.begin(),
-                                           form.folded.joinedStarts.end());
-            starts.insert(0);
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (text[i] == ' ')
-                    starts.insert(std::uint32_t(i + 1));
-            for (const std::uint32_t start : starts) {
-                std::uint8_t flags = 0;
-                if (start == 0)
-                    flags |= kAtFormStart;
-                if (form.primary)
-                    flags |= kPrimary;
-                if (translated)
-                    flags |= kPlaceTranslated;
-                keys.push_back({ at + start, placeIndex | (bucket << kPlaceBits), region,
-                                 std::uint8_t(text.size() - start), flags });
-            }
-        }
-    }
-    const std::string &pool = folded.bytes;
-    std::sort(keys.begin(), keys.end(), [&](const KeyRecord &a, const KeyRecord &b) {
-        const std::string_view x(pool.data() + a.text, a.rest), y(pool.data() + b.text, b.rest);
-        if (x != y)
-            return x < y;
-        if (a.place != b.place) // the same text: most populous first
-            return a.place < b.place;
-        return a.flags < b.flags;
-    });
-
-    Header header {};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.version = kVersion;
-    header.sectionCount = kSectionCount;
-    std::string file(sizeof header, '\0');
-    const auto section = [&](Section which, auto append) {
-        while (file.size() % 8)
-            file += '\0';
-        header.sections[which].offset = file.size();
-        append();
-        header.sections[which].size = file.size() - header.sections[which].offset;
-    };
-    section(kPlaces, [&] { Append(file, places); });
-    section(kRegions, [&] { Append(file, regions); });
-    section(kCountries, [&] { Append(file, countries); });
-    section(kZones, [&] { Append(file, zones); });
-    section(kKeys, [&] { Append(file, keys); });
-    section(kFolded, [&] { file += folded.bytes; });
-    section(kStrings, [&] { file += strings.bytes; });
-    header.fileSize = file.size();
-    std::memcpy(file.data(), &header, sizeof header);
-
-    const std::string temporary = std::string(argv[4]) + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(file.data(), std::streamsize(file.size()));
-        if (!out.flush())
-            Fail("cannot write " + temporary);
-    }
-    if (std::rename(temporary.c_str(), argv[4]) != 0)
-        Fail(std::string("cannot write ") + argv[4]);
-    std::cout << argv[4] << ": " << places.size() << " places, " << keys.size() << " keys, "
-              << file.size() << " bytes\n";
+    const Inputs in = ReadInputs(argv);
+    Tables tables = BuildTables(in);
+    PlaceTable places = BuildPlaces(in, tables);
+    const std::size_t keyCount = places.keys.size();
+    const EncodedKeys keys = EncodeKeys(places.keys, places.folded.bytes);
+    const std::string file = IndexFile({ places.records, tables.regions, tables.countries,
+                                         tables.zones, keys.blocks, keys.keys,
+                                         tables.strings.bytes });
+    WriteFile(argv[4], file);
+    std::cout << argv[4] << ": " << in.cities.size() << " places, " << keyCount << " keys of "
+              << keys.texts << " texts, " << file.size() << " bytes\n";
     return 0;
 }

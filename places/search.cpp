@@ -2,22 +2,24 @@
 
 #include "fold.h"
 #include "place_index.h"
+#include "place_index_bytes.h"
 
 #include <glib.h>
 
 #include <fcntl.h>
 #include <libintl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -34,7 +36,6 @@ namespace {
 // Bounds on the work of one search, whatever the text.
 constexpr std::size_t kLongestText = 256; // bytes read of the text
 constexpr std::size_t kMostQualifiers = 3; // parts after commas
-constexpr std::size_t kMostKeys = 400'000; // keys visited (one letter: about 130,000)
 constexpr std::size_t kMostLocalChecks = 256; // desktop-language names folded
 constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edit away
 constexpr std::size_t kShortestApproximateWord = 5; // letters
@@ -66,37 +67,189 @@ bool WordStartsWith(std::string_view name, std::string_view part)
     return false;
 }
 
-std::uint32_t PlaceOf(const KeyRecord &k)
+using Why = CatalogueError::Why;
+
+// Bytes read at once while walking keys or reading places; a block of keys
+// larger than this is read whole.
+constexpr std::size_t kReadChunk = 64 * 1024;
+// The longest name, code or zone id read from the strings, in bytes.
+constexpr std::size_t kLongestString = 4096;
+
+CatalogueError Fault(const std::string &path, Why why)
 {
-    return k.place & ((1u << kPlaceBits) - 1);
+    return CatalogueError { "place index", path, why };
 }
 
-// kPopulationSteps * log2(population + 1) of the key's place.
-std::uint32_t PopulationStepOf(const KeyRecord &k)
+CatalogueError SystemFault(const std::string &path, int number)
 {
-    return k.place >> kPlaceBits;
+    CatalogueError e = Fault(path, number == ENOENT ? Why::Missing : Why::Unreadable);
+    e.systemError = number;
+    e.systemText = std::generic_category().message(number);
+    return e;
 }
 
-template<class T> T Record(const char *section, std::size_t index)
+// `section`: a name of kSectionNames, or "header".
+CatalogueError Damage(const std::string &path, const char *section)
 {
-    T record;
-    std::memcpy(&record, section + index * sizeof(T), sizeof(T));
-    return record;
+    CatalogueError e = Fault(path, Why::Damaged);
+    e.section = section;
+    return e;
+}
+
+// The index file, open for reading: every read is a pread() of a bounded
+// length at a checked offset, and a file that is no longer the one opened
+// (size, times, inode) is found before its bytes are believed.
+class IndexFile
+{
+public:
+    explicit IndexFile(std::string named) : path(std::move(named)) { }
+    IndexFile(const IndexFile &) = delete;
+    IndexFile &operator=(const IndexFile &) = delete;
+    ~IndexFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // Opens a regular file without blocking on a FIFO or device.
+    std::optional<CatalogueError> open()
+    {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return SystemFault(path, errno);
+        if (fstat(fd, &opened) != 0)
+            return SystemFault(path, errno);
+        if (!S_ISREG(opened.st_mode))
+            return Fault(path, Why::NotAFile);
+        return std::nullopt;
+    }
+    std::uint64_t size() const { return std::uint64_t(opened.st_size); }
+    const std::string &name() const { return path; }
+
+    // Whether the file is still the one opened: a copy over it, a write into
+    // it or a truncation changes its size or its modification time. (Not its
+    // change time: a rename over its path, which leaves our inode whole,
+    // changes that too.)
+    bool unchanged() const
+    {
+        struct stat now
+        {
+        };
+        return fstat(fd, &now) == 0 && now.st_ino == opened.st_ino && now.st_dev == opened.st_dev
+                && now.st_size == opened.st_size && now.st_mtim.tv_sec == opened.st_mtim.tv_sec
+                && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
+    }
+    // `bytes` bytes at `at`, which the caller has held against the size at
+    // the open; an error where fewer come (the file shrank) or it changed.
+    std::optional<CatalogueError> read(std::uint64_t at, std::size_t bytes, std::string &out) const
+    {
+        out.resize(bytes);
+        std::size_t done = 0;
+        while (done < bytes) {
+            const ssize_t got = ::pread(fd, out.data() + done, bytes - done, off_t(at + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return unchanged() ? SystemFault(path, errno) : Fault(path, Why::Changed);
+            if (got == 0)
+                return Fault(path, Why::Changed);
+            done += std::size_t(got);
+        }
+        return std::nullopt;
+    }
+    // The error for bytes that do not decode: the file changed, or it is
+    // damaged in `section`.
+    CatalogueError damaged(Section section) const
+    {
+        return unchanged() ? Damage(path, kSectionNames[section]) : Fault(path, Why::Changed);
+    }
+
+private:
+    std::string path;
+    int fd = -1;
+    struct stat opened
+    {
+    };
+};
+
+struct SectionSpan
+{
+    std::uint64_t offset = 0, size = 0; // bytes, from the file's start
+};
+
+struct Region
+{
+    std::string msgid, code, english, iso; // as place_index.h says
+    std::uint16_t country;
+};
+
+struct Country
+{
+    std::string code, english, alias;
+};
+
+// What the walk needs of every place, read at the open: its region, its
+// kPopulationSteps * log2(population + 1) and whether gettext has its name.
+struct PlaceFacts
+{
+    std::uint16_t region;
+    std::uint8_t populationStep;
+    bool translated;
+};
+
+struct PlaceRecord
+{
+    std::uint32_t geonameId, name;
+    bool translated;
+    std::uint16_t zone, region;
+    std::int32_t latitude, longitude;
+    std::uint32_t population;
+};
+
+PlaceRecord DecodePlace(std::string_view bytes, std::size_t at)
+{
+    const std::uint32_t name = Get32(bytes, at + 4);
+    return { Get32(bytes, at),
+             name & kNameOffset,
+             (name & kTranslated) != 0,
+             Get16(bytes, at + 8),
+             Get16(bytes, at + 10),
+             std::int32_t(Get32(bytes, at + 12)),
+             std::int32_t(Get32(bytes, at + 16)),
+             Get32(bytes, at + 20) };
+}
+
+std::uint8_t PopulationStep(std::uint32_t population)
+{
+    return std::uint8_t(
+            std::min(255.0, std::floor(kPopulationSteps * std::log2(double(population) + 1))));
 }
 
 } // namespace
 
-struct Catalogue::Mapped
+// One key as the walk meets it: its text (valid during the visit), its
+// place's facts and its form.
+struct KeyFacts
 {
-    const char *base = nullptr;
-    std::size_t size = 0;
-    struct Span
-    {
-        const char *data;
-        std::size_t bytes;
-    };
-    std::array<Span, kSectionCount> sections {};
-    std::size_t places = 0, regions = 0, countries = 0, zones = 0, keys = 0;
+    std::string_view text; // from the key's word start to its form's end
+    std::uint32_t place; // index of the place, most populous first
+    PlaceFacts facts;
+    std::uint8_t flags; // KeyFlags
+    std::uint32_t form; // ordinal of its whole form's text: see FormText
+};
+
+struct Catalogue::Opened
+{
+    explicit Opened(const std::string &path) : file(path) { }
+
+    IndexFile file;
+    std::array<SectionSpan, kSectionCount> sections {};
+    std::vector<PlaceFacts> places;
+    std::vector<Region> regions;
+    std::vector<Country> countries;
+    std::vector<std::string> zones;
+    std::vector<std::uint32_t> blocks; // offsets in keys; the last is the end
+    std::uint64_t texts = 0; // distinct key texts: an upper bound, blocks * kKeysPerBlock
     // Folded, for qualifiers: each region's names ("state of maine"), and its
     // country's, in English and the desktop's language at the open.
     std::vector<std::string> regionNames, countryNames;
@@ -106,73 +259,223 @@ struct Catalogue::Mapped
     mutable std::mutex searching;
     mutable std::vector<std::uint32_t> slot;
 
-    ~Mapped()
-    {
-        if (base)
-            munmap(const_cast<char *>(base), size);
-    }
+    // The keys whose text begins with `prefix`, in the byte order of their
+    // texts, each given to visit(const KeyFacts &); an error where the file
+    // cannot be read or does not decode.
+    template<class Visit>
+    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit) const;
+    // The text of the given ordinal: a key's whole form.
+    std::optional<std::string> formText(std::uint32_t ordinal) const;
+    PlaceRecord place(std::uint32_t index, std::optional<CatalogueError> &error) const;
+    std::string string(std::uint32_t offset, std::optional<CatalogueError> &error) const;
+    // The place of that index as shown, in the desktop's language where
+    // gettext has its names; its match's other fields left for the search.
+    std::optional<Match> match(std::uint32_t index, std::optional<CatalogueError> &error) const;
 
-    // Unmaps the pages a search read; the file stays mapped, and a page
-    // read again comes from the page cache. A page cache of large folios
-    // maps up to 2 MiB for each record read, so a binary search alone would
-    // leave most of the file resident in the process.
-    struct Release
-    {
-        const Mapped &m;
-        ~Release() { madvise(const_cast<char *>(m.base), m.size, MADV_DONTNEED); }
-    };
+    // The open's steps, in order; each checks what it reads.
+    std::optional<CatalogueError> readHeader();
+    std::optional<CatalogueError> readTables();
+    std::optional<CatalogueError> readPlaceFacts();
+    std::optional<CatalogueError> readBlocks();
+    void prepareQualifierNames();
 
-    // A NUL-ended text of kStrings or kFolded; "" for an offset outside it.
-    std::string_view text(Section pool, std::uint32_t offset) const
-    {
-        const Span &s = sections[pool];
-        return offset < s.bytes ? std::string_view(s.data + offset) : std::string_view();
-    }
-    PlaceRecord place(std::size_t i) const
-    {
-        return Record<PlaceRecord>(sections[kPlaces].data, i);
-    }
-    RegionRecord region(std::size_t i) const
-    {
-        return Record<RegionRecord>(sections[kRegions].data, i);
-    }
-    CountryRecord country(std::size_t i) const
-    {
-        return Record<CountryRecord>(sections[kCountries].data, i);
-    }
-    KeyRecord key(std::size_t i) const { return Record<KeyRecord>(sections[kKeys].data, i); }
-    // The key's folded text, or "" for a key outside kFolded or of a place
-    // or region outside theirs (such a key matches nothing).
-    std::string_view keyText(const KeyRecord &k) const
-    {
-        const Span &s = sections[kFolded];
-        if (std::uint64_t(k.text) + k.rest > s.bytes || PlaceOf(k) >= places || k.region >= regions)
-            return {};
-        return { s.data + k.text, k.rest };
-    }
-    // Keys whose text begins with `prefix`: [first, last).
-    std::pair<std::size_t, std::size_t> range(std::string_view prefix) const
-    {
-        std::size_t low = 0, high = keys;
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (keyText(key(mid)) < prefix)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        std::size_t first = low;
-        high = keys;
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (keyText(key(mid)).substr(0, prefix.size()) <= prefix)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return { first, low };
-    }
+private:
+    std::size_t firstBlockFor(std::string_view prefix, std::optional<CatalogueError> &error) const;
+    template<class Visit>
+    bool decodeBlock(std::string_view bytes, std::uint32_t block, std::string_view prefix,
+                     Visit &visit, bool &past) const;
 };
+
+std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) const
+{
+    const std::uint32_t block = ordinal / kKeysPerBlock;
+    if (block + 1 >= blocks.size())
+        return std::nullopt;
+    std::string bytes;
+    if (file.read(sections[kKeys].offset + blocks[block], blocks[block + 1] - blocks[block], bytes))
+        return std::nullopt;
+    ByteReader in(bytes);
+    std::string text;
+    for (std::uint32_t i = 0; i <= ordinal % kKeysPerBlock && in.ok() && !in.atEnd(); ++i) {
+        const std::uint32_t shared = in.varint();
+        const std::uint32_t suffix = in.varint();
+        if (shared > text.size())
+            return std::nullopt;
+        text.resize(shared);
+        text += in.bytes(suffix);
+        if (i == ordinal % kKeysPerBlock)
+            return in.ok() ? std::optional(text) : std::nullopt;
+        for (std::uint32_t count = in.varint(); count > 0 && in.ok(); --count)
+            if (!(in.varint() & kAtFormStart))
+                in.varint();
+    }
+    return std::nullopt;
+}
+
+// The block's first text: the binary search's step.
+std::size_t Catalogue::Opened::firstBlockFor(std::string_view prefix,
+                                             std::optional<CatalogueError> &error) const
+{
+    // Blocks whose first text is below the prefix: the prefix's keys begin
+    // in the last of them, or in the next.
+    std::size_t low = 0, high = blocks.size() - 1;
+    std::string bytes;
+    while (low < high && !error) {
+        const std::size_t mid = low + (high - low) / 2;
+        const std::size_t length = std::min<std::size_t>(blocks[mid + 1] - blocks[mid],
+                                                         kLongestForm + 10);
+        if ((error = file.read(sections[kKeys].offset + blocks[mid], length, bytes)))
+            break;
+        ByteReader in(bytes);
+        const std::uint32_t shared = in.varint();
+        const std::string_view head = in.bytes(in.varint());
+        if (!in.ok() || shared != 0)
+            error = file.damaged(kKeys);
+        else if (head < prefix)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low > 0 ? low - 1 : 0;
+}
+
+template<class Visit>
+bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
+                                    std::string_view prefix, Visit &visit, bool &past) const
+{
+    ByteReader in(bytes);
+    std::string text;
+    for (std::uint32_t i = 0; !in.atEnd(); ++i) {
+        const std::uint32_t shared = in.varint();
+        const std::uint32_t suffix = in.varint();
+        if (!in.ok() || shared > text.size() || i >= kKeysPerBlock || suffix > kLongestForm)
+            return false;
+        text.resize(shared);
+        text += in.bytes(suffix);
+        const std::uint32_t count = in.varint();
+        const bool wanted = text.starts_with(prefix);
+        if (!wanted && std::string_view(text) > prefix) {
+            past = true;
+            return in.ok();
+        }
+        KeyFacts key { text, 0, {}, 0, block * kKeysPerBlock + i };
+        for (std::uint32_t k = 0; k < count && in.ok(); ++k) {
+            const std::uint32_t word = in.varint();
+            key.place += word >> 2;
+            key.flags = std::uint8_t(word & 3);
+            key.form = (key.flags & kAtFormStart) ? block * kKeysPerBlock + i : in.varint();
+            if (key.place >= places.size() || key.form >= texts)
+                return false;
+            key.facts = places[key.place];
+            if (wanted && in.ok())
+                visit(key);
+        }
+        if (!in.ok())
+            return false;
+    }
+    return true;
+}
+
+template<class Visit>
+std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view prefix,
+                                                            Visit visit) const
+{
+    std::optional<CatalogueError> error;
+    std::size_t block = firstBlockFor(prefix, error);
+    std::string bytes;
+    for (bool past = false; !error && !past && block + 1 < blocks.size();) {
+        // Whole blocks, about kReadChunk bytes of them, in one read.
+        std::size_t end = block + 1;
+        while (end + 1 < blocks.size() && blocks[end + 1] - blocks[block] <= kReadChunk)
+            ++end;
+        if ((error = file.read(sections[kKeys].offset + blocks[block],
+                               blocks[end] - blocks[block], bytes)))
+            break;
+        std::size_t from = 0;
+        for (std::size_t b = block; b < end && !past; ++b) {
+            const std::size_t length = blocks[b + 1] - blocks[b];
+            if (!decodeBlock(std::string_view(bytes).substr(from, length), std::uint32_t(b),
+                             prefix, visit, past))
+                error = file.damaged(kKeys);
+            from += length;
+        }
+        block = end;
+    }
+    if (!error && !file.unchanged())
+        error = Fault(file.name(), Why::Changed);
+    return error;
+}
+
+PlaceRecord Catalogue::Opened::place(std::uint32_t index, std::optional<CatalogueError> &error) const
+{
+    std::string bytes;
+    if (index >= places.size()) {
+        error = file.damaged(kPlaces);
+        return {};
+    }
+    if (auto failed = file.read(sections[kPlaces].offset + std::uint64_t(index) * kPlaceBytes,
+                                kPlaceBytes, bytes)) {
+        error = std::move(failed);
+        return {};
+    }
+    return DecodePlace(bytes, 0);
+}
+
+std::string Catalogue::Opened::string(std::uint32_t offset,
+                                      std::optional<CatalogueError> &error) const
+{
+    const SectionSpan &s = sections[kStrings];
+    if (offset >= s.size) {
+        error = file.damaged(kStrings);
+        return {};
+    }
+    std::string out, bytes;
+    for (std::uint64_t at = offset; at < s.size && out.size() < kLongestString;) {
+        const std::size_t length = std::size_t(std::min<std::uint64_t>(256, s.size - at));
+        if (auto failed = file.read(s.offset + at, length, bytes)) {
+            error = std::move(failed);
+            return {};
+        }
+        const std::size_t nul = bytes.find('\0');
+        out += bytes.substr(0, nul);
+        if (nul != std::string::npos)
+            return out;
+        at += length;
+    }
+    error = file.damaged(kStrings);
+    return {};
+}
+
+std::optional<Match> Catalogue::Opened::match(std::uint32_t index,
+                                              std::optional<CatalogueError> &error) const
+{
+    const PlaceRecord p = place(index, error);
+    std::string name = error ? std::string() : string(p.name, error);
+    if (error || p.region >= regions.size() || p.zone >= zones.size()) {
+        if (!error)
+            error = file.damaged(kPlaces);
+        return std::nullopt;
+    }
+    const Region &region = regions[p.region];
+    const Country &country = countries[region.country];
+    Place place { std::move(name),
+                  region.english,
+                  country.english,
+                  zones[p.zone],
+                  double(p.latitude) * 1e-5,
+                  double(p.longitude) * 1e-5,
+                  p.population,
+                  p.geonameId,
+                  country.code };
+    if (p.translated)
+        if (const char *translated = Translated(std::to_string(p.geonameId)))
+            place.name = translated;
+    if (const char *translated = Translated(region.msgid))
+        place.region = translated;
+    if (const char *translated = Translated(place.countryCode))
+        place.country = translated;
+    return Match { std::move(place), MatchKind::Exact, NameForm::Shown, {} };
+}
 
 std::string Catalogue::DefaultPath()
 {
@@ -189,115 +492,180 @@ Catalogue::~Catalogue() = default;
 
 std::size_t Catalogue::size() const
 {
-    return mapped ? mapped->places : 0;
+    return opened ? opened->places.size() : 0;
+}
+
+// The header against the file's size: magic, version, then every section
+// inside the file, 8-byte aligned, of whole records.
+std::optional<CatalogueError> Catalogue::Opened::readHeader()
+{
+    const std::string &path = file.name();
+    const std::uint64_t size = file.size();
+    const auto truncated = [&](std::uint64_t expected) {
+        CatalogueError e = Fault(path, Why::Truncated);
+        e.bytes = size;
+        e.expected = expected;
+        return e;
+    };
+    if (size == 0)
+        return truncated(kHeaderBytes);
+    std::string header;
+    if (auto error = file.read(0, std::size_t(std::min<std::uint64_t>(size, kHeaderBytes)), header))
+        return error;
+    if (size >= sizeof kMagic && header.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+        return Fault(path, Why::NotAnIndex);
+    if (size < kHeaderBytes)
+        return truncated(kHeaderBytes);
+    if (Get32(header, 8) != kVersion) {
+        CatalogueError e = Fault(path, Why::WrongVersion);
+        e.version = Get32(header, 8);
+        return e;
+    }
+    const std::uint64_t fileSize = Get64(header, 16);
+    if (fileSize > size)
+        return truncated(fileSize);
+    if (fileSize != size || Get32(header, 12) != kSectionCount)
+        return Damage(path, "header");
+    constexpr std::size_t recordBytes[kSectionCount] = { kPlaceBytes, kRegionBytes, kCountryBytes,
+                                                         4, 4, 1, 1 };
+    for (std::uint32_t i = 0; i < kSectionCount; ++i) {
+        const SectionSpan s { Get64(header, 24 + 16 * i), Get64(header, 32 + 16 * i) };
+        if (s.offset % 8 != 0 || s.offset < kHeaderBytes || s.offset > size
+            || s.size > size - s.offset || s.size % recordBytes[i] != 0)
+            return Damage(path, kSectionNames[i]);
+        sections[i] = s;
+    }
+    return std::nullopt;
+}
+
+// Regions, countries and zones, with their texts, whole: at most 65,536 of
+// each (their indexes are 16 bits).
+std::optional<CatalogueError> Catalogue::Opened::readTables()
+{
+    const auto whole = [&](Section which, std::uint64_t most, std::string &bytes) {
+        const SectionSpan &s = sections[which];
+        if (s.size == 0 || s.size > most)
+            return std::optional(file.damaged(which));
+        return file.read(s.offset, std::size_t(s.size), bytes);
+    };
+    std::string strings, bytes;
+    if (auto error = whole(kStrings, std::uint64_t(kNameOffset) + 1, strings))
+        return error;
+    if (strings.back() != '\0')
+        return file.damaged(kStrings);
+    bool inside = true;
+    const auto text = [&](std::uint32_t offset) {
+        inside = inside && offset < strings.size();
+        return inside ? std::string(strings.c_str() + offset) : std::string();
+    };
+    if (auto error = whole(kCountries, 65536 * kCountryBytes, bytes))
+        return error;
+    for (std::size_t at = 0; at < bytes.size(); at += kCountryBytes)
+        countries.push_back(
+                { text(Get32(bytes, at)), text(Get32(bytes, at + 4)), text(Get32(bytes, at + 8)) });
+    if (!inside)
+        return file.damaged(kCountries);
+    if (auto error = whole(kRegions, 65536 * kRegionBytes, bytes))
+        return error;
+    for (std::size_t at = 0; at < bytes.size() && inside; at += kRegionBytes) {
+        regions.push_back({ text(Get32(bytes, at)), text(Get32(bytes, at + 4)),
+                            text(Get32(bytes, at + 8)), text(Get32(bytes, at + 12)),
+                            Get16(bytes, at + 16) });
+        inside = inside && regions.back().country < countries.size();
+    }
+    if (!inside)
+        return file.damaged(kRegions);
+    if (auto error = whole(kZones, 65536 * 4, bytes))
+        return error;
+    for (std::size_t at = 0; at < bytes.size(); at += 4)
+        zones.push_back(text(Get32(bytes, at)));
+    if (!inside)
+        return file.damaged(kZones);
+    return std::nullopt;
+}
+
+// Every place's record, in chunks, checked whole, so that a search can trust
+// the facts it needs of every key it walks.
+std::optional<CatalogueError> Catalogue::Opened::readPlaceFacts()
+{
+    const SectionSpan &s = sections[kPlaces];
+    const std::uint64_t count = s.size / kPlaceBytes;
+    if (count == 0 || count > kMostPlaces)
+        return file.damaged(kPlaces);
+    places.reserve(std::size_t(count));
+    constexpr std::size_t perRead = kReadChunk / kPlaceBytes;
+    std::string bytes;
+    for (std::uint64_t first = 0; first < count; first += perRead) {
+        const std::size_t n = std::size_t(std::min<std::uint64_t>(perRead, count - first));
+        if (auto error = file.read(s.offset + first * kPlaceBytes, n * kPlaceBytes, bytes))
+            return error;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PlaceRecord p = DecodePlace(bytes, i * kPlaceBytes);
+            if (p.region >= regions.size() || p.zone >= zones.size()
+                || p.name >= sections[kStrings].size)
+                return file.damaged(kPlaces);
+            places.push_back({ p.region, PopulationStep(p.population), p.translated });
+        }
+    }
+    return std::nullopt;
+}
+
+// The blocks' offsets: rising, the first 0 and the last the keys' end.
+std::optional<CatalogueError> Catalogue::Opened::readBlocks()
+{
+    const SectionSpan &s = sections[kBlocks];
+    if (s.size < 8 || s.size / 4 > kMostPlaces * std::uint64_t(8))
+        return file.damaged(kBlocks);
+    std::string bytes;
+    if (auto error = file.read(s.offset, std::size_t(s.size), bytes))
+        return error;
+    blocks.resize(bytes.size() / 4);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i] = Get32(bytes, 4 * i);
+        if (i > 0 ? blocks[i] <= blocks[i - 1] : blocks[i] != 0)
+            return file.damaged(kBlocks);
+    }
+    if (blocks.back() != sections[kKeys].size)
+        return file.damaged(kBlocks);
+    texts = std::uint64_t(blocks.size() - 1) * kKeysPerBlock;
+    return std::nullopt;
+}
+
+// Folded, for qualifiers: each country's and region's English name and its
+// name in the desktop's language at the open.
+void Catalogue::Opened::prepareQualifierNames()
+{
+    for (const Country &c : countries) {
+        std::string names = Fold(c.english);
+        if (const char *local = Translated(c.code))
+            names += " " + Fold(local);
+        countryNames.push_back(std::move(names));
+    }
+    for (const Region &r : regions) {
+        std::string names = Fold(r.english);
+        if (const char *local = Translated(r.msgid))
+            names += " " + Fold(local);
+        regionNames.push_back(std::move(names));
+    }
 }
 
 std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
 {
     std::shared_ptr<Catalogue> catalogue(new Catalogue);
-    using Why = CatalogueError::Why;
-    const auto fail = [&](Why why, std::string detail) {
-        catalogue->failure = CatalogueError { "place index", path, why, std::move(detail) };
+    auto opened = std::make_unique<Opened>(path);
+    std::optional<CatalogueError> error = opened->file.open();
+    for (auto step : { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts,
+                       &Opened::readBlocks })
+        if (!error)
+            error = ((*opened).*step)();
+    if (!error && !opened->file.unchanged())
+        error = Fault(path, Why::Changed);
+    if (error) {
+        catalogue->failure = std::move(error);
         return catalogue;
-    };
-    const auto systemError = [](int number) { return std::generic_category().message(number); };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno == ENOENT ? Why::Missing : Why::Unreadable, systemError(errno));
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer { fd };
-    struct stat status
-    {
-    };
-    if (fstat(fd, &status) != 0)
-        return fail(Why::Unreadable, systemError(errno));
-    if (!S_ISREG(status.st_mode))
-        return fail(Why::Unreadable, "not a regular file");
-    const std::uint64_t size = std::uint64_t(status.st_size);
-    if (size == 0)
-        return fail(Why::Truncated, "0 bytes");
-    if (size > std::numeric_limits<std::size_t>::max())
-        return fail(Why::Damaged, "larger than this computer's memory");
-    // Only the file's own bytes are read before the header's size has been
-    // held against the file's: never a page beyond its end (SIGBUS).
-    void *base = mmap(nullptr, std::size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (base == MAP_FAILED)
-        return fail(Why::Unreadable, systemError(errno));
-    auto mapped = std::make_unique<Mapped>();
-    mapped->base = static_cast<const char *>(base);
-    mapped->size = std::size_t(size);
-    if (size >= sizeof kMagic && std::memcmp(base, kMagic, sizeof kMagic) != 0)
-        return fail(Why::NotAnIndex, "no place index's magic");
-    Header header {};
-    if (size < sizeof header)
-        return fail(Why::Truncated,
-                    std::to_string(size) + " bytes, shorter than the header's "
-                            + std::to_string(sizeof header));
-    std::memcpy(&header, base, sizeof header);
-    if (header.version != kVersion)
-        return fail(Why::WrongVersion,
-                    "version " + std::to_string(header.version) + ", this program reads "
-                            + std::to_string(kVersion));
-    if (header.fileSize > size)
-        return fail(Why::Truncated,
-                    std::to_string(size) + " of " + std::to_string(header.fileSize) + " bytes");
-    if (header.fileSize != size || header.sectionCount != kSectionCount)
-        return fail(Why::Damaged, "the header's size or section count is not the file's");
-    constexpr std::size_t recordSize[kSectionCount] = {
-        sizeof(PlaceRecord), sizeof(RegionRecord), sizeof(CountryRecord), 4, sizeof(KeyRecord), 1, 1
-    };
-    for (std::uint32_t i = 0; i < kSectionCount; ++i) {
-        const SectionRecord &s = header.sections[i];
-        if (s.offset % 8 != 0 || s.offset < sizeof header || s.offset > size
-            || s.size > size - s.offset || s.size % recordSize[i] != 0)
-            return fail(Why::Damaged, "section " + std::to_string(i) + " lies outside the file");
     }
-    for (std::uint32_t i = 0; i < kSectionCount; ++i)
-        mapped->sections[i] = { mapped->base + header.sections[i].offset,
-                                std::size_t(header.sections[i].size) };
-    Mapped &m = *mapped;
-    m.places = m.sections[kPlaces].bytes / sizeof(PlaceRecord);
-    m.regions = m.sections[kRegions].bytes / sizeof(RegionRecord);
-    m.countries = m.sections[kCountries].bytes / sizeof(CountryRecord);
-    m.zones = m.sections[kZones].bytes / 4;
-    m.keys = m.sections[kKeys].bytes / sizeof(KeyRecord);
-    for (const Section pool : { kFolded, kStrings })
-        if (m.sections[pool].bytes == 0 || m.sections[pool].data[m.sections[pool].bytes - 1] != 0)
-            return fail(Why::Damaged, "a text section does not end its last text");
-    if (m.places == 0 || m.regions == 0 || m.countries == 0 || m.zones == 0 || m.places > 0xFFFFFF)
-        return fail(Why::Damaged, "a section is empty or too long");
-    // The small tables are checked whole here; places and keys as they are read.
-    const std::size_t strings = m.sections[kStrings].bytes;
-    for (std::size_t i = 0; i < m.countries; ++i) {
-        const CountryRecord c = m.country(i);
-        if (c.code >= strings || c.english >= strings || c.alias >= strings)
-            return fail(Why::Damaged,
-                        "country " + std::to_string(i) + " has a name outside the file");
-        std::string names = Fold(m.text(kStrings, c.english));
-        const std::string code(m.text(kStrings, c.code));
-        if (const char *local = Translated(code))
-            names += " " + Fold(local);
-        m.countryNames.push_back(std::move(names));
-    }
-    for (std::size_t i = 0; i < m.regions; ++i) {
-        const RegionRecord r = m.region(i);
-        if (r.msgid >= strings || r.code >= strings || r.english >= strings || r.iso >= strings
-            || r.country >= m.countries)
-            return fail(Why::Damaged,
-                        "region " + std::to_string(i) + " has a name outside the file");
-        std::string names = Fold(m.text(kStrings, r.english));
-        if (const char *local = Translated(std::string(m.text(kStrings, r.msgid))))
-            names += " " + Fold(local);
-        m.regionNames.push_back(std::move(names));
-    }
-    for (std::size_t i = 0; i < m.zones; ++i)
-        if (Record<std::uint32_t>(m.sections[kZones].data, i) >= strings)
-            return fail(Why::Damaged, "zone " + std::to_string(i) + " has an id outside the file");
-    madvise(base, std::size_t(size), MADV_DONTNEED);
-    catalogue->mapped = std::move(mapped);
+    opened->prepareQualifierNames();
+    catalogue->opened = std::move(opened);
     return catalogue;
 }
 
@@ -388,7 +756,8 @@ std::vector<std::string> OneEditAway(const std::string &name)
 struct Candidate
 {
     std::uint32_t place;
-    std::uint32_t key;
+    std::uint32_t form; // the ordinal of the text of the form met
+    PlaceFacts facts;
     std::uint8_t tier; // 0 best: (not the whole form) * 2 + (not a shown name)
     MatchKind kind;
     std::uint32_t weight = 0; // for the order: see Search
@@ -399,10 +768,9 @@ struct Candidate
 SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
 {
     SearchResult result;
-    if (!mapped)
+    if (!opened)
         return result;
-    const Mapped &m = *mapped;
-    const Mapped::Release release { m };
+    const Opened &m = *opened;
     const std::vector<std::string> parts = SplitAtCommas(text.substr(0, kLongestText));
     const std::string &name = parts.front();
     if (name.empty())
@@ -413,18 +781,17 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     const bool qualified = std::any_of(parts.begin() + 1, parts.end(),
                                        [](const std::string &p) { return !p.empty(); });
     if (qualified) {
-        regionFits.assign(m.regions, 1);
-        for (std::size_t r = 0; r < m.regions; ++r) {
-            const RegionRecord region = m.region(r);
-            const CountryRecord country = m.country(region.country);
-            const std::string countryCode = Fold(m.text(kStrings, country.code));
+        regionFits.assign(m.regions.size(), 1);
+        for (std::size_t r = 0; r < m.regions.size(); ++r) {
+            const Region &region = m.regions[r];
+            const Country &country = m.countries[region.country];
+            const std::string countryCode = Fold(country.code);
             for (auto part = parts.begin() + 1; part != parts.end() && regionFits[r]; ++part) {
                 const std::string &q = *part;
                 if (q.empty())
                     continue;
-                regionFits[r] = q == m.text(kStrings, region.code)
-                        || q == m.text(kStrings, region.iso) || q == countryCode
-                        || q == m.text(kStrings, country.alias)
+                regionFits[r] = q == region.code || q == region.iso || q == countryCode
+                        || q == country.alias
                         || WordStartsWith(m.regionNames[r], q)
                         || WordStartsWith(m.countryNames[region.country], q);
             }
@@ -432,8 +799,8 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     }
 
     const std::lock_guard one(m.searching);
-    if (m.slot.size() != m.places)
-        m.slot.assign(m.places, UINT32_MAX);
+    if (m.slot.size() != m.places.size())
+        m.slot.assign(m.places.size(), UINT32_MAX);
     std::vector<std::uint32_t> &slot = m.slot;
     std::vector<Candidate> candidates;
     struct Clear
@@ -446,39 +813,35 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
                 slot[c.place] = UINT32_MAX;
         }
     } clear { slot, candidates };
-    std::size_t visited = 0;
     const auto scan = [&](const std::vector<std::string> &variants, bool wholeWords) {
         for (const std::string &variant : variants) {
-            const auto [first, last] = m.range(variant);
-            for (std::size_t i = first; i < last && visited < kMostKeys; ++i, ++visited) {
-                const KeyRecord k = m.key(i);
-                const std::string_view keyText = m.keyText(k);
-                if (keyText.size() < variant.size())
-                    continue;
+            if (result.error)
+                break;
+            result.error = m.forEachKey(variant, [&](const KeyFacts &k) {
+                const std::string_view keyText = k.text;
                 if (wholeWords && keyText.size() > variant.size() && keyText[variant.size()] != ' ')
-                    continue;
-                if (qualified && !regionFits[k.region])
-                    continue;
+                    return;
+                if (qualified && !regionFits[k.facts.region])
+                    return;
                 const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
                 const std::uint8_t tier
                         = std::uint8_t((whole ? 0 : 2) + ((k.flags & kPrimary) ? 0 : 1));
                 const MatchKind kind = whole       ? MatchKind::Exact
                         : (k.flags & kAtFormStart) ? MatchKind::Prefix
                                                    : MatchKind::Word;
-                const std::uint32_t place = PlaceOf(k);
-                std::uint32_t &at = slot[place];
+                std::uint32_t &at = slot[k.place];
                 if (at == UINT32_MAX) {
                     at = std::uint32_t(candidates.size());
-                    candidates.push_back({ place, std::uint32_t(i), tier, kind });
+                    candidates.push_back({ k.place, k.form, k.facts, tier, kind });
                 } else if (tier < candidates[at].tier) {
-                    candidates[at] = { place, std::uint32_t(i), tier, kind };
+                    candidates[at] = { k.place, k.form, k.facts, tier, kind };
                 }
-            }
+            });
         }
     };
     const std::vector<std::string> variants = SaintVariants(name);
     scan(variants, false);
-    if (candidates.empty()) {
+    if (candidates.empty() && !result.error) {
         scan(OneEditAway(name), true);
         result.approximate = !candidates.empty();
     }
@@ -486,7 +849,7 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     // A name in the desktop's language that the text meets counts as shown.
     std::vector<Candidate *> local;
     for (Candidate &c : candidates)
-        if ((c.tier & 1) && (m.key(c.key).flags & kPlaceTranslated))
+        if ((c.tier & 1) && c.facts.translated)
             local.push_back(&c);
     const auto byPlace = [](const Candidate *a, const Candidate *b) { return a->place < b->place; };
     if (local.size() > kMostLocalChecks) {
@@ -494,7 +857,10 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
         local.resize(kMostLocalChecks);
     }
     for (Candidate *c : local) {
-        const char *translated = Translated(std::to_string(m.place(c->place).geonameId));
+        const PlaceRecord p = m.place(c->place, result.error);
+        if (result.error)
+            break;
+        const char *translated = Translated(std::to_string(p.geonameId));
         if (!translated)
             continue;
         for (const Umlauts umlauts : { Umlauts::Plain, Umlauts::German }) {
@@ -517,7 +883,7 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     // Mumbai before a village of 740 named Bombay, "york" York before Warner
     // Robins (also "York"); then the true population (the place's index).
     for (Candidate &c : candidates)
-        c.weight = PopulationStepOf(m.key(c.key)) + (c.tier & 1 ? 0 : kShownSteps);
+        c.weight = c.facts.populationStep + (c.tier & 1 ? 0 : kShownSteps);
     const auto better = [](const Candidate &a, const Candidate &b) {
         if ((a.tier >> 1) != (b.tier >> 1))
             return a.tier < b.tier;
@@ -526,40 +892,23 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     const std::size_t shown = std::min(limit, candidates.size());
     std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(shown),
                       candidates.end(), better);
-    for (std::size_t i = 0; i < shown; ++i) {
+    for (std::size_t i = 0; i < shown && !result.error; ++i) {
         const Candidate &c = candidates[i];
-        const PlaceRecord p = m.place(c.place);
-        const RegionRecord region = m.region(p.region < m.regions ? p.region : 0);
-        const CountryRecord country = m.country(region.country);
-        Place place { std::string(m.text(kStrings, p.name)),
-                      std::string(m.text(kStrings, region.english)),
-                      std::string(m.text(kStrings, country.english)),
-                      p.zone < m.zones ? std::string(m.text(
-                              kStrings, Record<std::uint32_t>(m.sections[kZones].data, p.zone)))
-                                       : std::string(),
-                      double(p.latitude) * 1e-5,
-                      double(p.longitude) * 1e-5,
-                      p.population,
-                      p.geonameId,
-                      std::string(m.text(kStrings, country.code)) };
-        if (p.flags & kTranslated)
-            if (const char *translated = Translated(std::to_string(p.geonameId)))
-                place.name = translated;
-        if (const char *translated = Translated(std::string(m.text(kStrings, region.msgid))))
-            place.region = translated;
-        if (const char *translated = Translated(place.countryCode))
-            place.country = translated;
-        const KeyRecord k = m.key(c.key);
-        std::string_view form = m.keyText(k);
-        // The form begins after the NUL before the key's word.
-        const char *folded = m.sections[kFolded].data;
-        std::size_t start = k.text;
-        while (start > 0 && folded[start - 1] != '\0' && k.text - start < 256)
-            --start;
-        form = std::string_view(folded + start, k.text - start + form.size());
-        result.matches.push_back({ std::move(place), c.kind,
-                                   c.tier & 1 ? NameForm::Other : NameForm::Shown,
-                                   std::string(form) });
+        std::optional<Match> match = m.match(c.place, result.error);
+        const std::optional<std::string> form = m.formText(c.form);
+        if (!form && !result.error)
+            result.error = m.file.damaged(kKeys);
+        if (result.error)
+            break;
+        match->kind = c.kind;
+        match->form = c.tier & 1 ? NameForm::Other : NameForm::Shown;
+        match->formFolded = *form;
+        result.matches.push_back(std::move(*match));
+    }
+    if (result.error) {
+        result.matches.clear();
+        result.total = 0;
+        result.approximate = false;
     }
     return result;
 }
