@@ -11,18 +11,20 @@
 //   regions   kRegionBytes a region
 //   countries kCountryBytes a country
 //   zones     u32 a zone: the offset of its id in strings
-//   blocks    u32 a block of keys: its offset in keys; then one u32 more,
-//             the end of the last block
-//   keys      the key texts in their byte order, kKeysPerBlock a block:
-//             each block's first text whole, the others front coded (below)
+//   blocks    u32 count of blocks of keys; count + 1 u32: each block's
+//             offset in keys, then the end of the last; then each block's
+//             first text (varint length, bytes), for a binary search in
+//             memory
+//   keys      the key texts in their byte order, kKeysPerBlock a block,
+//             front coded (below); a block's first text is its head in blocks
 //   strings   names, codes and zone ids as shown, each ended by a NUL
 //
 // A key is one word start of one folded name form of one place ("new york"
 // has the keys "new york" and "york"); its text runs from the word's start to
 // the form's end. Equal texts are stored once, with the list of their keys:
-//   varint shared   bytes in common with the previous text of the block (0
-//                   for the block's first)
-//   varint suffix   bytes that follow, then those bytes
+//   varint shared   bytes in common with the previous text of the block
+//   varint suffix   bytes that follow, then those bytes (shared and suffix
+//                   absent for the block's first text, its head)
 //   varint count    keys of this text, at least 1, then each key:
 //     varint (place delta << 2 | kPrimary | kAtFormStart): the place's index
 //                   minus the previous key's of this text (the first: minus

@@ -413,8 +413,18 @@ PlaceTable BuildPlaces(const Inputs &in, Tables &t)
 // blocks and key texts of the index.
 struct EncodedKeys
 {
-    std::string blocks, keys;
+    std::string keys;
+    std::vector<std::uint32_t> offsets; // each block's in keys, then their end
+    std::string heads; // each block's first text, its length before it as a varint
     std::size_t texts = 0;
+    std::string blocks() const
+    {
+        std::string out;
+        PutLittle(out, offsets.size() - 1, 4);
+        for (const std::uint32_t offset : offsets)
+            PutLittle(out, offset, 4);
+        return out + heads;
+    }
 };
 
 std::string_view TextOf(const std::string &pool, const Key &k)
@@ -455,17 +465,20 @@ EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
         std::size_t end = i;
         while (end < keys.size() && TextOf(pool, keys[end]) == text)
             ++end;
-        std::size_t shared = 0;
         if (out.texts % kKeysPerBlock == 0) {
-            PutLittle(out.blocks, out.keys.size(), 4);
+            // The block's first text is its head, in the blocks only.
+            out.offsets.push_back(std::uint32_t(out.keys.size()));
+            PutVarint(out.heads, std::uint32_t(text.size()));
+            out.heads += text;
         } else {
+            std::size_t shared = 0;
             while (shared < text.size() && shared < previous.size()
                    && text[shared] == previous[shared])
                 ++shared;
+            PutVarint(out.keys, std::uint32_t(shared));
+            PutVarint(out.keys, std::uint32_t(text.size() - shared));
+            out.keys += text.substr(shared);
         }
-        PutVarint(out.keys, std::uint32_t(shared));
-        PutVarint(out.keys, std::uint32_t(text.size() - shared));
-        out.keys += text.substr(shared);
         PutVarint(out.keys, std::uint32_t(end - i));
         std::uint32_t place = 0;
         for (; i < end; ++i) {
@@ -480,7 +493,9 @@ EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
         previous = text;
         ++out.texts;
     }
-    PutLittle(out.blocks, out.keys.size(), 4);
+    out.offsets.push_back(std::uint32_t(out.keys.size()));
+    if (out.keys.size() > UINT32_MAX)
+        Fail("more keys than the index holds");
     return out;
 }
 
@@ -531,7 +546,7 @@ int main(int argc, char *argv[])
     const std::size_t keyCount = places.keys.size();
     const EncodedKeys keys = EncodeKeys(places.keys, places.folded.bytes);
     const std::string file = IndexFile({ places.records, tables.regions, tables.countries,
-                                         tables.zones, keys.blocks, keys.keys,
+                                         tables.zones, keys.blocks(), keys.keys,
                                          tables.strings.bytes });
     WriteFile(argv[4], file);
     std::cout << argv[4] << ": " << in.cities.size() << " places, " << keyCount << " keys of "

@@ -235,7 +235,8 @@ struct KeyFacts
     std::uint32_t place; // index of the place, most populous first
     PlaceFacts facts;
     std::uint8_t flags; // KeyFlags
-    std::uint32_t form; // ordinal of its whole form's text: see FormText
+    std::uint32_t form; // ordinal of its whole form's text: see formText
+    std::uint32_t ordinal; // of its own text, over all texts, 0 first
 };
 
 struct Catalogue::Opened
@@ -249,6 +250,10 @@ struct Catalogue::Opened
     std::vector<Country> countries;
     std::vector<std::string> zones;
     std::vector<std::uint32_t> blocks; // offsets in keys; the last is the end
+    // Each block's first text, for the binary search without a read: the
+    // texts one after another, heads[headAt[b], headAt[b + 1]).
+    std::string heads;
+    std::vector<std::uint32_t> headAt;
     std::uint64_t texts = 0; // distinct key texts: an upper bound, blocks * kKeysPerBlock
     // Folded, for qualifiers: each region's names ("state of maine"), and its
     // country's, in English and the desktop's language at the open.
@@ -280,7 +285,7 @@ struct Catalogue::Opened
     void prepareQualifierNames();
 
 private:
-    std::size_t firstBlockFor(std::string_view prefix, std::optional<CatalogueError> &error) const;
+    std::size_t firstBlockFor(std::string_view prefix) const;
     template<class Visit>
     bool decodeBlock(std::string_view bytes, std::uint32_t block, std::string_view prefix,
                      Visit &visit, bool &past) const;
@@ -289,49 +294,30 @@ private:
 std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) const
 {
     const std::uint32_t block = ordinal / kKeysPerBlock;
-    if (block + 1 >= blocks.size())
-        return std::nullopt;
     std::string bytes;
-    if (file.read(sections[kKeys].offset + blocks[block], blocks[block + 1] - blocks[block], bytes))
+    if (block + 1 >= blocks.size()
+        || file.read(sections[kKeys].offset + blocks[block], blocks[block + 1] - blocks[block],
+                     bytes))
         return std::nullopt;
-    ByteReader in(bytes);
-    std::string text;
-    for (std::uint32_t i = 0; i <= ordinal % kKeysPerBlock && in.ok() && !in.atEnd(); ++i) {
-        const std::uint32_t shared = in.varint();
-        const std::uint32_t suffix = in.varint();
-        if (shared > text.size())
-            return std::nullopt;
-        text.resize(shared);
-        text += in.bytes(suffix);
-        if (i == ordinal % kKeysPerBlock)
-            return in.ok() ? std::optional(text) : std::nullopt;
-        for (std::uint32_t count = in.varint(); count > 0 && in.ok(); --count)
-            if (!(in.varint() & kAtFormStart))
-                in.varint();
-    }
-    return std::nullopt;
+    std::optional<std::string> text;
+    const auto visit = [&](const KeyFacts &k) {
+        if (k.ordinal == ordinal && !text)
+            text = k.text;
+    };
+    bool past = false;
+    if (!decodeBlock(bytes, block, "", visit, past))
+        return std::nullopt;
+    return text;
 }
 
-// The block's first text: the binary search's step.
-std::size_t Catalogue::Opened::firstBlockFor(std::string_view prefix,
-                                             std::optional<CatalogueError> &error) const
+// The block in which the keys of `prefix` begin: the last whose first text
+// is below it, or the first.
+std::size_t Catalogue::Opened::firstBlockFor(std::string_view prefix) const
 {
-    // Blocks whose first text is below the prefix: the prefix's keys begin
-    // in the last of them, or in the next.
     std::size_t low = 0, high = blocks.size() - 1;
-    std::string bytes;
-    while (low < high && !error) {
+    while (low < high) {
         const std::size_t mid = low + (high - low) / 2;
-        const std::size_t length = std::min<std::size_t>(blocks[mid + 1] - blocks[mid],
-                                                         kLongestForm + 10);
-        if ((error = file.read(sections[kKeys].offset + blocks[mid], length, bytes)))
-            break;
-        ByteReader in(bytes);
-        const std::uint32_t shared = in.varint();
-        const std::string_view head = in.bytes(in.varint());
-        if (!in.ok() || shared != 0)
-            error = file.damaged(kKeys);
-        else if (head < prefix)
+        if (std::string_view(heads).substr(headAt[mid], headAt[mid + 1] - headAt[mid]) < prefix)
             low = mid + 1;
         else
             high = mid;
@@ -344,26 +330,38 @@ bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
                                     std::string_view prefix, Visit &visit, bool &past) const
 {
     ByteReader in(bytes);
-    std::string text;
+    // The block's first text is its head; each next shares a prefix with the
+    // one before it.
+    char buffer[kLongestForm];
+    const std::string_view head = std::string_view(heads).substr(
+            headAt[block], headAt[block + 1] - headAt[block]);
+    std::copy(head.begin(), head.end(), buffer);
+    std::size_t length = head.size();
     for (std::uint32_t i = 0; !in.atEnd(); ++i) {
-        const std::uint32_t shared = in.varint();
-        const std::uint32_t suffix = in.varint();
-        if (!in.ok() || shared > text.size() || i >= kKeysPerBlock || suffix > kLongestForm)
-            return false;
-        text.resize(shared);
-        text += in.bytes(suffix);
+        if (i > 0) {
+            const std::uint32_t shared = in.varint();
+            const std::uint32_t suffix = in.varint();
+            if (!in.ok() || shared > length || i >= kKeysPerBlock
+                || suffix > kLongestForm - shared)
+                return false;
+            const std::string_view added = in.bytes(suffix);
+            std::copy(added.begin(), added.end(), buffer + shared);
+            length = shared + added.size();
+        }
+        const std::string_view text(buffer, length);
         const std::uint32_t count = in.varint();
         const bool wanted = text.starts_with(prefix);
-        if (!wanted && std::string_view(text) > prefix) {
+        if (!wanted && text > prefix) {
             past = true;
             return in.ok();
         }
-        KeyFacts key { text, 0, {}, 0, block * kKeysPerBlock + i };
+        const std::uint32_t ordinal = block * kKeysPerBlock + i;
+        KeyFacts key { text, 0, {}, 0, ordinal, ordinal };
         for (std::uint32_t k = 0; k < count && in.ok(); ++k) {
             const std::uint32_t word = in.varint();
             key.place += word >> 2;
             key.flags = std::uint8_t(word & 3);
-            key.form = (key.flags & kAtFormStart) ? block * kKeysPerBlock + i : in.varint();
+            key.form = (key.flags & kAtFormStart) ? ordinal : in.varint();
             if (key.place >= places.size() || key.form >= texts)
                 return false;
             key.facts = places[key.place];
@@ -381,12 +379,16 @@ std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view pre
                                                             Visit visit) const
 {
     std::optional<CatalogueError> error;
-    std::size_t block = firstBlockFor(prefix, error);
+    std::size_t block = firstBlockFor(prefix);
     std::string bytes;
-    for (bool past = false; !error && !past && block + 1 < blocks.size();) {
-        // Whole blocks, about kReadChunk bytes of them, in one read.
+    // Whole blocks in one read, at least one: the first read small (most
+    // prefixes end within a block or two), each next twice as large, up to
+    // kReadChunk.
+    std::size_t chunk = kReadChunk / 16;
+    for (bool past = false; !error && !past && block + 1 < blocks.size();
+         chunk = std::min(2 * chunk, kReadChunk)) {
         std::size_t end = block + 1;
-        while (end + 1 < blocks.size() && blocks[end + 1] - blocks[block] <= kReadChunk)
+        while (end + 1 < blocks.size() && blocks[end + 1] - blocks[block] <= chunk)
             ++end;
         if ((error = file.read(sections[kKeys].offset + blocks[block],
                                blocks[end] - blocks[block], bytes)))
@@ -527,7 +529,7 @@ std::optional<CatalogueError> Catalogue::Opened::readHeader()
     if (fileSize != size || Get32(header, 12) != kSectionCount)
         return Damage(path, "header");
     constexpr std::size_t recordBytes[kSectionCount] = { kPlaceBytes, kRegionBytes, kCountryBytes,
-                                                         4, 4, 1, 1 };
+                                                         4, 1, 1, 1 };
     for (std::uint32_t i = 0; i < kSectionCount; ++i) {
         const SectionSpan s { Get64(header, 24 + 16 * i), Get64(header, 32 + 16 * i) };
         if (s.offset % 8 != 0 || s.offset < kHeaderBytes || s.offset > size
@@ -610,24 +612,37 @@ std::optional<CatalogueError> Catalogue::Opened::readPlaceFacts()
     return std::nullopt;
 }
 
-// The blocks' offsets: rising, the first 0 and the last the keys' end.
+// The blocks: their count, their offsets (rising, the first 0, one more:
+// the keys' end) and their first texts, each as long as its varint says.
 std::optional<CatalogueError> Catalogue::Opened::readBlocks()
 {
     const SectionSpan &s = sections[kBlocks];
-    if (s.size < 8 || s.size / 4 > kMostPlaces * std::uint64_t(8))
+    if (s.size < 12)
         return file.damaged(kBlocks);
     std::string bytes;
     if (auto error = file.read(s.offset, std::size_t(s.size), bytes))
         return error;
-    blocks.resize(bytes.size() / 4);
+    const std::uint64_t count = Get32(bytes, 0);
+    if (count == 0 || 4 * (count + 2) > bytes.size())
+        return file.damaged(kBlocks);
+    blocks.resize(std::size_t(count + 1));
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        blocks[i] = Get32(bytes, 4 * i);
+        blocks[i] = Get32(bytes, 4 * (i + 1));
         if (i > 0 ? blocks[i] <= blocks[i - 1] : blocks[i] != 0)
             return file.damaged(kBlocks);
     }
     if (blocks.back() != sections[kKeys].size)
         return file.damaged(kBlocks);
-    texts = std::uint64_t(blocks.size() - 1) * kKeysPerBlock;
+    ByteReader in(bytes, std::size_t(4 * (count + 2)));
+    headAt.push_back(0);
+    for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+        const std::uint32_t length = in.varint();
+        heads += in.bytes(length <= kLongestForm ? length : bytes.size());
+        headAt.push_back(std::uint32_t(heads.size()));
+    }
+    if (!in.ok() || !in.atEnd())
+        return file.damaged(kBlocks);
+    texts = count * kKeysPerBlock;
     return std::nullopt;
 }
 
