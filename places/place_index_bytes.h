@@ -35,13 +35,18 @@ inline std::uint64_t GetLittle(std::string_view data, std::size_t at, std::size_
         value |= std::uint64_t(static_cast<unsigned char>(data[at + i])) << (8 * i);
     return value;
 }
+// Spelled out, so that the compiler makes each one load (with a byte swap
+// on a big-endian computer).
 inline std::uint16_t Get16(std::string_view data, std::size_t at)
 {
-    return std::uint16_t(GetLittle(data, at, 2));
+    const auto *b = reinterpret_cast<const unsigned char *>(data.data() + at);
+    return std::uint16_t(b[0] | b[1] << 8);
 }
 inline std::uint32_t Get32(std::string_view data, std::size_t at)
 {
-    return std::uint32_t(GetLittle(data, at, 4));
+    const auto *b = reinterpret_cast<const unsigned char *>(data.data() + at);
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16
+            | std::uint32_t(b[3]) << 24;
 }
 inline std::uint64_t Get64(std::string_view data, std::size_t at)
 {

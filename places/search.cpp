@@ -219,10 +219,31 @@ PlaceRecord DecodePlace(std::string_view bytes, std::size_t at)
              Get32(bytes, at + 20) };
 }
 
+// kPopulationSteps * log2(population + 1), rounded down, at most 255:
+// found among the least populations of each step, which the formula itself
+// gives once (log2 for each of 200,000 places would double the open's time).
 std::uint8_t PopulationStep(std::uint32_t population)
 {
-    return std::uint8_t(
-            std::min(255.0, std::floor(kPopulationSteps * std::log2(double(population) + 1))));
+    static const std::array<std::uint64_t, 256> least = [] {
+        const auto step = [](std::uint64_t people) {
+            return std::min(255.0, std::floor(kPopulationSteps * std::log2(double(people) + 1)));
+        };
+        std::array<std::uint64_t, 256> out {};
+        for (std::size_t s = 1; s < out.size(); ++s) {
+            std::uint64_t low = 0, high = std::uint64_t(UINT32_MAX) + 1;
+            while (low < high) {
+                const std::uint64_t mid = low + (high - low) / 2;
+                if (step(mid) >= double(s))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            out[s] = low;
+        }
+        return out;
+    }();
+    return std::uint8_t(std::upper_bound(least.begin() + 1, least.end(), population)
+                        - least.begin() - 1);
 }
 
 } // namespace
@@ -278,6 +299,8 @@ struct Catalogue::Opened
     std::optional<Match> match(std::uint32_t index, std::optional<CatalogueError> &error) const;
 
     // The open's steps, in order; each checks what it reads.
+    std::optional<CatalogueError> readWhole(Section which, std::uint64_t most,
+                                            std::string &bytes) const;
     std::optional<CatalogueError> readHeader();
     std::optional<CatalogueError> readTables();
     std::optional<CatalogueError> readPlaceFacts();
@@ -540,50 +563,56 @@ std::optional<CatalogueError> Catalogue::Opened::readHeader()
     return std::nullopt;
 }
 
-// Regions, countries and zones, with their texts, whole: at most 65,536 of
-// each (their indexes are 16 bits).
+// A small section whole, of at most `most` bytes and not empty.
+std::optional<CatalogueError> Catalogue::Opened::readWhole(Section which, std::uint64_t most,
+                                                           std::string &bytes) const
+{
+    const SectionSpan &s = sections[which];
+    if (s.size == 0 || s.size > most)
+        return file.damaged(which);
+    return file.read(s.offset, std::size_t(s.size), bytes);
+}
+
+// Regions, countries and zones, with their texts: at most 65,536 of each
+// (their indexes are 16 bits). The builder puts their texts first in
+// strings, so only that part is read, up to the last of them.
 std::optional<CatalogueError> Catalogue::Opened::readTables()
 {
-    const auto whole = [&](Section which, std::uint64_t most, std::string &bytes) {
-        const SectionSpan &s = sections[which];
-        if (s.size == 0 || s.size > most)
-            return std::optional(file.damaged(which));
-        return file.read(s.offset, std::size_t(s.size), bytes);
-    };
-    std::string strings, bytes;
-    if (auto error = whole(kStrings, std::uint64_t(kNameOffset) + 1, strings))
-        return error;
-    if (strings.back() != '\0')
+    std::string countryBytes, regionBytes, zoneBytes, strings;
+    for (auto [which, bytes] : { std::pair(kCountries, &countryBytes),
+                                 std::pair(kRegions, &regionBytes), std::pair(kZones, &zoneBytes) })
+        if (auto error = readWhole(which, 65536 * 20, *bytes))
+            return error;
+    std::uint32_t last = 0;
+    for (const std::string *bytes : { &countryBytes, &regionBytes, &zoneBytes })
+        for (std::size_t at = 0; at + 4 <= bytes->size(); at += 4)
+            if (bytes != &regionBytes || at % kRegionBytes < 16)
+                last = std::max(last, Get32(*bytes, at));
+    const SectionSpan &s = sections[kStrings];
+    if (last >= s.size)
         return file.damaged(kStrings);
+    const std::size_t length = std::size_t(std::min<std::uint64_t>(s.size, last + kLongestString));
+    if (auto error = file.read(s.offset, length, strings))
+        return error;
     bool inside = true;
     const auto text = [&](std::uint32_t offset) {
-        inside = inside && offset < strings.size();
-        return inside ? std::string(strings.c_str() + offset) : std::string();
+        const std::size_t nul = strings.find('\0', offset);
+        inside = inside && nul != std::string::npos;
+        return inside ? strings.substr(offset, nul - offset) : std::string();
     };
-    if (auto error = whole(kCountries, 65536 * kCountryBytes, bytes))
-        return error;
-    for (std::size_t at = 0; at < bytes.size(); at += kCountryBytes)
-        countries.push_back(
-                { text(Get32(bytes, at)), text(Get32(bytes, at + 4)), text(Get32(bytes, at + 8)) });
-    if (!inside)
-        return file.damaged(kCountries);
-    if (auto error = whole(kRegions, 65536 * kRegionBytes, bytes))
-        return error;
-    for (std::size_t at = 0; at < bytes.size() && inside; at += kRegionBytes) {
-        regions.push_back({ text(Get32(bytes, at)), text(Get32(bytes, at + 4)),
-                            text(Get32(bytes, at + 8)), text(Get32(bytes, at + 12)),
-                            Get16(bytes, at + 16) });
-        inside = inside && regions.back().country < countries.size();
+    for (std::size_t at = 0; at < countryBytes.size(); at += kCountryBytes)
+        countries.push_back({ text(Get32(countryBytes, at)), text(Get32(countryBytes, at + 4)),
+                              text(Get32(countryBytes, at + 8)) });
+    for (std::size_t at = 0; at < regionBytes.size(); at += kRegionBytes) {
+        regions.push_back({ text(Get32(regionBytes, at)), text(Get32(regionBytes, at + 4)),
+                            text(Get32(regionBytes, at + 8)), text(Get32(regionBytes, at + 12)),
+                            Get16(regionBytes, at + 16) });
+        if (regions.back().country >= countries.size())
+            return file.damaged(kRegions);
     }
-    if (!inside)
-        return file.damaged(kRegions);
-    if (auto error = whole(kZones, 65536 * 4, bytes))
-        return error;
-    for (std::size_t at = 0; at < bytes.size(); at += 4)
-        zones.push_back(text(Get32(bytes, at)));
-    if (!inside)
-        return file.damaged(kZones);
-    return std::nullopt;
+    for (std::size_t at = 0; at < zoneBytes.size(); at += 4)
+        zones.push_back(text(Get32(zoneBytes, at)));
+    return inside ? std::nullopt : std::optional(file.damaged(kStrings));
 }
 
 // Every place's record, in chunks, checked whole, so that a search can trust
