@@ -287,9 +287,18 @@ struct Catalogue::Opened
 
     // The keys whose text begins with `prefix`, in the byte order of their
     // texts, each given to visit(const KeyFacts &); an error where the file
-    // cannot be read or does not decode.
-    template<class Visit>
-    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit) const;
+    // cannot be read or does not decode. Keys are visited in batches, and
+    // ahead(place) is called for each as its batch fills, so that the
+    // visitor can fetch what it keeps of the place (__builtin_prefetch)
+    // before the visits.
+    template<class Visit, class Ahead>
+    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit,
+                                             Ahead ahead) const;
+    template<class Visit> std::optional<CatalogueError> forEachKey(std::string_view prefix,
+                                                                   Visit visit) const
+    {
+        return forEachKey(prefix, visit, [](std::uint32_t) { });
+    }
     // The text of the given ordinal: a key's whole form.
     std::optional<std::string> formText(std::uint32_t ordinal) const;
     PlaceRecord place(std::uint32_t index, std::optional<CatalogueError> &error) const;
@@ -309,9 +318,9 @@ struct Catalogue::Opened
 
 private:
     std::size_t firstBlockFor(std::string_view prefix) const;
-    template<class Visit>
+    template<class Visit, class Ahead>
     bool decodeBlock(std::string_view bytes, std::uint32_t block, std::string_view prefix,
-                     Visit &visit, bool &past) const;
+                     Visit &visit, Ahead &ahead, bool &past) const;
 };
 
 std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) const
@@ -328,7 +337,8 @@ std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) co
             text = k.text;
     };
     bool past = false;
-    if (!decodeBlock(bytes, block, "", visit, past))
+    const auto ahead = [](std::uint32_t) { };
+    if (!decodeBlock(bytes, block, "", visit, ahead, past))
         return std::nullopt;
     return text;
 }
@@ -348,58 +358,94 @@ std::size_t Catalogue::Opened::firstBlockFor(std::string_view prefix) const
     return low > 0 ? low - 1 : 0;
 }
 
-template<class Visit>
+template<class Visit, class Ahead>
 bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
-                                    std::string_view prefix, Visit &visit, bool &past) const
+                                    std::string_view prefix, Visit &visit, Ahead &ahead,
+                                    bool &past) const
 {
+    // Keys are visited in batches, their places' facts fetched ahead: a walk
+    // of one letter meets a million places at 2 million (at random in
+    // memory), and waits for memory otherwise.
+    struct Pending
+    {
+        std::uint32_t place, form, ordinal;
+        std::uint8_t text, flags; // its text's slot in `texts`
+    };
+    constexpr std::size_t kBatch = 128;
+    std::array<Pending, kBatch> pending;
+    std::size_t waiting = 0;
+    // The block's texts, each in a slot of its own until the block is done.
+    std::array<char, kKeysPerBlock * kLongestForm> slots;
+    std::array<std::uint8_t, kKeysPerBlock> lengths {};
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < waiting; ++k) {
+            const Pending &p = pending[k];
+            visit(KeyFacts { std::string_view(slots.data() + p.text * kLongestForm,
+                                              lengths[p.text]),
+                             p.place, places[p.place], p.flags, p.form, p.ordinal });
+        }
+        waiting = 0;
+    };
     ByteReader in(bytes);
     // The block's first text is its head; each next shares a prefix with the
     // one before it.
-    char buffer[kLongestForm];
     const std::string_view head = std::string_view(heads).substr(
             headAt[block], headAt[block + 1] - headAt[block]);
-    std::copy(head.begin(), head.end(), buffer);
-    std::size_t length = head.size();
+    std::copy(head.begin(), head.end(), slots.data());
+    lengths[0] = std::uint8_t(head.size());
+    bool wanted = false;
     for (std::uint32_t i = 0; !in.atEnd(); ++i) {
+        if (i >= kKeysPerBlock)
+            return false;
+        char *text = slots.data() + i * kLongestForm;
+        // A text that shares the prefix's length with the one before begins
+        // as that one does: no comparison (most of a one-letter walk).
+        std::size_t shared = 0;
         if (i > 0) {
-            const std::uint32_t shared = in.varint();
+            shared = in.varint();
             const std::uint32_t suffix = in.varint();
-            if (!in.ok() || shared > length || i >= kKeysPerBlock
-                || suffix > kLongestForm - shared)
+            if (!in.ok() || shared > lengths[i - 1] || suffix > kLongestForm - shared)
                 return false;
             const std::string_view added = in.bytes(suffix);
-            std::copy(added.begin(), added.end(), buffer + shared);
-            length = shared + added.size();
+            std::memcpy(text, text - kLongestForm, shared);
+            std::memcpy(text + shared, added.data(), added.size());
+            lengths[i] = std::uint8_t(shared + added.size());
         }
-        const std::string_view text(buffer, length);
+        const std::string_view seen(text, lengths[i]);
         const std::uint32_t count = in.varint();
-        const bool wanted = text.starts_with(prefix);
-        if (!wanted && text > prefix) {
+        if (i == 0 || shared < prefix.size())
+            wanted = seen.starts_with(prefix);
+        if (!wanted && seen > prefix) {
             past = true;
-            return in.ok();
+            break;
         }
         const std::uint32_t ordinal = block * kKeysPerBlock + i;
-        KeyFacts key { text, 0, {}, 0, ordinal, ordinal };
+        std::uint32_t place = 0;
         for (std::uint32_t k = 0; k < count && in.ok(); ++k) {
             const std::uint32_t word = in.varint();
-            key.place += word >> 2;
-            key.flags = std::uint8_t(word & 3);
-            key.form = (key.flags & kAtFormStart) ? ordinal : in.varint();
-            if (key.place >= places.size() || key.form >= texts)
+            place += word >> 2;
+            const std::uint8_t flags = std::uint8_t(word & 3);
+            const std::uint32_t form = (flags & kAtFormStart) ? ordinal : in.varint();
+            if (place >= places.size() || form >= texts)
                 return false;
-            key.facts = places[key.place];
-            if (wanted && in.ok())
-                visit(key);
+            if (!wanted || !in.ok())
+                continue;
+            __builtin_prefetch(&places[place]);
+            ahead(place);
+            pending[waiting++] = { place, form, ordinal, std::uint8_t(i), flags };
+            if (waiting == kBatch)
+                flush();
         }
         if (!in.ok())
             return false;
     }
-    return true;
+    flush();
+    return in.ok();
 }
 
-template<class Visit>
+template<class Visit, class Ahead>
 std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view prefix,
-                                                            Visit visit) const
+                                                            Visit visit, Ahead ahead) const
 {
     std::optional<CatalogueError> error;
     std::size_t block = firstBlockFor(prefix);
@@ -420,7 +466,7 @@ std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view pre
         for (std::size_t b = block; b < end && !past; ++b) {
             const std::size_t length = blocks[b + 1] - blocks[b];
             if (!decodeBlock(std::string_view(bytes).substr(from, length), std::uint32_t(b),
-                             prefix, visit, past))
+                             prefix, visit, ahead, past))
                 error = file.damaged(kKeys);
             from += length;
         }
@@ -880,7 +926,7 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
                 } else if (tier < candidates[at].tier) {
                     candidates[at] = { k.place, k.form, k.facts, tier, kind };
                 }
-            });
+            }, [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); });
         }
     };
     const std::vector<std::string> variants = SaintVariants(name);
