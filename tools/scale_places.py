@@ -3,18 +3,19 @@
 
     scale_places.py CITIES500.TXT COPIES OUTPUT.TXT
 
-Every row is written as it is, then COPIES - 1 more times with another
-GeoNames id (id + n * 13,000,000: beyond every real id) and with one word more
-at the end of each of its names, alternate names included ("London" as
-"London Xanadu", "London Xeros"...). Alternate names of more than 120 bytes
-or with an apostrophe are left out of every row, and rows whose name has
-one; COPIES 1 writes the table so, for the index to
-hold the scaled one against. The words begin with an "x" and are
-never a name's first word, so that for any text that begins with another
-letter each copy matches exactly where its original does: the totals are
-COPIES times the original's, and the first place found is the original's
-(its id, and so its index, come first among equal populations). The
-builder's English names are those of the originals only.
+Every row is written COPIES times, each time with another GeoNames id (id +
+n * 13,000,000, n from 1: beyond every real id, so that no place has an
+English name of the catalogue, which only originals would have), the first
+time as it is and each next with one word more at the end of each of its
+names, alternate names included ("London", "London Xanadu", "London
+Xeros"...). Alternate names of more than 120 bytes or with an apostrophe are
+left out of every row, and rows whose name has one (a word more could change
+their folding). COPIES 1 writes the table so, for the index to hold the
+scaled one against. The words begin with an "x" and are never a name's
+first word, so that for any text that begins with another letter each copy
+matches exactly where the first does: the totals are COPIES times the
+table's, and the first place found is the same (its id, and so its index,
+come first among equal populations).
 """
 import sys
 
@@ -51,10 +52,8 @@ def main():
         f[3] = ",".join(a for a in f[3].split(",") if kept(a))
         rows.append(f)
     with open(output, "w", encoding="utf-8", newline="\n") as out:
-        for f in rows:
-            out.write("\t".join(f) + "\n")
-        for n in range(1, copies):
-            word = " " + WORDS[n - 1]
+        for n in range(1, copies + 1):
+            word = " " + WORDS[n - 2] if n > 1 else ""
             for f in rows:
                 f = list(f)
                 f[0] = str(int(f[0]) + n * ID_STEP)
