@@ -86,9 +86,9 @@ void one_letter(benchmark::State &state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(catalogue->Find(std::string(1, letter), 20));
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()
-                                                               - start)
-                             .count());
+        ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
         letter = letter == 'w' ? 'a' : char(letter + 1);
     }
     SetSpread(state, std::move(ms));

@@ -56,9 +56,8 @@ enum Section : std::uint32_t {
 };
 
 // The sections' names, for errors: the file's terms, not sentences.
-inline constexpr const char *kSectionNames[kSectionCount] = {
-    "places", "regions", "countries", "zones", "blocks", "keys", "strings"
-};
+inline constexpr const char *kSectionNames[kSectionCount]
+        = { "places", "regions", "countries", "zones", "blocks", "keys", "strings" };
 
 inline constexpr std::size_t kHeaderBytes = 24 + 16 * kSectionCount;
 

@@ -235,7 +235,6 @@ std::string Lower(std::string_view text)
     return out;
 }
 
-
 struct Form
 {
     Folded folded;
@@ -366,8 +365,8 @@ void AddKeys(const std::vector<Form> &forms, std::uint32_t place, Pool &folded,
             if (text[i] == ' ')
                 starts.insert(std::uint32_t(i + 1));
         for (const std::uint32_t start : starts) {
-            const std::uint8_t flags = std::uint8_t((start == 0 ? kAtFormStart : 0)
-                                                    | (form.primary ? kPrimary : 0));
+            const std::uint8_t flags
+                    = std::uint8_t((start == 0 ? kAtFormStart : 0) | (form.primary ? kPrimary : 0));
             keys.push_back({ at + start, at, place, std::uint8_t(text.size() - start), flags });
         }
     }
@@ -545,9 +544,9 @@ int main(int argc, char *argv[])
     PlaceTable places = BuildPlaces(in, tables);
     const std::size_t keyCount = places.keys.size();
     const EncodedKeys keys = EncodeKeys(places.keys, places.folded.bytes);
-    const std::string file = IndexFile({ places.records, tables.regions, tables.countries,
-                                         tables.zones, keys.blocks(), keys.keys,
-                                         tables.strings.bytes });
+    const std::string file
+            = IndexFile({ places.records, tables.regions, tables.countries, tables.zones,
+                          keys.blocks(), keys.keys, tables.strings.bytes });
     WriteFile(argv[4], file);
     std::cout << argv[4] << ": " << in.cities.size() << " places, " << keyCount << " keys of "
               << keys.texts << " texts, " << file.size() << " bytes\n";

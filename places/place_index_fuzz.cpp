@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         return 0;
     }
-    for (const char *typed : { "l", "lo", "london", "new york, us", "cambridge, uk", "londno",
-                               "munchen", "xian" }) {
+    for (const char *typed :
+         { "l", "lo", "london", "new york, us", "cambridge, uk", "londno", "munchen", "xian" }) {
         const Places::SearchResult found = catalogue->Search(typed, 5);
         if (found.matches.size() > 5 || found.total < found.matches.size()
             || (found.error && (!found.matches.empty() || found.total != 0)))

@@ -242,8 +242,8 @@ std::uint8_t PopulationStep(std::uint32_t population)
         }
         return out;
     }();
-    return std::uint8_t(std::upper_bound(least.begin() + 1, least.end(), population)
-                        - least.begin() - 1);
+    return std::uint8_t(std::upper_bound(least.begin() + 1, least.end(), population) - least.begin()
+                        - 1);
 }
 
 } // namespace
@@ -294,10 +294,10 @@ struct Catalogue::Opened
     template<class Visit, class Ahead>
     std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit,
                                              Ahead ahead) const;
-    template<class Visit> std::optional<CatalogueError> forEachKey(std::string_view prefix,
-                                                                   Visit visit) const
+    template<class Visit>
+    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit) const
     {
-        return forEachKey(prefix, visit, [](std::uint32_t) { });
+        return forEachKey(prefix, visit, [](std::uint32_t) {});
     }
     // The text of the given ordinal: a key's whole form.
     std::optional<std::string> formText(std::uint32_t ordinal) const;
@@ -337,7 +337,7 @@ std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) co
             text = k.text;
     };
     bool past = false;
-    const auto ahead = [](std::uint32_t) { };
+    const auto ahead = [](std::uint32_t) {};
     if (!decodeBlock(bytes, block, "", visit, ahead, past))
         return std::nullopt;
     return text;
@@ -380,17 +380,17 @@ bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
     const auto flush = [&] {
         for (std::size_t k = 0; k < waiting; ++k) {
             const Pending &p = pending[k];
-            visit(KeyFacts { std::string_view(slots.data() + p.text * kLongestForm,
-                                              lengths[p.text]),
-                             p.place, places[p.place], p.flags, p.form, p.ordinal });
+            visit(KeyFacts {
+                    std::string_view(slots.data() + p.text * kLongestForm, lengths[p.text]),
+                    p.place, places[p.place], p.flags, p.form, p.ordinal });
         }
         waiting = 0;
     };
     ByteReader in(bytes);
     // The block's first text is its head; each next shares a prefix with the
     // one before it.
-    const std::string_view head = std::string_view(heads).substr(
-            headAt[block], headAt[block + 1] - headAt[block]);
+    const std::string_view head
+            = std::string_view(heads).substr(headAt[block], headAt[block + 1] - headAt[block]);
     std::copy(head.begin(), head.end(), slots.data());
     lengths[0] = std::uint8_t(head.size());
     bool wanted = false;
@@ -444,8 +444,8 @@ bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
 }
 
 template<class Visit, class Ahead>
-std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view prefix,
-                                                            Visit visit, Ahead ahead) const
+std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view prefix, Visit visit,
+                                                            Ahead ahead) const
 {
     std::optional<CatalogueError> error;
     std::size_t block = firstBlockFor(prefix);
@@ -459,14 +459,14 @@ std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view pre
         std::size_t end = block + 1;
         while (end + 1 < blocks.size() && blocks[end + 1] - blocks[block] <= chunk)
             ++end;
-        if ((error = file.read(sections[kKeys].offset + blocks[block],
-                               blocks[end] - blocks[block], bytes)))
+        if ((error = file.read(sections[kKeys].offset + blocks[block], blocks[end] - blocks[block],
+                               bytes)))
             break;
         std::size_t from = 0;
         for (std::size_t b = block; b < end && !past; ++b) {
             const std::size_t length = blocks[b + 1] - blocks[b];
-            if (!decodeBlock(std::string_view(bytes).substr(from, length), std::uint32_t(b),
-                             prefix, visit, ahead, past))
+            if (!decodeBlock(std::string_view(bytes).substr(from, length), std::uint32_t(b), prefix,
+                             visit, ahead, past))
                 error = file.damaged(kKeys);
             from += length;
         }
@@ -477,7 +477,8 @@ std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view pre
     return error;
 }
 
-PlaceRecord Catalogue::Opened::place(std::uint32_t index, std::optional<CatalogueError> &error) const
+PlaceRecord Catalogue::Opened::place(std::uint32_t index,
+                                     std::optional<CatalogueError> &error) const
 {
     std::string bytes;
     if (index >= places.size()) {
@@ -597,8 +598,8 @@ std::optional<CatalogueError> Catalogue::Opened::readHeader()
         return truncated(fileSize);
     if (fileSize != size || Get32(header, 12) != kSectionCount)
         return Damage(path, "header");
-    constexpr std::size_t recordBytes[kSectionCount] = { kPlaceBytes, kRegionBytes, kCountryBytes,
-                                                         4, 1, 1, 1 };
+    constexpr std::size_t recordBytes[kSectionCount]
+            = { kPlaceBytes, kRegionBytes, kCountryBytes, 4, 1, 1, 1 };
     for (std::uint32_t i = 0; i < kSectionCount; ++i) {
         const SectionSpan s { Get64(header, 24 + 16 * i), Get64(header, 32 + 16 * i) };
         if (s.offset % 8 != 0 || s.offset < kHeaderBytes || s.offset > size
@@ -744,8 +745,8 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
     std::shared_ptr<Catalogue> catalogue(new Catalogue);
     auto opened = std::make_unique<Opened>(path);
     std::optional<CatalogueError> error = opened->file.open();
-    for (auto step : { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts,
-                       &Opened::readBlocks })
+    for (auto step :
+         { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts, &Opened::readBlocks })
         if (!error)
             error = ((*opened).*step)();
     if (!error && !opened->file.unchanged())
@@ -881,8 +882,7 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
                 if (q.empty())
                     continue;
                 regionFits[r] = q == region.code || q == region.iso || q == countryCode
-                        || q == country.alias
-                        || WordStartsWith(m.regionNames[r], q)
+                        || q == country.alias || WordStartsWith(m.regionNames[r], q)
                         || WordStartsWith(m.countryNames[region.country], q);
             }
         }
@@ -907,26 +907,31 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
         for (const std::string &variant : variants) {
             if (result.error)
                 break;
-            result.error = m.forEachKey(variant, [&](const KeyFacts &k) {
-                const std::string_view keyText = k.text;
-                if (wholeWords && keyText.size() > variant.size() && keyText[variant.size()] != ' ')
-                    return;
-                if (qualified && !regionFits[k.facts.region])
-                    return;
-                const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
-                const std::uint8_t tier
-                        = std::uint8_t((whole ? 0 : 2) + ((k.flags & kPrimary) ? 0 : 1));
-                const MatchKind kind = whole       ? MatchKind::Exact
-                        : (k.flags & kAtFormStart) ? MatchKind::Prefix
-                                                   : MatchKind::Word;
-                std::uint32_t &at = slot[k.place];
-                if (at == UINT32_MAX) {
-                    at = std::uint32_t(candidates.size());
-                    candidates.push_back({ k.place, k.form, k.facts, tier, kind });
-                } else if (tier < candidates[at].tier) {
-                    candidates[at] = { k.place, k.form, k.facts, tier, kind };
-                }
-            }, [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); });
+            result.error = m.forEachKey(
+                    variant,
+                    [&](const KeyFacts &k) {
+                        const std::string_view keyText = k.text;
+                        if (wholeWords && keyText.size() > variant.size()
+                            && keyText[variant.size()] != ' ')
+                            return;
+                        if (qualified && !regionFits[k.facts.region])
+                            return;
+                        const bool whole
+                                = (k.flags & kAtFormStart) && keyText.size() == variant.size();
+                        const std::uint8_t tier
+                                = std::uint8_t((whole ? 0 : 2) + ((k.flags & kPrimary) ? 0 : 1));
+                        const MatchKind kind = whole       ? MatchKind::Exact
+                                : (k.flags & kAtFormStart) ? MatchKind::Prefix
+                                                           : MatchKind::Word;
+                        std::uint32_t &at = slot[k.place];
+                        if (at == UINT32_MAX) {
+                            at = std::uint32_t(candidates.size());
+                            candidates.push_back({ k.place, k.form, k.facts, tier, kind });
+                        } else if (tier < candidates[at].tier) {
+                            candidates[at] = { k.place, k.form, k.facts, tier, kind };
+                        }
+                    },
+                    [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); });
         }
     };
     const std::vector<std::string> variants = SaintVariants(name);

@@ -333,8 +333,8 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
         { "a section's size wraps",
           write("wrap.idx", patched<std::uint64_t>(24 + 16 * 5 + 8, ~std::uint64_t(0) - 7)),
           Why::Damaged },
-        { "a section count of another format",
-          write("count.idx", patched<std::uint32_t>(12, 8)), Why::Damaged },
+        { "a section count of another format", write("count.idx", patched<std::uint32_t>(12, 8)),
+          Why::Damaged },
     };
     for (const Damage &d : damages) {
         const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(d.path);
@@ -397,8 +397,8 @@ TEST_F(DamagedIndex, ChangedWhileOpenIsAnError)
     for (const auto &change : changes) {
         const std::string path = write("changed.idx", built);
         // The times of the file's change must differ from its writing's.
-        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path)
-                                                       - std::chrono::seconds(10));
+        std::filesystem::last_write_time(
+                path, std::filesystem::last_write_time(path) - std::chrono::seconds(10));
         const std::shared_ptr<const Catalogue> before = Catalogue::Open(path);
         ASSERT_FALSE(before->error()) << change.what;
         ASSERT_FALSE(before->Search("london", 20).matches.empty()) << change.what;

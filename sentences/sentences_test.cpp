@@ -805,8 +805,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlaceLine, SaysWhereTheNameIsSpelledDifferently)
 {
-    const Places::Place delhi { "Delhi", "National Capital Territory of Delhi", "India",
-                                "Asia/Kolkata", 28.65195, 77.23149, 10927986 };
+    const Places::Place delhi { "Delhi",  "National Capital Territory of Delhi",
+                                "India",  "Asia/Kolkata",
+                                28.65195, 77.23149,
+                                10927986 };
     EXPECT_EQ(S(ApproximatePlaceLine(delhi)),
               "Delhi, National Capital Territory of Delhi, India, Asia/Kolkata (spelled "
               "differently)");

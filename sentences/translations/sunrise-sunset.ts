@@ -525,7 +525,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,12 +535,29 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 is cut short (%2)</source>
+        <location line="+3"/>
+        <source>%1 is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation type="unfinished"></translation>
     </message>
@@ -550,12 +567,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>%1: Lat %2, Lon %3.</source>
         <translation type="unfinished"></translation>
     </message>
