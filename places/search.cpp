@@ -407,6 +407,8 @@ bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
             if (!in.ok() || shared > lengths[i - 1] || suffix > kLongestForm - shared)
                 return false;
             const std::string_view added = in.bytes(suffix);
+            if (!in.ok())
+                return false;
             std::memcpy(text, text - kLongestForm, shared);
             std::memcpy(text + shared, added.data(), added.size());
             lengths[i] = std::uint8_t(shared + added.size());
