@@ -453,6 +453,24 @@ std::unordered_map<std::string_view, std::uint32_t> TextOrdinals(const std::vect
     return ordinals;
 }
 
+// The keys of one text: their count, then each one's place as a delta from
+// the one before with its flags, and, for a key after its form's start, the
+// ordinal of its form's text.
+void PutPostings(std::string &out, const Key *first, const Key *last, const std::string &pool,
+                 const std::unordered_map<std::string_view, std::uint32_t> &ordinals)
+{
+    PutVarint(out, std::uint32_t(last - first));
+    std::uint32_t place = 0;
+    for (const Key *k = first; k != last; ++k) {
+        PutVarint(out, (k->place - place) << 2 | k->flags);
+        place = k->place;
+        if (!(k->flags & kAtFormStart)) {
+            const std::string_view form(pool.data() + k->form, k->text - k->form + k->rest);
+            PutVarint(out, ordinals.at(form));
+        }
+    }
+}
+
 EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
 {
     SortKeys(keys, pool);
@@ -478,17 +496,8 @@ EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
             PutVarint(out.keys, std::uint32_t(text.size() - shared));
             out.keys += text.substr(shared);
         }
-        PutVarint(out.keys, std::uint32_t(end - i));
-        std::uint32_t place = 0;
-        for (; i < end; ++i) {
-            const Key &k = keys[i];
-            PutVarint(out.keys, (k.place - place) << 2 | k.flags);
-            place = k.place;
-            if (!(k.flags & kAtFormStart)) {
-                const std::string_view form(pool.data() + k.form, k.text - k.form + k.rest);
-                PutVarint(out.keys, ordinals.at(form));
-            }
-        }
+        PutPostings(out.keys, keys.data() + i, keys.data() + end, pool, ordinals);
+        i = end;
         previous = text;
         ++out.texts;
     }

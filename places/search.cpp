@@ -358,91 +358,130 @@ std::size_t Catalogue::Opened::firstBlockFor(std::string_view prefix) const
     return low > 0 ? low - 1 : 0;
 }
 
+namespace {
+
+// One block's texts as they are decoded, each in a slot of its own until the
+// block is done (its keys are visited in batches, after their texts).
+struct BlockTexts
+{
+    std::array<char, kKeysPerBlock * kLongestForm> slots;
+    std::array<std::uint8_t, kKeysPerBlock> lengths {};
+
+    std::string_view text(std::size_t i) const
+    {
+        return { slots.data() + i * kLongestForm, lengths[i] };
+    }
+    void setHead(std::string_view head)
+    {
+        std::copy(head.begin(), head.end(), slots.data());
+        lengths[0] = std::uint8_t(head.size());
+    }
+    // Text i > 0: `shared` bytes of the one before, then its suffix; false
+    // where they do not fit (a damaged block).
+    bool decodeNext(ByteReader &in, std::size_t i, std::size_t &shared)
+    {
+        shared = in.varint();
+        const std::uint32_t suffix = in.varint();
+        if (!in.ok() || i >= kKeysPerBlock || shared > lengths[i - 1]
+            || suffix > kLongestForm - shared)
+            return false;
+        const std::string_view added = in.bytes(suffix);
+        if (!in.ok())
+            return false;
+        char *slot = slots.data() + i * kLongestForm;
+        std::memcpy(slot, slot - kLongestForm, shared);
+        std::memcpy(slot + shared, added.data(), added.size());
+        lengths[i] = std::uint8_t(shared + added.size());
+        return true;
+    }
+};
+
+// Keys visited in batches, their places' facts fetched ahead: a walk of one
+// letter meets a million places at 2 million (at random in memory), and
+// waits for memory otherwise.
+template<class Visit, class Ahead> class KeyBatch
+{
+public:
+    KeyBatch(const std::vector<PlaceFacts> &facts, const BlockTexts &decoded, Visit &visitor,
+             Ahead &before)
+        : places(facts), texts(decoded), visit(visitor), ahead(before)
+    {
+    }
+    void add(std::uint32_t place, std::uint32_t form, std::uint32_t ordinal, std::uint8_t text,
+             std::uint8_t flags)
+    {
+        __builtin_prefetch(&places[place]);
+        ahead(place);
+        pending[waiting++] = { place, form, ordinal, text, flags };
+        if (waiting == pending.size())
+            flush();
+    }
+    void flush()
+    {
+        for (std::size_t k = 0; k < waiting; ++k) {
+            const Pending &p = pending[k];
+            visit(KeyFacts { texts.text(p.text), p.place, places[p.place], p.flags, p.form,
+                             p.ordinal });
+        }
+        waiting = 0;
+    }
+
+private:
+    struct Pending
+    {
+        std::uint32_t place, form, ordinal;
+        std::uint8_t text, flags; // its text's slot in BlockTexts
+    };
+    const std::vector<PlaceFacts> &places;
+    const BlockTexts &texts;
+    Visit &visit;
+    Ahead &ahead;
+    std::array<Pending, 128> pending;
+    std::size_t waiting = 0;
+};
+
+} // namespace
+
 template<class Visit, class Ahead>
 bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
                                     std::string_view prefix, Visit &visit, Ahead &ahead,
                                     bool &past) const
 {
-    // Keys are visited in batches, their places' facts fetched ahead: a walk
-    // of one letter meets a million places at 2 million (at random in
-    // memory), and waits for memory otherwise.
-    struct Pending
-    {
-        std::uint32_t place, form, ordinal;
-        std::uint8_t text, flags; // its text's slot in `texts`
-    };
-    constexpr std::size_t kBatch = 128;
-    std::array<Pending, kBatch> pending;
-    std::size_t waiting = 0;
-    // The block's texts, each in a slot of its own until the block is done.
-    std::array<char, kKeysPerBlock * kLongestForm> slots;
-    std::array<std::uint8_t, kKeysPerBlock> lengths {};
-    const auto flush = [&] {
-        for (std::size_t k = 0; k < waiting; ++k) {
-            const Pending &p = pending[k];
-            visit(KeyFacts {
-                    std::string_view(slots.data() + p.text * kLongestForm, lengths[p.text]),
-                    p.place, places[p.place], p.flags, p.form, p.ordinal });
-        }
-        waiting = 0;
-    };
+    BlockTexts decoded;
+    KeyBatch batch(places, decoded, visit, ahead);
     ByteReader in(bytes);
     // The block's first text is its head; each next shares a prefix with the
     // one before it.
-    const std::string_view head
-            = std::string_view(heads).substr(headAt[block], headAt[block + 1] - headAt[block]);
-    std::copy(head.begin(), head.end(), slots.data());
-    lengths[0] = std::uint8_t(head.size());
+    decoded.setHead(
+            std::string_view(heads).substr(headAt[block], headAt[block + 1] - headAt[block]));
     bool wanted = false;
-    for (std::uint32_t i = 0; !in.atEnd(); ++i) {
-        if (i >= kKeysPerBlock)
+    for (std::uint32_t i = 0; !in.atEnd() && !past; ++i) {
+        std::size_t shared = 0;
+        if (i > 0 && !decoded.decodeNext(in, i, shared))
             return false;
-        char *text = slots.data() + i * kLongestForm;
         // A text that shares the prefix's length with the one before begins
         // as that one does: no comparison (most of a one-letter walk).
-        std::size_t shared = 0;
-        if (i > 0) {
-            shared = in.varint();
-            const std::uint32_t suffix = in.varint();
-            if (!in.ok() || shared > lengths[i - 1] || suffix > kLongestForm - shared)
-                return false;
-            const std::string_view added = in.bytes(suffix);
-            if (!in.ok())
-                return false;
-            std::memcpy(text, text - kLongestForm, shared);
-            std::memcpy(text + shared, added.data(), added.size());
-            lengths[i] = std::uint8_t(shared + added.size());
-        }
-        const std::string_view seen(text, lengths[i]);
-        const std::uint32_t count = in.varint();
+        const std::string_view text = decoded.text(i);
         if (i == 0 || shared < prefix.size())
-            wanted = seen.starts_with(prefix);
-        if (!wanted && seen > prefix) {
-            past = true;
-            break;
-        }
+            wanted = text.starts_with(prefix);
+        past = !wanted && text > prefix;
         const std::uint32_t ordinal = block * kKeysPerBlock + i;
         std::uint32_t place = 0;
-        for (std::uint32_t k = 0; k < count && in.ok(); ++k) {
+        for (std::uint32_t k = in.varint(); k > 0 && in.ok() && !past; --k) {
             const std::uint32_t word = in.varint();
             place += word >> 2;
             const std::uint8_t flags = std::uint8_t(word & 3);
             const std::uint32_t form = (flags & kAtFormStart) ? ordinal : in.varint();
             if (place >= places.size() || form >= texts)
                 return false;
-            if (!wanted || !in.ok())
-                continue;
-            __builtin_prefetch(&places[place]);
-            ahead(place);
-            pending[waiting++] = { place, form, ordinal, std::uint8_t(i), flags };
-            if (waiting == kBatch)
-                flush();
+            if (wanted && in.ok())
+                batch.add(place, form, ordinal, std::uint8_t(i), flags);
         }
         if (!in.ok())
             return false;
     }
-    flush();
-    return in.ok();
+    batch.flush();
+    return true;
 }
 
 template<class Visit, class Ahead>
