@@ -67,18 +67,10 @@ public:
 
     std::uint32_t varint()
     {
-        std::uint32_t value = 0;
-        for (unsigned shift = 0; shift < 35; shift += 7) {
-            if (at >= data.size())
-                return fail();
-            const unsigned char byte = static_cast<unsigned char>(data[at++]);
-            if (shift == 28 && byte > 0x0F)
-                return fail(); // more than 32 bits
-            value |= std::uint32_t(byte & 0x7F) << shift;
-            if (!(byte & 0x80))
-                return value;
-        }
-        return fail();
+        // Most are one byte: place deltas of big texts, counts, lengths.
+        if (at < data.size() && !(data[at] & 0x80))
+            return static_cast<unsigned char>(data[at++]);
+        return longVarint();
     }
     std::string_view bytes(std::size_t count)
     {
@@ -92,6 +84,21 @@ public:
     }
 
 private:
+    std::uint32_t longVarint()
+    {
+        std::uint32_t value = 0;
+        for (unsigned shift = 0; shift < 35; shift += 7) {
+            if (at >= data.size())
+                return fail();
+            const unsigned char byte = static_cast<unsigned char>(data[at++]);
+            if (shift == 28 && byte > 0x0F)
+                return fail(); // more than 32 bits
+            value |= std::uint32_t(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return value;
+        }
+        return fail();
+    }
     std::uint32_t fail()
     {
         good = false;
