@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window's heap over 10,000 presses of Calculate, 2,500 of them with an
-# overflow message box, by bench/memory_driver: what the presses after the
+# overflow message box, and over 300 presses after pastes of 30,000
+# characters, by bench/memory_driver: what the presses after the
 # first 500 add (the target is at most 1 MB), with and without two keys typed
 # before each press, on Qt's offscreen platform and on an X server with the
 # accessibility bridge on (a private Xvfb and AT-SPI bus, window/a11y_session.sh;
@@ -24,6 +25,10 @@ run() { # run LABEL ENV...: both loads, the last lines of each
 }
 
 run "offscreen" QT_QPA_PLATFORM=offscreen
+# The undo history's bound: 300 presses, each after a paste of 30,000
+# characters over Lat's text.
+echo "== offscreen, pasting"
+env QT_QPA_PLATFORM=offscreen "$driver" 300 30 pasting 2>/dev/null | sed 's/^/   /'
 
 # shellcheck source=window/a11y_session.sh
 source "$root/window/a11y_session.sh"

@@ -6,12 +6,16 @@
 // (offscreen in bench/memory.sh).
 //
 // With "typing", each press follows two keys typed into Lat (a digit and
-// Backspace), as a user edits between presses.
+// Backspace), as a user edits between presses. With "pasting", each press
+// follows Ctrl+A and Ctrl+V in Lat, pasting a text of 30,000 characters (a
+// different one each time, a latitude of 5) over the one there: the undo
+// history's bound.
 //
-// usage: memory_driver [PRESSES [WARM [typing]]]     (default 10000 500)
+// usage: memory_driver [PRESSES [WARM [typing|pasting]]]     (default 10000 500)
 #include "form1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,7 +73,8 @@ int main(int argc, char *argv[])
     if (!calculate || !year || !lat)
         qFatal("Command1, txtYear or txtLat not found");
     const bool typing = argc > 3 && std::strcmp(argv[3], "typing") == 0;
-    if (typing) {
+    const bool pasting = argc > 3 && std::strcmp(argv[3], "pasting") == 0;
+    if (typing || pasting) {
         lat->setFocus();
         lat->end(false);
     }
@@ -85,6 +90,13 @@ int main(int argc, char *argv[])
             QTest::keyClick(lat, Qt::Key_5);
             QTest::keyClick(lat, Qt::Key_Backspace);
         }
+        if (pasting) {
+            // A latitude of 30,000 characters that reads as 5.
+            QGuiApplication::clipboard()->setText(QStringLiteral("5.")
+                                                  + QString(29998, QChar(u'0' + press % 10)));
+            QTest::keyClick(lat, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+        }
         if (overflow)
             // Runs in the message box's own event loop.
             QTimer::singleShot(0, &form, [&messages] {
@@ -98,7 +110,10 @@ int main(int argc, char *argv[])
     }
     const Memory atEnd = Measure();
     std::printf("presses %d%s, overflow messages %d\n", presses,
-                typing ? " after two keys typed each" : "", messages);
+                typing            ? " after two keys typed each"
+                        : pasting ? " after a paste of 30,000 characters each"
+                                  : "",
+                messages);
     std::printf("after %d presses: heap %zu B, resident %zu B\n", warm, atWarm.heapBytes,
                 atWarm.residentBytes);
     std::printf("after %d presses: heap %zu B, resident %zu B\n", presses, atEnd.heapBytes,

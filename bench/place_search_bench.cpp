@@ -10,7 +10,11 @@
 //   catalogue_load     opening the catalogue, on the loading thread
 //   first_list         opening the catalogue and the first search, of one
 //                      letter: what the first letter typed waits for
-//   find               one search of a name as it is typed
+//   find               one search of a name as it is typed; the median, 95th
+//                      percentile and longest as counters
+//   find_written       one search of a text as people write a place: other
+//                      names of its country, a qualifier without a comma,
+//                      abbreviations; the same counters
 //   find_letter        one search of a single letter (the most places)
 //   find_pasted        one search of a pasted text: 30,005 characters,
 //                      10,000 commas
@@ -176,16 +180,37 @@ void first_list(benchmark::State &state)
 }
 BENCHMARK(first_list)->Unit(benchmark::kMillisecond);
 
-void find(benchmark::State &state)
+// Each search timed: its spread as counters.
+template<std::size_t N> void FindEach(benchmark::State &state, const char *const (&texts)[N])
 {
     const std::shared_ptr<const Places::Catalogue> catalogue = Places::Catalogue::Load();
-    std::size_t name = 0;
+    std::vector<double> ms;
+    std::size_t text = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(catalogue->Find(kNames[name], 20));
-        name = (name + 1) % std::size(kNames);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(catalogue->Find(texts[text], 20));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        ms.push_back(took.count() * 1e3);
+        text = (text + 1) % N;
     }
+    SetSpread(state, ms);
+}
+
+void find(benchmark::State &state)
+{
+    FindEach(state, kNames);
 }
 BENCHMARK(find)->Unit(benchmark::kMicrosecond);
+
+void find_written(benchmark::State &state)
+{
+    const char *const written[]
+            = { "new york, ny, usa",        "portland or",  "austin, united states", "roma",
+                "mianzhu, deyang, sichuan", "sta cruz, ca", "grand rapids mi",       "kl",
+                "utrecht, the netherlands", "san jose ca" };
+    FindEach(state, written);
+}
+BENCHMARK(find_written)->Unit(benchmark::kMicrosecond);
 
 void find_letter(benchmark::State &state)
 {

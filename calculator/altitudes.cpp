@@ -74,7 +74,7 @@ bool StartsWith(std::string_view text, std::string_view start)
 }
 
 // Whether a word of `name` (folded) begins with `typed` (folded, not empty).
-bool WordBeginsWith(std::string_view name, std::string_view typed)
+bool WordStartsWith(std::string_view name, std::string_view typed)
 {
     for (std::size_t at = 0; at < name.size(); ++at) {
         if ((at == 0 || name[at - 1] == ' ') && StartsWith(name.substr(at), typed))
@@ -148,32 +148,29 @@ std::string SunriseAltitudeAtHeightText(double heightMetres)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed)
+std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed,
+                                            const std::vector<AltitudeKey> &moreNames)
 {
     const std::string folded = Folded(typed);
     if (const std::optional<double> metres = HeightOf(folded))
         return { { AltitudeKind::SunriseAtHeight, SunriseAltitudeAtHeightText(*metres), *metres } };
-    if (folded.empty() || !IsAsciiLetter(folded.front()))
+    // A letter beyond ASCII (a UTF-8 lead byte) can begin only another name.
+    const bool letter = !folded.empty()
+            && (IsAsciiLetter(folded.front())
+                || (!moreNames.empty() && static_cast<unsigned char>(folded.front()) >= 0xC0));
+    if (!letter)
         return {};
     std::vector<AltitudeChoice> choices;
     for (const Named &named : kNamed) {
-        for (const char *key : named.keys) {
-            if (key && WordBeginsWith(Folded(key), folded)) {
-                choices.push_back({ named.kind, named.altText, 0 });
-                break;
-            }
-        }
+        bool found = false;
+        for (const char *key : named.keys)
+            found = found || (key && WordStartsWith(Folded(key), folded));
+        for (const AltitudeKey &key : moreNames)
+            found = found || (key.kind == named.kind && WordStartsWith(Folded(key.name), folded));
+        if (found)
+            choices.push_back({ named.kind, named.altText, 0 });
     }
     return choices;
-}
-
-std::string_view AltitudeKeyName(AltitudeKind kind)
-{
-    for (const Named &named : kNamed) {
-        if (named.kind == kind)
-            return named.keys[0];
-    }
-    return "Sunrise at a height";
 }
 
 std::optional<AltitudeName> NameOfAltitude(double altitude)

@@ -48,10 +48,19 @@ std::string SunriseAltitudeAtHeightText(double heightMetres);
 // kMaxHeightMetres), gives the one SunriseAtHeight choice. Empty for any
 // other text that does not begin with a letter (a number typed in Alt is
 // left to be read as a number), and for the empty text.
-std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed);
-
-// The English name a choice is matched by: "Civil twilight".
-std::string_view AltitudeKeyName(AltitudeKind kind);
+//
+// moreNames are other names of the kinds, in the desktop's language, folded
+// as the English ones (they and the typed text may be case folded beforehand
+// for letters beyond ASCII): a choice is also offered where a word of one
+// begins with the typed text, once, and a typed text beginning with a letter
+// beyond ASCII is then a name too.
+struct AltitudeKey
+{
+    AltitudeKind kind;
+    std::string name; // UTF-8: "bürgerliche dämmerung"
+};
+std::vector<AltitudeChoice> AltitudeChoices(std::string_view typed,
+                                            const std::vector<AltitudeKey> &moreNames = {});
 
 // What an altitude read from Alt is, if it has a name: exactly one of the
 // named altitudes (-6 is CivilTwilight, which is also blue hour's dark end),

@@ -77,6 +77,38 @@ TEST(AltitudeChoices, GiveKindAndHeight)
     EXPECT_EQ(blue[1].heightMetres, 0);
 }
 
+// German names beside the English ones, as the window gives them (case folded).
+const std::vector<AltitudeKey> kGerman {
+    { AltitudeKind::CivilTwilight, "b\u00FCrgerliche d\u00E4mmerung" },
+    { AltitudeKind::NauticalTwilight, "nautische d\u00E4mmerung" },
+    { AltitudeKind::GoldenHour, "goldene stunde" },
+    { AltitudeKind::CentreOnHorizon, "sonnenmitte am horizont" },
+};
+
+TEST(AltitudeChoices, TakeTheDesktopsNamesToo)
+{
+    const std::pair<const char *, std::vector<std::string>> cases[] = {
+        { "b\u00FCrg", { "-6" } }, // a name beginning beyond ASCII
+        { "d\u00E4mm", { "-6", "-12" } },
+        { "  Nautische  D", { "-12" } },
+        { "goldene", { "6" } },
+        { "horizon", { "0" } }, // once, though both names have the word
+        { "twi", { "-6", "-12", "-18" } }, // the English names stay
+        { "\u00E4mmerung", {} }, // inside a word
+        { "stunde 5", {} },
+        { "1200 m", { "-1.8480" } },
+        { "-6", {} },
+    };
+    for (const auto &[typed, altTexts] : cases) {
+        std::vector<std::string> got;
+        for (const AltitudeChoice &choice : AltitudeChoices(typed, kGerman))
+            got.push_back(choice.altText);
+        EXPECT_EQ(got, altTexts) << typed;
+    }
+    // Without other names a letter beyond ASCII begins no English one.
+    EXPECT_TRUE(AltitudeChoices("b\u00FCrg").empty());
+}
+
 struct NameCase
 {
     const char *alt; // as typed in Alt

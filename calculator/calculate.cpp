@@ -148,6 +148,22 @@ std::vector<ReadAsZero> FieldsReadAsZero(const Fields &fields)
     return zero;
 }
 
+// The typed fields whose text begins with a number other than 0 but is not
+// one as a whole.
+std::vector<ReadInPart> FieldsReadInPart(const Fields &fields)
+{
+    std::vector<ReadInPart> part;
+    for (const FieldInfo &info : kFields) {
+        if (!info.typed)
+            continue;
+        const std::string text = fields.text(info.field);
+        if (IsWholeNumber(text) || ReadNumber(text) == 0)
+            continue;
+        part.push_back({ info.field, text, NumberPart(text), text.find(',') != std::string::npos });
+    }
+    return part;
+}
+
 // Hours from the sunrise before the sunset found to that sunset: the model's
 // day that ends with the sunset shown. Both events lie on the same UT date,
 // so where the sunset comes first in it (far enough east or west of
@@ -181,36 +197,6 @@ double TypedDayNumber(const Fields &fields)
     return Module1::DaysFromJ2000(year, month, day, 0, 0, 0, 1);
 }
 
-CivilDate DateOfDayNumber(double dayNumber)
-{
-    // Days from 1970-01-01 (Julian day number 2440588) to the date, then
-    // the proleptic Gregorian date of that day count.
-    const long long days = static_cast<long long>(std::floor(dayNumber + 0.5)) + 2451545 - 2440588;
-    const auto proleptic = [](long long z) {
-        z += 719468;
-        const long long era = (z >= 0 ? z : z - 146096) / 146097;
-        const long long doe = z - era * 146097;
-        const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-        const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-        const long long mp = (5 * doy + 2) / 153;
-        const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-        const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-        return CivilDate { yoe + era * 400 + (month <= 2), month, day };
-    };
-    // DaysFromJ2000 is a day ahead of that calendar in some negative years.
-    for (const long long shift : { 0, -1, 1 }) {
-        const CivilDate date = proleptic(days + shift);
-        if (date.year < -32767 || date.year > 32767)
-            continue;
-        if (Module1::DaysFromJ2000(static_cast<std::int16_t>(date.year),
-                                   static_cast<std::int16_t>(date.month),
-                                   static_cast<std::int16_t>(date.day), 0, 0, 0, 1)
-            == dayNumber)
-            return date;
-    }
-    return proleptic(days);
-}
-
 std::optional<LocalTime> LocalTimeOf(double dayNumber, double hours)
 {
     const std::optional<LocalClock> clock = LocalClockOf(hours);
@@ -238,6 +224,7 @@ Report Calculate(Fields &fields)
         report.polar = PolarSpan { NearestCrossing(inputs, 1, 1), NearestCrossing(inputs, 2, 1),
                                    NearestCrossing(inputs, 1, -1), NearestCrossing(inputs, 2, -1) };
     report.readAsZero = FieldsReadAsZero(fields);
+    report.readInPart = FieldsReadInPart(fields);
     return report;
 }
 

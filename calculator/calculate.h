@@ -4,6 +4,7 @@
 #pragma once
 
 #include "altitudes.h"
+#include "calendar.h"
 #include "module1.h"
 
 #include <optional>
@@ -67,21 +68,9 @@ public:
     virtual void setText(Field field, const std::string &text) = 0;
 };
 
-// A calendar date, Gregorian (proleptic before 1582; year 0 is 1 BC).
-struct CivilDate
-{
-    long long year;
-    int month; // 1..12
-    int day; // 1..31
-    friend bool operator==(const CivilDate &, const CivilDate &) = default;
-};
-
-// The calendar date whose DaysFromJ2000 (Gregorian, 0:00 UT) is dayNumber,
-// so that a typed date comes back as typed (day 40 of April as 10 May);
-// where no date of years -32768..32767 has that day number (around March of
-// some negative years) or its year lies beyond them, the proleptic Gregorian
-// date of that day. dayNumber ends in .5; |dayNumber| below 1e12.
-CivilDate DateOfDayNumber(double dayNumber);
+// Dates as the notes name them: calendar.h of the numeric core.
+using Calendar::CivilDate;
+using Calendar::DateOfDayNumber;
 
 // A time on the local clock with its date, to the started minute.
 struct LocalTime
@@ -156,6 +145,17 @@ struct ReadAsZero
     bool empty; // nothing but blanks
 };
 
+// A typed field whose text is not a number as a whole but begins with one
+// that is not 0, which is what was read: "52,2163" (52, the comma ends the
+// number), "5,5", "1e" (1: an exponent letter without digits), "12abc".
+struct ReadInPart
+{
+    Field field;
+    std::string text; // as it was read
+    std::string part; // the number read, as NumberPart gives it: "52"
+    bool comma; // the text holds a ",", as a decimal comma would be written
+};
+
 struct Report
 {
     EventReport sunrise, sunset;
@@ -169,6 +169,8 @@ struct Report
     std::optional<PolarSpan> polar = {};
     // The typed fields read as 0 though not written as a number, in tab order.
     std::vector<ReadAsZero> readAsZero = {};
+    // The typed fields read in part, in tab order.
+    std::vector<ReadInPart> readInPart = {};
 };
 
 // An OverflowError met while reading a field: the field and its whole text

@@ -99,6 +99,11 @@ Scanned Scan(std::string_view text)
 
 } // namespace
 
+std::string NumberPart(std::string_view text)
+{
+    return Scan(text).number;
+}
+
 double ReadNumber(std::string_view text)
 {
     const Scanned s = Scan(text);

@@ -23,6 +23,11 @@ double ReadNumber(std::string_view text);
 // ("5e") is not part of the number.
 bool IsWholeNumber(std::string_view text);
 
+// The leading part of `text` that ReadNumber reads, blanks removed and a
+// leading "+" dropped: "52" of "52,2163", "1" of "1e", "12" of "12abc",
+// "-0.5" of " - 0.5 m"; "" where no leading number reads.
+std::string NumberPart(std::string_view text);
+
 // x rounded to the nearest integer, ties to even (21.5 -> 22, 22.5 -> 22).
 // Throws Module1::OverflowError when that leaves -32768..32767.
 std::int16_t ToInt16(double x);

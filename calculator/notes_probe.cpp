@@ -17,6 +17,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -38,11 +39,20 @@ std::string Event(const std::optional<Form1Logic::DayEvent> &event)
     return std::to_string(static_cast<int>(event->kind)) + '@' + Clock(event->local);
 }
 
+// Appends item to a comma-separated list. (Built in place: GCC 12 at -O3 takes
+// `"," + std::string(...)` for an overlapping memcpy and warns.)
+void AppendItem(std::string &list, std::string_view item)
+{
+    if (!list.empty())
+        list += ',';
+    list += item;
+}
+
 void WriteEvent(const Form1Logic::EventReport &event)
 {
     std::string typed;
     for (const Form1Logic::DayEvent &day : event.typedDay.events)
-        typed += (typed.empty() ? "" : ",") + Event(day);
+        AppendItem(typed, Event(day));
     std::cout << '\t' << static_cast<int>(event.kind) << '\t' << Clock(event.shownAt) << '\t'
               << static_cast<int>(event.typedDay.kind) << '\t' << (typed.empty() ? "-" : typed)
               << '\t' << Event(event.atSunriseAltitude);
@@ -71,8 +81,8 @@ void WriteReport(const Form1Logic::Report &report)
         std::cout << "\t-";
     std::string zero;
     for (const Form1Logic::ReadAsZero &field : report.readAsZero)
-        zero += (zero.empty() ? "" : ",") + std::string(Form1Logic::Info(field.field).caption)
-                + (field.empty ? "!" : "");
+        AppendItem(zero,
+                   std::string(Form1Logic::Info(field.field).caption) + (field.empty ? "!" : ""));
     std::cout << '\t' << (zero.empty() ? "-" : zero) << '\n';
 }
 

@@ -30,8 +30,9 @@ std::string Text(const std::optional<LocalTime> &time)
     if (!time)
         return "-";
     char text[64];
-    std::snprintf(text, sizeof text, "%lld-%02d-%02d %02d:%02d", time->date.year, time->date.month,
-                  time->date.day, time->hour, time->minute);
+    std::snprintf(text, sizeof text, "%lld-%02d-%02d %02d:%02d",
+                  static_cast<long long>(time->date.year), time->date.month, time->date.day,
+                  time->hour, time->minute);
     return text;
 }
 
@@ -221,40 +222,69 @@ TEST(ReadAsZero, ListsEveryTypedFieldInTabOrder)
     EXPECT_EQ(named, (std::vector<Field> { Field::txtDay, Field::txtLat, Field::txtTzone }));
 }
 
-TEST(DateOfDayNumber, GivesBackTheTypedDate)
+struct PartCase
 {
-    EXPECT_EQ(DateOfDayNumber(-255.5), (CivilDate { 1999, 4, 21 }));
-    EXPECT_EQ(DateOfDayNumber(171.5), (CivilDate { 2000, 6, 21 }));
-    EXPECT_EQ(DateOfDayNumber(-0.5), (CivilDate { 2000, 1, 1 }));
-    // a day past the month's end is the date it counts to
-    EXPECT_EQ(DateOfDayNumber(Module1::DaysFromJ2000(2026, 4, 40, 0, 0, 0)),
-              (CivilDate { 2026, 5, 10 }));
-    EXPECT_EQ(DateOfDayNumber(Module1::DaysFromJ2000(1999, 13, 1, 0, 0, 0)),
-              (CivilDate { 2000, 1, 1 }));
-    // beyond 16-bit years: the proleptic calendar
-    EXPECT_EQ(DateOfDayNumber(Module1::DaysFromJ2000(32767, 12, 31, 0, 0, 0) + 1),
-              (CivilDate { 32768, 1, 1 }));
+    const char *text;
+    const char *part; // the number read, or nullptr where the text is not read in part
+    bool comma;
+};
 
-    // Every date of these years: its day number names a date with that day
-    // number, the same date from year 0 on (before that, DaysFromJ2000 gives
-    // some days two dates and others none).
-    int wrong = 0;
-    for (const std::int16_t year : { -32767, -4001, -100, -1, 0, 1, 1582, 2026, 32767 }) {
-        for (std::int16_t month = 1; month <= 12; ++month) {
-            for (std::int16_t day = 1; day <= 28; ++day) {
-                const double dayNumber = Module1::DaysFromJ2000(year, month, day, 0, 0, 0);
-                const CivilDate date = DateOfDayNumber(dayNumber);
-                const bool same = date == CivilDate { year, month, day };
-                wrong += !same
-                        && (year >= 0
-                            || Module1::DaysFromJ2000(std::int16_t(date.year),
-                                                      std::int16_t(date.month),
-                                                      std::int16_t(date.day), 0, 0, 0)
-                                    != dayNumber);
-            }
+void PrintTo(const PartCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class ReadInPartTest : public testing::TestWithParam<PartCase>
+{
+};
+
+// Texts that begin with a number other than 0 and go on: what was read, in
+// every typed field; a whole number and a text read as 0 are not read in part.
+TEST_P(ReadInPartTest, NamesTheNumberRead)
+{
+    const PartCase &c = GetParam();
+    for (const FieldInfo &info : kFields) {
+        if (!info.typed)
+            continue;
+        FakeFields fields({ { info.field, c.text } });
+        const Report report = Calculate(fields);
+        if (!c.part) {
+            EXPECT_TRUE(report.readInPart.empty()) << info.caption;
+            continue;
         }
+        ASSERT_EQ(report.readInPart.size(), 1u) << info.caption;
+        EXPECT_EQ(report.readInPart[0].field, info.field);
+        EXPECT_EQ(report.readInPart[0].text, c.text);
+        EXPECT_EQ(report.readInPart[0].part, c.part);
+        EXPECT_EQ(report.readInPart[0].comma, c.comma);
+        EXPECT_TRUE(report.readAsZero.empty()) << info.caption;
     }
-    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Texts, ReadInPartTest,
+        testing::Values(PartCase { "5,5", "5", true }, PartCase { "1e", "1", false },
+                        PartCase { "12abc", "12", false }, PartCase { "3 m", "3", false },
+                        PartCase { "+2,5", "2", true }, PartCase { " - 1 . 5x", "-1.5", false },
+                        PartCase { "1,", "1", true }, PartCase { "3", nullptr, false },
+                        PartCase { " 1 2 ", nullptr, false }, PartCase { "0,5", nullptr, true },
+                        PartCase { "london", nullptr, false }, PartCase { "", nullptr, false }));
+
+TEST(ReadInPart, ListsEveryTypedFieldInTabOrder)
+{
+    FakeFields fields({ { Field::txtDay, "21st" },
+                        { Field::txtLat, "52,2163" },
+                        { Field::txtLon, "x" },
+                        { Field::txtAlt, "-6.85 deg" } });
+    const Report report = Calculate(fields);
+    std::vector<std::pair<Field, std::string>> read;
+    for (const ReadInPart &part : report.readInPart)
+        read.emplace_back(part.field, part.part);
+    EXPECT_EQ(read, (std::vector<std::pair<Field, std::string>> {
+                            { Field::txtDay, "21" }, { Field::txtLat, "52" },
+                            { Field::txtAlt, "-6.85" } }));
+    ASSERT_EQ(report.readAsZero.size(), 1u);
+    EXPECT_EQ(report.readAsZero[0].field, Field::txtLon);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ ZoneFacts ZoneFactsOn(const std::string &zoneId, std::optional<double> dayNumber
         facts.fault = loaded.fault;
         return facts;
     }
-    const std::optional<CivilDate> typed = dayNumber ? DateOfDayNumber(*dayNumber) : std::nullopt;
+    const std::optional<CivilDate> typed = dayNumber ? TypedDateOf(*dayNumber) : std::nullopt;
     facts.date = typed ? *typed : Today();
     if (const std::optional<ZoneTime> time = TimeOn(*loaded.zone, facts.date)) {
         facts.kind = typed ? ZoneFactKind::OnTheDate : ZoneFactKind::TodayNoDate;

@@ -18,6 +18,8 @@
 //   keys      the key texts in their byte order, kKeysPerBlock a block,
 //             front coded (below); a block's first text is its head in blocks
 //   strings   names, codes and zone ids as shown, each ended by a NUL
+//   aliases   the names and codes of countries and regions, for qualifiers
+//             (AliasFlags, below)
 //
 // A key is one word start of one folded name form of one place ("new york"
 // has the keys "new york" and "york"); its text runs from the word's start to
@@ -42,7 +44,7 @@
 namespace Places::Index {
 
 inline constexpr char kMagic[8] = { 'S', 'S', 'P', 'L', 'A', 'C', 'E', 'S' };
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 
 enum Section : std::uint32_t {
     kPlaces,
@@ -52,12 +54,13 @@ enum Section : std::uint32_t {
     kBlocks,
     kKeys,
     kStrings,
+    kAliases,
     kSectionCount
 };
 
 // The sections' names, for errors: the file's terms, not sentences.
 inline constexpr const char *kSectionNames[kSectionCount]
-        = { "places", "regions", "countries", "zones", "blocks", "keys", "strings" };
+        = { "places", "regions", "countries", "zones", "blocks", "keys", "strings", "aliases" };
 
 inline constexpr std::size_t kHeaderBytes = 24 + 16 * kSectionCount;
 
@@ -92,6 +95,37 @@ enum KeyFlags : std::uint8_t {
 // The longest folded form kept, in bytes: longer ones are descriptions, not
 // names. A key's text is at most this long.
 inline constexpr std::size_t kLongestForm = 200;
+
+// The names people give a country or region after a comma: its codes, and
+// its names in every language the catalogues have, folded. Their texts, one
+// for each word start of a name ("united kingdom" and "kingdom"), from the
+// word to the name's end, in their byte order, front coded as the keys are,
+// each with its aliases, in three streams (AliasStream) that zlib compresses
+// apart (580 KB, not 1.5 MB: the names of 120 languages share little):
+//   u32 count  texts
+//   then for each stream: u32 its bytes, u32 its compressed bytes
+//   then the compressed streams, in that order
+// For the n-th text, in each stream:
+//   kAliasLengths  varint shared (bytes in common with the text before; 0
+//                  for the first), varint suffix
+//   kAliasBytes    the suffix's bytes
+//   kAliasTargets  varint count of its aliases, at least 1, then each one's
+//                  varint (target << kAliasFlagBits | AliasFlags), target an
+//                  index in regions (kAliasOfRegion) or countries
+// A text is 1 to kLongestAlias bytes, without a NUL, above the one before
+// it; every stream ends with the last text.
+enum AliasStream : std::uint32_t { kAliasLengths, kAliasBytes, kAliasTargets, kAliasStreams };
+inline constexpr std::size_t kAliasHeaderBytes = 4 + 8 * kAliasStreams;
+// The most bytes a stream may hold: the builder writes 1.5 MB in all.
+inline constexpr std::uint32_t kLongestAliasStream = 16u << 20;
+
+enum AliasFlags : std::uint8_t {
+    kAliasOfRegion = 1, // the target is a region, else a country
+    kAliasAtStart = 2, // the text's word is its name's first
+    kAliasCode = 4 // a code, not a name: "gb", "usa", "uk", "me", "nsw"
+};
+inline constexpr std::uint32_t kAliasFlagBits = 3;
+inline constexpr std::size_t kLongestAlias = 255;
 
 // kPopulationSteps * log2(population + 1), rounded down, at most 255: the
 // order of places without their population.

@@ -1,24 +1,30 @@
 // Writes the place index (place_index.h) from GeoNames' cities500 table, the
-// English "geonames" gettext catalogue and iso-codes' ISO 3166-2 table:
-//   place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT
+// English "geonames" gettext catalogue, iso-codes' ISO 3166-2 and 3166-1
+// tables and the catalogues of every language under a locale folder:
+//   place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON
+//                       ISO_3166-1.JSON LOCALE_DIR OUTPUT
 // cities500 has GeoNames' 19 tab-separated columns a line; the catalogue's
 // ids are GeoNames ids for places, "CC.ADMIN1" for regions and "CC" for
 // countries. A region gets the ISO code ("AU-NSW") of the one subdivision of
 // its country whose English name is its own, or ends or begins its own
 // after a word ("State of Maine", "Maine"); GeoNames' own codes are often
-// numbers ("AU.02"). Exits 1 with a line on stderr on any input it cannot read.
+// numbers ("AU.02"). Countries and regions also get every name that
+// LOCALE_DIR/*/LC_MESSAGES/geonames.mo and iso_3166-1.mo give them (the
+// aliases). Exits 1 with a line on stderr on any input it cannot read.
 #include "fold.h"
 #include "mo_catalogue.h"
 #include "place_index.h"
 #include "place_index_bytes.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -29,6 +35,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -49,12 +57,16 @@ std::string ReadFile(const char *path)
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
-std::unordered_map<std::string, std::string> ReadMo(const char *path)
+// Every entry of the .mo file at `path`, or those whose msgid `wanted` keeps.
+std::unordered_map<std::string, std::string> ReadMo(const char *path,
+                                                    bool (*wanted)(std::string_view id) = nullptr)
 {
     std::string why;
     auto catalogue = ReadMoCatalogue(ReadFile(path), why);
     if (!catalogue)
         Fail(std::string(path) + ": " + why);
+    if (wanted)
+        std::erase_if(*catalogue, [&](const auto &entry) { return !wanted(entry.first); });
     return std::move(*catalogue);
 }
 
@@ -80,7 +92,7 @@ std::string JsonString(const std::string &json, std::size_t &at)
         if (at + 4 > json.size()
             || std::from_chars(json.data() + at, json.data() + at + 4, code, 16).ptr
                     != json.data() + at + 4)
-            Fail("a bad \\u escape in the ISO 3166-2 table");
+            Fail("a bad \\u escape in an iso-codes table");
         at += 4;
         // The table's names are in the Basic Multilingual Plane.
         if (code < 0x80) {
@@ -98,16 +110,12 @@ std::string JsonString(const std::string &json, std::size_t &at)
     return out;
 }
 
-// iso-codes' iso_3166-2.json: {"3166-2": [{"code": "AU-NSW", "name": "New
-// South Wales", "type": "State"}, ...]}, as (country, folded name, code).
-struct Subdivision
-{
-    std::string country, name, code;
-};
-std::vector<Subdivision> ReadSubdivisions(const char *path)
+// The flat objects of an iso-codes table, {"3166-2": [{"code": "AU-NSW",
+// "name": "New South Wales", "type": "State"}, ...]}, each as its fields.
+std::vector<std::map<std::string, std::string>> ReadJsonObjects(const char *path)
 {
     const std::string json = ReadFile(path);
-    std::vector<Subdivision> out;
+    std::vector<std::map<std::string, std::string>> out;
     for (std::size_t open = json.find('{', 1); open != std::string::npos;
          open = json.find('{', open + 1)) {
         const std::size_t close = json.find('}', open);
@@ -123,14 +131,28 @@ std::vector<Subdivision> ReadSubdivisions(const char *path)
             ++at;
             fields[key] = JsonString(json, at);
         }
+        out.push_back(std::move(fields));
+        open = close;
+    }
+    if (out.empty())
+        Fail(std::string(path) + ": no entries");
+    return out;
+}
+
+// iso-codes' iso_3166-2.json as (country, folded name, code).
+struct Subdivision
+{
+    std::string country, name, code;
+};
+std::vector<Subdivision> ReadSubdivisions(const char *path)
+{
+    std::vector<Subdivision> out;
+    for (std::map<std::string, std::string> &fields : ReadJsonObjects(path)) {
         const std::string &code = fields["code"];
         if (code.size() < 4 || code[2] != '-' || fields["name"].empty())
             Fail(std::string(path) + ": a subdivision without its code or name");
         out.push_back({ code.substr(0, 2), Fold(fields["name"]), code.substr(3) });
-        open = close;
     }
-    if (out.empty())
-        Fail(std::string(path) + ": no subdivisions");
     return out;
 }
 
@@ -292,6 +314,9 @@ struct Tables
     std::map<std::string, std::uint16_t> countryIndex, zoneIndex;
     std::map<std::pair<std::string, std::string>, std::uint16_t> regionIndex;
     std::string countries, regions, zones; // encoded records
+    // Each country's code and alias, each region's code and ISO code, as
+    // the records have them: aliases too.
+    std::vector<std::array<std::string, 2>> countryCodes, regionCodes;
 };
 
 void CollectCodes(const Inputs &in, Tables &t)
@@ -317,8 +342,10 @@ Tables BuildTables(const Inputs &in)
         const std::string name = in.englishOf(code);
         PutLittle(t.countries, t.strings.add(code), 4);
         PutLittle(t.countries, t.strings.add(name.empty() ? code : name), 4);
-        PutLittle(t.countries, t.strings.add(code == "GB" ? "uk" : ""), 4);
+        const std::string alias = code == "GB" ? "uk" : "";
+        PutLittle(t.countries, t.strings.add(alias), 4);
         PutLittle(t.countries, 0, 4);
+        t.countryCodes.push_back({ code, alias });
     }
     next = 0;
     for (auto &[key, index] : t.regionIndex) {
@@ -326,9 +353,12 @@ Tables BuildTables(const Inputs &in)
         const std::string msgid = key.first + '.' + key.second;
         const std::string name = in.englishOf(msgid);
         PutLittle(t.regions, t.strings.add(msgid), 4);
-        PutLittle(t.regions, t.strings.add(Lower(key.second)), 4);
+        const std::string code = Lower(key.second),
+                          iso = Lower(IsoCodeOf(in.subdivisions, key.first, name));
+        PutLittle(t.regions, t.strings.add(code), 4);
         PutLittle(t.regions, t.strings.add(name), 4);
-        PutLittle(t.regions, t.strings.add(Lower(IsoCodeOf(in.subdivisions, key.first, name))), 4);
+        PutLittle(t.regions, t.strings.add(iso), 4);
+        t.regionCodes.push_back({ code, iso });
         PutLittle(t.regions, t.countryIndex.at(key.first), 2);
         PutLittle(t.regions, 0, 2);
     }
@@ -542,22 +572,180 @@ void WriteFile(const std::string &path, const std::string &file)
         Fail("cannot write " + path);
 }
 
+// Names people give countries that neither catalogue has: "USA" is ISO's
+// alpha-3 code (from iso_3166-1.json), these are common use in the press and
+// on letters of the languages named.
+constexpr std::pair<const char *, const char *> kCountryNicknames[] = {
+    { "US", "America" }, // English
+    { "US", "U. S." }, // English
+    { "US", "EE. UU." }, // Spanish, "Estados Unidos"
+    { "US", "EE.UU." }, // Spanish, written without the blank
+    { "GB", "Great Britain" }, // English
+    { "GB", "Britain" }, // English
+    { "AE", "UAE" }, // English
+    { "AE", "EAU" }, // French and Spanish
+    { "AE", "VAE" }, // German
+    { "NL", "Holland" }, // English and most languages of Europe
+    { "RU", "РФ" }, // Russian, "Российская Федерация"
+    { "MM", "Burma" }, // English
+    { "CD", "DRC" }, // English
+    { "SA", "KSA" }, // English
+};
+
+bool IsCountryOrRegionId(std::string_view id)
+{
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return id.size() >= 2 && upper(id[0]) && upper(id[1]) && (id.size() == 2 || id[2] == '.');
+}
+
+// The catalogues of one domain in every language under `localeDir`, in the
+// order of their paths, so that the index does not depend on a folder's.
+std::vector<std::filesystem::path> CataloguesOf(const std::string &localeDir, const char *domain)
+{
+    std::vector<std::filesystem::path> out;
+    std::error_code error;
+    for (const auto &language : std::filesystem::directory_iterator(localeDir, error)) {
+        const std::filesystem::path mo
+                = language.path() / "LC_MESSAGES" / (std::string(domain) + ".mo");
+        if (std::filesystem::is_regular_file(mo))
+            out.push_back(mo);
+    }
+    if (error)
+        Fail("cannot read " + localeDir + ": " + error.message());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The kAliases section: the codes of every country and region as the
+// index's records have them ("gb", "uk"; "me", "nsw"), every name of every
+// country and region in every language of geonames.mo, the names
+// iso_3166-1.json gives a country (name, official and common name, alpha-3
+// code) with their translations in iso_3166-1.mo, and kCountryNicknames;
+// folded, one record per word start, in the byte order of their text.
+std::string AliasSection(const Tables &t, const char *iso3166Json, const std::string &localeDir,
+                         std::size_t &count)
+{
+    const std::map<std::string, std::uint16_t> &countryIndex = t.countryIndex;
+    const std::map<std::pair<std::string, std::string>, std::uint16_t> &regionIndex = t.regionIndex;
+    std::set<std::pair<std::string, std::pair<std::uint8_t, std::uint16_t>>> names;
+    const auto add
+            = [&](std::string_view name, bool region, std::uint16_t target, bool code = false) {
+                  std::string folded = Fold(name);
+                  const std::uint8_t kind = (region ? kAliasOfRegion : 0) | (code ? kAliasCode : 0);
+                  if (!folded.empty() && folded.size() <= kLongestAlias)
+                      names.insert({ std::move(folded), { kind, target } });
+              };
+    const auto addById = [&](const std::string &id, const std::string &name) {
+        const std::size_t point = id.find('.');
+        if (point == std::string::npos) {
+            if (const auto c = countryIndex.find(id); c != countryIndex.end())
+                add(name, false, c->second);
+        } else if (const auto r = regionIndex.find({ id.substr(0, point), id.substr(point + 1) });
+                   r != regionIndex.end()) {
+            add(name, true, r->second);
+        }
+    };
+    for (const std::filesystem::path &mo : CataloguesOf(localeDir, "geonames"))
+        for (const auto &[id, name] : ReadMo(mo.c_str(), IsCountryOrRegionId))
+            addById(id, name);
+    std::vector<std::pair<std::uint16_t, std::string>> isoNames; // country, English msgid
+    for (std::map<std::string, std::string> &fields : ReadJsonObjects(iso3166Json)) {
+        const auto c = countryIndex.find(fields["alpha_2"]);
+        if (c == countryIndex.end())
+            continue;
+        add(fields["alpha_3"], false, c->second, true);
+        for (const char *field : { "name", "official_name", "common_name" })
+            if (!fields[field].empty())
+                isoNames.emplace_back(c->second, fields[field]);
+    }
+    for (const auto &[country, name] : isoNames)
+        add(name, false, country);
+    for (const std::filesystem::path &mo : CataloguesOf(localeDir, "iso_3166-1")) {
+        const std::unordered_map<std::string, std::string> translated = ReadMo(mo.c_str());
+        for (const auto &[country, name] : isoNames)
+            if (const auto found = translated.find(name); found != translated.end())
+                add(found->second, false, country);
+    }
+    for (const auto &[code, name] : kCountryNicknames)
+        addById(code, name);
+    for (std::size_t c = 0; c < t.countryCodes.size(); ++c)
+        for (const std::string &code : t.countryCodes[c])
+            add(code, false, std::uint16_t(c), true);
+    for (std::size_t r = 0; r < t.regionCodes.size(); ++r)
+        for (const std::string &code : t.regionCodes[r])
+            add(code, true, std::uint16_t(r), true);
+
+    // Every word start of every name, in the byte order of their texts;
+    // equal texts of several names are one text with several aliases.
+    std::vector<std::pair<std::string_view, std::uint32_t>> starts; // text, target << 3 | flags
+    for (const auto &[text, target] : names)
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (i == 0 || text[i - 1] == ' ')
+                starts.emplace_back(std::string_view(text).substr(i),
+                                    std::uint32_t(target.second) << kAliasFlagBits | target.first
+                                            | (i == 0 ? kAliasAtStart : 0));
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::string streams[kAliasStreams]; // as place_index.h says
+    std::uint32_t distinct = 0;
+    std::string_view previous;
+    for (std::size_t i = 0; i < starts.size();) {
+        const std::string_view text = starts[i].first;
+        std::size_t end = i;
+        while (end < starts.size() && starts[end].first == text)
+            ++end;
+        std::size_t shared = 0;
+        while (shared < text.size() && shared < previous.size() && text[shared] == previous[shared])
+            ++shared;
+        PutVarint(streams[kAliasLengths], std::uint32_t(shared));
+        PutVarint(streams[kAliasLengths], std::uint32_t(text.size() - shared));
+        streams[kAliasBytes] += text.substr(shared);
+        PutVarint(streams[kAliasTargets], std::uint32_t(end - i));
+        for (std::size_t k = i; k < end; ++k)
+            PutVarint(streams[kAliasTargets], starts[k].second);
+        previous = text;
+        ++distinct;
+        i = end;
+    }
+    count = starts.size();
+    std::string section, packed;
+    PutLittle(section, distinct, 4);
+    for (const std::string &stream : streams) {
+        uLongf size = compressBound(uLong(stream.size()));
+        std::string out(size, '\0');
+        if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                      reinterpret_cast<const Bytef *>(stream.data()), uLong(stream.size()), 9)
+            != Z_OK)
+            Fail("cannot compress the aliases");
+        out.resize(size);
+        PutLittle(section, stream.size(), 4);
+        PutLittle(section, out.size(), 4);
+        packed += out;
+    }
+    return section + packed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5)
-        Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON OUTPUT");
+    if (argc != 7)
+        Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON "
+             "ISO_3166-1.JSON LOCALE_DIR OUTPUT");
+    const char *const output = argv[6];
     const Inputs in = ReadInputs(argv);
     Tables tables = BuildTables(in);
     PlaceTable places = BuildPlaces(in, tables);
     const std::size_t keyCount = places.keys.size();
     const EncodedKeys keys = EncodeKeys(places.keys, places.folded.bytes);
+    std::size_t aliasCount = 0;
+    const std::string aliases = AliasSection(tables, argv[4], argv[5], aliasCount);
     const std::string file
             = IndexFile({ places.records, tables.regions, tables.countries, tables.zones,
-                          keys.blocks(), keys.keys, tables.strings.bytes });
-    WriteFile(argv[4], file);
-    std::cout << argv[4] << ": " << in.cities.size() << " places, " << keyCount << " keys of "
-              << keys.texts << " texts, " << file.size() << " bytes\n";
+                          keys.blocks(), keys.keys, tables.strings.bytes, aliases });
+    WriteFile(output, file);
+    std::cout << output << ": " << in.cities.size() << " places, " << keyCount << " keys of "
+              << keys.texts << " texts, " << aliasCount << " aliases, " << file.size()
+              << " bytes\n";
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "search.h"
 
+#include "data_files.h"
 #include "fold.h"
 #include "place_index.h"
 #include "place_index_bytes.h"
 
 #include <glib.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <libintl.h>
@@ -36,12 +38,19 @@ namespace {
 // Bounds on the work of one search, whatever the text.
 constexpr std::size_t kLongestText = 256; // bytes read of the text
 constexpr std::size_t kMostQualifiers = 3; // parts after commas
-constexpr std::size_t kMostLocalChecks = 256; // desktop-language names folded
 constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edit away
 constexpr std::size_t kShortestApproximateWord = 5; // letters
-// How much more a shown or English name counts than another form's: 2^10
-// times the population, in the index's steps of log2.
-constexpr std::uint32_t kShownSteps = std::uint32_t(10 * kPopulationSteps);
+constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
+constexpr std::size_t kMostLocalNames = 256; // desktop-language names folded
+constexpr std::size_t kMostCommaNames = 32; // shown names read for their commas
+constexpr std::size_t kShortestCommaName = 3; // bytes of a variant to look for them
+// How much more a shown or English name counts than another form's: 2^6 =
+// 64 times the population, in the index's steps of log2. Enough to keep the
+// desktop's and the English names ahead of namesakes of like size ("new
+// delhi" New Delhi before Delhi, 35 times larger, which also has that name),
+// not so much that a village's own name beats a city's other name ("genova"
+// Genoa before a Génova 81 times smaller, "roma" Rome, "madras" Chennai).
+constexpr std::uint32_t kShownSteps = std::uint32_t(6 * kPopulationSteps);
 
 const char kDomain[] = "geonames";
 
@@ -248,6 +257,16 @@ std::uint8_t PopulationStep(std::uint32_t population)
 
 } // namespace
 
+// One alias of a country or region: its text is aliasTexts[text, text +
+// length), from its word to its name's end.
+struct Alias
+{
+    std::uint32_t text;
+    std::uint8_t length;
+    std::uint8_t flags; // AliasFlags
+    std::uint16_t target; // index in regions or countries
+};
+
 // One key as the walk meets it: its text (valid during the visit), its
 // place's facts and its form.
 struct KeyFacts
@@ -276,6 +295,10 @@ struct Catalogue::Opened
     std::string heads;
     std::vector<std::uint32_t> headAt;
     std::uint64_t texts = 0; // distinct key texts: an upper bound, blocks * kKeysPerBlock
+    // The aliases, decoded and checked at the open (readAliases), in the
+    // byte order of their texts; the texts one after another.
+    std::vector<Alias> aliases;
+    std::string aliasTexts;
     // Folded, for qualifiers: each region's names ("state of maine"), and its
     // country's, in English and the desktop's language at the open.
     std::vector<std::string> regionNames, countryNames;
@@ -314,7 +337,24 @@ struct Catalogue::Opened
     std::optional<CatalogueError> readTables();
     std::optional<CatalogueError> readPlaceFacts();
     std::optional<CatalogueError> readBlocks();
+    std::optional<CatalogueError> readAliases();
     void prepareQualifierNames();
+
+    std::string_view aliasText(const Alias &a) const
+    {
+        return std::string_view(aliasTexts).substr(a.text, a.length);
+    }
+    // Aliases whose text begins with `prefix`: [first, last).
+    std::pair<std::size_t, std::size_t> aliasRange(std::string_view prefix) const
+    {
+        const auto first
+                = std::partition_point(aliases.begin(), aliases.end(),
+                                       [&](const Alias &a) { return aliasText(a) < prefix; });
+        const auto last = std::partition_point(first, aliases.end(), [&](const Alias &a) {
+            return aliasText(a).starts_with(prefix);
+        });
+        return { std::size_t(first - aliases.begin()), std::size_t(last - aliases.begin()) };
+    }
 
 private:
     std::size_t firstBlockFor(std::string_view prefix) const;
@@ -593,7 +633,9 @@ std::optional<Match> Catalogue::Opened::match(std::uint32_t index,
 std::string Catalogue::DefaultPath()
 {
     const char *chosen = std::getenv("SUNRISE_PLACE_INDEX");
-    return chosen && *chosen ? chosen : SUNRISE_PLACE_INDEX_PATH;
+    if (chosen && *chosen)
+        return chosen;
+    return DataFiles::Find("places/places.idx", "places.idx", SUNRISE_PLACE_INDEX_PATH);
 }
 
 std::shared_ptr<const Catalogue> Catalogue::Load()
@@ -640,7 +682,7 @@ std::optional<CatalogueError> Catalogue::Opened::readHeader()
     if (fileSize != size || Get32(header, 12) != kSectionCount)
         return Damage(path, "header");
     constexpr std::size_t recordBytes[kSectionCount]
-            = { kPlaceBytes, kRegionBytes, kCountryBytes, 4, 1, 1, 1 };
+            = { kPlaceBytes, kRegionBytes, kCountryBytes, 4, 1, 1, 1, 1 };
     for (std::uint32_t i = 0; i < kSectionCount; ++i) {
         const SectionSpan s { Get64(header, 24 + 16 * i), Get64(header, 32 + 16 * i) };
         if (s.offset % 8 != 0 || s.offset < kHeaderBytes || s.offset > size
@@ -763,6 +805,93 @@ std::optional<CatalogueError> Catalogue::Opened::readBlocks()
     return std::nullopt;
 }
 
+namespace {
+
+// The `raw` bytes that the zlib stream `packed` holds, or nothing where it
+// does not hold exactly so many.
+std::optional<std::string> Inflate(std::string_view packed, std::uint32_t raw)
+{
+    std::string out(raw, '\0');
+    uLongf size = raw;
+    uLong used = uLong(packed.size());
+    // A stream of no bytes still has zlib's header and check.
+    if (uncompress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                    reinterpret_cast<const Bytef *>(packed.data()), &used)
+                != Z_OK
+        || size != raw || used != packed.size())
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+// The aliases: every text above the one before it, 1 to kLongestAlias bytes
+// without a NUL, each with at least one alias of a region or country that
+// the tables have, and nothing in any stream after the last.
+std::optional<CatalogueError> Catalogue::Opened::readAliases()
+{
+    const SectionSpan &s = sections[kAliases];
+    if (s.size < kAliasHeaderBytes || s.size > kAliasStreams * std::uint64_t(kLongestAliasStream))
+        return file.damaged(kAliases);
+    std::string bytes;
+    if (auto error = file.read(s.offset, std::size_t(s.size), bytes))
+        return error;
+    const std::uint32_t count = Get32(bytes, 0);
+    std::string streams[kAliasStreams];
+    std::size_t at = kAliasHeaderBytes;
+    for (std::uint32_t i = 0; i < kAliasStreams; ++i) {
+        const std::uint32_t raw = Get32(bytes, 4 + 8 * i), packed = Get32(bytes, 8 + 8 * i);
+        if (raw > kLongestAliasStream || packed > bytes.size() - at)
+            return file.damaged(kAliases);
+        std::optional<std::string> inflated
+                = Inflate(std::string_view(bytes).substr(at, packed), raw);
+        if (!inflated)
+            return file.damaged(kAliases);
+        streams[i] = std::move(*inflated);
+        at += packed;
+    }
+    // Each text takes at least 2 bytes of lengths.
+    if (at != bytes.size() || count > streams[kAliasLengths].size() / 2)
+        return file.damaged(kAliases);
+    ByteReader lengths(streams[kAliasLengths]), added(streams[kAliasBytes]),
+            targets(streams[kAliasTargets]);
+    aliasTexts.reserve(streams[kAliasLengths].size() + streams[kAliasBytes].size());
+    std::size_t previousAt = 0, previousLength = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t shared = lengths.varint(), suffix = lengths.varint();
+        if (!lengths.ok() || shared > previousLength || suffix > kLongestAlias - shared
+            || shared + suffix == 0)
+            return file.damaged(kAliases);
+        const std::size_t textAt = aliasTexts.size();
+        aliasTexts += std::string(aliasTexts, previousAt, shared);
+        const std::string_view tail = added.bytes(suffix);
+        aliasTexts += tail;
+        const std::string_view text = std::string_view(aliasTexts).substr(textAt),
+                               previous
+                = std::string_view(aliasTexts).substr(previousAt, previousLength);
+        if (!added.ok() || tail.find('\0') != std::string_view::npos || (i > 0 && text <= previous))
+            return file.damaged(kAliases);
+        const std::uint32_t records = targets.varint();
+        if (!targets.ok() || records == 0 || records > streams[kAliasTargets].size())
+            return file.damaged(kAliases);
+        for (std::uint32_t k = 0; k < records; ++k) {
+            const std::uint32_t word = targets.varint();
+            const std::uint8_t flags = std::uint8_t(word & ((1u << kAliasFlagBits) - 1));
+            const std::uint32_t target = word >> kAliasFlagBits;
+            if (!targets.ok()
+                || target >= ((flags & kAliasOfRegion) ? regions.size() : countries.size()))
+                return file.damaged(kAliases);
+            aliases.push_back({ std::uint32_t(textAt), std::uint8_t(text.size()), flags,
+                                std::uint16_t(target) });
+        }
+        previousAt = textAt;
+        previousLength = text.size();
+    }
+    if (!lengths.atEnd() || !added.atEnd() || !targets.atEnd())
+        return file.damaged(kAliases);
+    return std::nullopt;
+}
+
 // Folded, for qualifiers: each country's and region's English name and its
 // name in the desktop's language at the open.
 void Catalogue::Opened::prepareQualifierNames()
@@ -786,8 +915,8 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
     std::shared_ptr<Catalogue> catalogue(new Catalogue);
     auto opened = std::make_unique<Opened>(path);
     std::optional<CatalogueError> error = opened->file.open();
-    for (auto step :
-         { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts, &Opened::readBlocks })
+    for (auto step : { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts,
+                       &Opened::readBlocks, &Opened::readAliases })
         if (!error)
             error = ((*opened).*step)();
     if (!error && !opened->file.unchanged())
@@ -803,8 +932,21 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
 
 namespace {
 
-std::vector<std::string> SplitAtCommas(std::string_view text)
+// Commas beside ",": Arabic (U+060C), Chinese and Japanese (U+3001), and the
+// full-width form (U+FF0C), in UTF-8.
+constexpr std::string_view kOtherCommas[] = { "\u060C", "\u3001", "\uFF0C" };
+
+// The text's parts between commas of any of these kinds, folded.
+std::vector<std::string> SplitAtCommas(std::string_view typed)
 {
+    std::string text;
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto comma
+                = std::find_if(std::begin(kOtherCommas), std::end(kOtherCommas),
+                               [&](std::string_view c) { return typed.substr(at).starts_with(c); });
+        text += comma == std::end(kOtherCommas) ? typed[at] : ',';
+        at += comma == std::end(kOtherCommas) ? 1 : comma->size();
+    }
     std::vector<std::string> parts;
     for (std::size_t start = 0; parts.size() <= kMostQualifiers;) {
         const std::size_t comma = text.find(',', start);
@@ -816,34 +958,81 @@ std::vector<std::string> SplitAtCommas(std::string_view text)
     return parts;
 }
 
-// The name as typed and with "st"/"ste" as "saint"/"sainte" and back, in its
-// first two words that are whole (not the last, still being typed).
-std::vector<std::string> SaintVariants(const std::string &name)
+std::vector<std::string_view> Words(std::string_view folded)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < folded.size();) {
+        const std::size_t end = std::min(folded.find(' ', at), folded.size());
+        words.push_back(folded.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+// A qualifier without its leading article, where a word follows it: "the
+// netherlands", "la rioja" as "netherlands", "rioja".
+std::string_view WithoutArticle(std::string_view q)
+{
+    static constexpr std::string_view kArticles[]
+            = { "the", "la", "le",  "les", "l",  "el",  "los", "las", "die",
+                "der", "de", "het", "il",  "lo", "gli", "os",  "as" };
+    const std::size_t blank = q.find(' ');
+    if (blank == std::string_view::npos)
+        return q;
+    const std::string_view first = q.substr(0, blank);
+    return std::find(std::begin(kArticles), std::end(kArticles), first) != std::end(kArticles)
+            ? q.substr(blank + 1)
+            : q;
+}
+
+// Words that stand for others where a name begins with them: the name as
+// typed is tried too. "st"/"saint" also go the other way, since GeoNames
+// writes both.
+struct Abbreviation
+{
+    std::string_view typed, meant;
+};
+constexpr Abbreviation kAbbreviations[] = {
+    { "st", "saint" }, { "ste", "sainte" }, { "saint", "st" },  { "sainte", "ste" },
+    { "ft", "fort" },  { "mt", "mount" },   { "mte", "monte" }, { "pt", "point" },
+    { "pt", "port" },  { "pto", "puerto" }, { "sta", "santa" }, { "s", "san" },
+};
+
+// Short names of cities that people type and GeoNames' alternate names lack
+// ("nyc", "la", "sf", "hcmc" and "cdmx" it has): the whole text for the name.
+constexpr Abbreviation kCityShortNames[] = {
+    { "kl", "kuala lumpur" },     { "tp hcm", "ho chi minh city" }, { "tphcm", "ho chi minh city" },
+    { "philly", "philadelphia" }, { "vegas", "las vegas" },         { "bs as", "buenos aires" },
+    { "joburg", "johannesburg" },
+};
+
+// The name as typed, with the words of kAbbreviations read both ways in its
+// first two words that are whole (not the last, still being typed), and a
+// city's short name spelt out.
+std::vector<std::string> NameVariants(const std::string &name)
 {
     std::vector<std::string> variants { std::string() };
     std::size_t changed = 0;
-    for (std::size_t at = 0; at <= name.size();) {
-        std::size_t end = name.find(' ', at);
-        const bool last = end == std::string::npos;
-        if (last)
-            end = name.size();
-        const std::string word = name.substr(at, end - at);
-        const char *other = last || changed == 2 ? nullptr
-                : word == "st"                   ? "saint"
-                : word == "ste"                  ? "sainte"
-                : word == "saint"                ? "st"
-                : word == "sainte"               ? "ste"
-                                                 : nullptr;
+    const std::vector<std::string_view> words = Words(name);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        const std::string_view word = words[w];
+        std::vector<std::string_view> others;
+        if (w + 1 < words.size() && changed < 2)
+            for (const Abbreviation &a : kAbbreviations)
+                if (a.typed == word)
+                    others.push_back(a.meant);
         const std::size_t count = variants.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::string before = variants[i].empty() ? "" : variants[i] + ' ';
-            variants[i] = before + word;
-            if (other)
-                variants.push_back(before + other);
+            const std::string before = w == 0 ? "" : variants[i] + ' ';
+            variants[i] = before + std::string(word);
+            for (const std::string_view other : others)
+                variants.push_back(before + std::string(other));
         }
-        changed += other ? 1 : 0;
-        at = end + 1;
+        changed += others.empty() ? 0 : 1;
     }
+    for (const Abbreviation &a : kCityShortNames)
+        if (a.typed == name)
+            variants.emplace_back(a.meant);
     return variants;
 }
 
@@ -885,141 +1074,342 @@ std::vector<std::string> OneEditAway(const std::string &name)
     return { out.begin(), out.end() };
 }
 
+// How a qualifier may name a region or country.
+enum class Naming {
+    Begun, // after a comma: a code, or whole words from a name's word start,
+           // or (English and the desktop's language) a word start of a name
+    Whole // a name's last words without a comma: a code, or a name's end
+          // from a word start ("portland or", "hamilton new zealand")
+};
+
+// One way of reading the text: a name, and the regions it must lie in.
+struct Reading
+{
+    std::string name;
+    std::vector<std::uint8_t> regions; // 1 where allowed, by index; empty: all
+    bool split = false; // the qualifier was the name's last words
+    // Whole forms only: a split reading, or one of the text's former
+    // qualifiers in its name.
+    bool wholeOnly = false;
+    std::vector<std::string> variants = {}; // NameVariants(name)
+};
+
+// A place met by a reading: its best key so far. 16 bytes: a letter meets
+// some 47,000 places.
 struct Candidate
 {
     std::uint32_t place;
     std::uint32_t form; // the ordinal of the text of the form met
-    PlaceFacts facts;
-    std::uint8_t tier; // 0 best: (not the whole form) * 2 + (not a shown name)
-    MatchKind kind;
-    std::uint32_t weight = 0; // for the order: see Search
+    std::uint32_t weight; // for the order: see Lookup::Rank
+    // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
+    // shown name)
+    std::uint8_t tier;
+    std::uint8_t kind; // MatchKind
+    std::uint8_t reading; // its index in the readings
+    std::uint8_t flags; // the key's KeyFlags, kPlaceTranslated and kWordEnds
 };
+// Beside KeyFlags: a shown name's first words are the text, of
+// kShortestCommaName bytes or more ("mianzhu" of "mianzhu deyang sichuan").
+constexpr std::uint8_t kWordEnds = 0x80;
+// Beside KeyFlags: the place's name is in the "geonames" catalogue.
+constexpr std::uint8_t kPlaceTranslated = 0x40;
+static_assert(sizeof(Candidate) == 16);
+
+// Keeps the `most` most populous of the candidates (the lowest place indices).
+void KeepMostPopulous(std::vector<Candidate *> &some, std::size_t most)
+{
+    if (some.size() <= most)
+        return;
+    std::nth_element(some.begin(), some.begin() + std::ptrdiff_t(most), some.end(),
+                     [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+    some.resize(most);
+}
+
+// The regions both allow, by index; empty for all.
+std::vector<std::uint8_t> Both(const std::vector<std::uint8_t> &a,
+                               const std::vector<std::uint8_t> &b)
+{
+    if (a.empty() || b.empty())
+        return a.empty() ? b : a;
+    std::vector<std::uint8_t> both(a.size());
+    for (std::size_t r = 0; r < a.size(); ++r)
+        both[r] = a[r] & b[r];
+    return both;
+}
+
+std::uint8_t TierOf(bool whole, bool split, bool shown)
+{
+    return std::uint8_t(((whole ? 0 : 2) + (split ? 1 : 0)) * 2 + (shown ? 0 : 1));
+}
 
 } // namespace
 
-SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
+// One search: the text's readings, the places they meet, their order. It
+// holds the catalogue's search lock from its start to its end.
+class Lookup
 {
-    SearchResult result;
-    if (!opened)
-        return result;
-    const Opened &m = *opened;
-    const std::vector<std::string> parts = SplitAtCommas(text.substr(0, kLongestText));
-    const std::string &name = parts.front();
-    if (name.empty())
-        return result;
+public:
+    explicit Lookup(const Catalogue::Opened &opened) : m(opened), one(opened.searching)
+    {
+        if (m.slot.size() != m.places.size())
+            m.slot.assign(m.places.size(), UINT32_MAX);
+    }
+    ~Lookup()
+    {
+        for (const Candidate &c : candidates)
+            m.slot[c.place] = UINT32_MAX;
+    }
+    Lookup(const Lookup &) = delete;
+    Lookup &operator=(const Lookup &) = delete;
 
-    // Which regions every qualifier names.
-    std::vector<std::uint8_t> regionFits;
-    const bool qualified = std::any_of(parts.begin() + 1, parts.end(),
-                                       [](const std::string &p) { return !p.empty(); });
-    if (qualified) {
-        regionFits.assign(m.regions.size(), 1);
-        for (std::size_t r = 0; r < m.regions.size(); ++r) {
-            const Region &region = m.regions[r];
-            const Country &country = m.countries[region.country];
-            const std::string countryCode = Fold(country.code);
-            for (auto part = parts.begin() + 1; part != parts.end() && regionFits[r]; ++part) {
-                const std::string &q = *part;
-                if (q.empty())
-                    continue;
-                regionFits[r] = q == region.code || q == region.iso || q == countryCode
-                        || q == country.alias || WordStartsWith(m.regionNames[r], q)
-                        || WordStartsWith(m.countryNames[region.country], q);
-            }
+    SearchResult Run(std::string_view text, std::size_t limit)
+    {
+        SearchResult result;
+        Read(text);
+        ScanEveryReading();
+        Promote();
+        result.total = candidates.size();
+        result.approximate = approximate;
+        const std::size_t shown = Rank(limit);
+        for (std::size_t i = 0; i < shown && !error; ++i)
+            if (std::optional<Match> match = MatchOf(candidates[i]))
+                result.matches.push_back(std::move(*match));
+        if (error) {
+            // Places read from a file that changed, or damaged, are none.
+            result.matches.clear();
+            result.total = 0;
+            result.approximate = false;
+            result.error = std::move(error);
         }
+        return result;
     }
 
-    const std::lock_guard one(m.searching);
-    if (m.slot.size() != m.places.size())
-        m.slot.assign(m.places.size(), UINT32_MAX);
-    std::vector<std::uint32_t> &slot = m.slot;
+private:
+    using Opened = Catalogue::Opened;
+    const Opened &m;
+    const std::lock_guard<std::mutex> one;
+    std::vector<Reading> readings;
     std::vector<Candidate> candidates;
-    struct Clear
-    {
-        std::vector<std::uint32_t> &slot;
-        const std::vector<Candidate> &candidates;
-        ~Clear()
-        {
-            for (const Candidate &c : candidates)
-                slot[c.place] = UINT32_MAX;
+    bool approximate = false;
+    // The first read that failed: the search's places are then none.
+    mutable std::optional<CatalogueError> error;
+
+    bool MarkAliases(std::string_view q, Naming naming, bool codes,
+                     std::vector<std::uint8_t> &countries,
+                     std::vector<std::uint8_t> &regions) const;
+    std::vector<std::uint8_t> Named(std::string_view qualifier, Naming naming) const;
+    void Read(std::string_view text);
+    void Scan(const std::string &variant, std::uint8_t reading, bool wholeWords);
+    void ScanEveryReading();
+    void Promote();
+    void PromoteTo(Candidate &c, std::string_view shown) const;
+    std::size_t Rank(std::size_t limit);
+    std::optional<Match> MatchOf(const Candidate &c) const;
+};
+
+// Marks the countries and regions that one kind of alias (codes, or names)
+// names by `q`; whether there is one.
+bool Lookup::MarkAliases(std::string_view q, Naming naming, bool codes,
+                         std::vector<std::uint8_t> &countries,
+                         std::vector<std::uint8_t> &regions) const
+{
+    bool any = false;
+    const auto [first, last] = m.aliasRange(q);
+    for (std::size_t i = first; i < last; ++i) {
+        const Alias &a = m.aliases[i];
+        const std::string_view text = m.aliasText(a);
+        if (text.size() < q.size() || bool(a.flags & kAliasCode) != codes
+            || (text.size() > q.size() && (naming == Naming::Whole || text[q.size()] != ' ')))
+            continue;
+        ((a.flags & kAliasOfRegion) ? regions : countries)[a.target] = 1;
+        any = true;
+    }
+    return any;
+}
+
+// 1 for each region that the folded qualifier names, or whose country it
+// names; empty where it names none. A code counts first ("ca" California
+// and Canada, not a region with a word "ca" in some language), then whole
+// words of a name in any language; only where nothing is so named does a
+// word's beginning count ("cambridge, engl" England). The region and country
+// records are not read: each page of them is a page fault after a search.
+std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming naming) const
+{
+    const std::string_view q = WithoutArticle(qualifier);
+    std::vector<std::uint8_t> countries(m.countries.size(), 0), regions(m.regions.size(), 0);
+    bool any = MarkAliases(q, naming, true, countries, regions)
+            || MarkAliases(q, naming, false, countries, regions);
+    if (!any && naming == Naming::Begun) {
+        for (std::size_t c = 0; c < countries.size(); ++c)
+            any |= (countries[c] = WordStartsWith(m.countryNames[c], q));
+        for (std::size_t r = 0; r < regions.size(); ++r)
+            any |= (regions[r] = WordStartsWith(m.regionNames[r], q));
+    }
+    for (std::size_t r = 0; r < regions.size(); ++r)
+        regions[r] |= countries[m.regions[r].country];
+    return any ? regions : std::vector<std::uint8_t>();
+}
+
+// The readings of a text: the name before each comma with the qualifiers
+// after it (the whole text as one name too: "Mianzhu, Deyang, Sichuan" is
+// how a name with commas is shown), and each such name with its last words
+// as one more qualifier. A reading whose qualifiers name nothing is none.
+void Lookup::Read(std::string_view text)
+{
+    const std::vector<std::string> parts = SplitAtCommas(text.substr(0, kLongestText));
+    // allowed[j]: the regions that parts[j..] all name, empty for all;
+    // none[j]: one of them names nothing.
+    std::vector<std::vector<std::uint8_t>> allowed(parts.size() + 1);
+    std::vector<bool> none(parts.size() + 1, false);
+    for (std::size_t j = parts.size() - 1; j >= 1; --j) {
+        allowed[j] = allowed[j + 1];
+        none[j] = none[j + 1];
+        if (parts[j].empty() || none[j])
+            continue;
+        const std::vector<std::uint8_t> named = Named(parts[j], Naming::Begun);
+        none[j] = named.empty();
+        allowed[j] = Both(allowed[j], named);
+    }
+    std::string name;
+    for (std::size_t j = 1; j <= parts.size() && !parts.front().empty(); ++j) {
+        if (!parts[j - 1].empty())
+            name += (name.empty() ? "" : " ") + parts[j - 1];
+        if (none[j] || name.empty())
+            continue;
+        readings.push_back({ name, allowed[j], false, j > 1 });
+        const std::vector<std::string_view> words = Words(name);
+        for (std::size_t k = 1; k <= kMostTailWords && k < words.size(); ++k) {
+            const std::size_t tail = std::size_t(words[words.size() - k].data() - name.data());
+            std::vector<std::uint8_t> named
+                    = Named(std::string_view(name).substr(tail), Naming::Whole);
+            if (!named.empty())
+                readings.push_back(
+                        { name.substr(0, tail - 1), Both(allowed[j], named), true, true });
         }
-    } clear { slot, candidates };
-    const auto scan = [&](const std::vector<std::string> &variants, bool wholeWords) {
-        for (const std::string &variant : variants) {
-            if (result.error)
-                break;
-            result.error = m.forEachKey(
-                    variant,
-                    [&](const KeyFacts &k) {
-                        const std::string_view keyText = k.text;
-                        if (wholeWords && keyText.size() > variant.size()
-                            && keyText[variant.size()] != ' ')
-                            return;
-                        if (qualified && !regionFits[k.facts.region])
-                            return;
-                        const bool whole
-                                = (k.flags & kAtFormStart) && keyText.size() == variant.size();
-                        const std::uint8_t tier
-                                = std::uint8_t((whole ? 0 : 2) + ((k.flags & kPrimary) ? 0 : 1));
-                        const MatchKind kind = whole       ? MatchKind::Exact
-                                : (k.flags & kAtFormStart) ? MatchKind::Prefix
-                                                           : MatchKind::Word;
-                        std::uint32_t &at = slot[k.place];
-                        if (at == UINT32_MAX) {
-                            at = std::uint32_t(candidates.size());
-                            candidates.push_back({ k.place, k.form, k.facts, tier, kind });
-                        } else if (tier < candidates[at].tier) {
-                            candidates[at] = { k.place, k.form, k.facts, tier, kind };
-                        }
-                    },
-                    [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); });
+    }
+    for (Reading &reading : readings)
+        reading.variants = NameVariants(reading.name);
+}
+
+// Every key that begins with the variant (with `wholeWords`, whose words
+// are whole) in the reading's regions: each place with its best key. A
+// split reading, or one with commas in its name, takes whole forms only (the
+// keys equal to it come first in their byte order): "portland or" is
+// Portland in Oregon, not Portlandville; "sta cruz, ca" is not Santa Cruz
+// Cabrália.
+void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWords)
+{
+    if (error)
+        return;
+    const std::vector<std::uint8_t> &regions = readings[reading].regions;
+    const bool split = readings[reading].split, wholeOnly = readings[reading].wholeOnly;
+    std::vector<std::uint32_t> &slot = m.slot;
+    const auto visit = [&](const KeyFacts &k) {
+        const std::string_view keyText = k.text;
+        if ((wholeWords && keyText.size() > variant.size() && keyText[variant.size()] != ' ')
+            || (!regions.empty() && !regions[k.facts.region]))
+            return;
+        const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
+        if (wholeOnly && !whole)
+            return;
+        const bool ends = variant.size() >= kShortestCommaName && !whole && (k.flags & kAtFormStart)
+                && (k.flags & kPrimary) && keyText.size() > variant.size()
+                && keyText[variant.size()] == ' ';
+        const Candidate found { k.place,
+                                k.form,
+                                0,
+                                TierOf(whole, split, k.flags & kPrimary),
+                                std::uint8_t(whole                              ? MatchKind::Exact
+                                                     : (k.flags & kAtFormStart) ? MatchKind::Prefix
+                                                                                : MatchKind::Word),
+                                reading,
+                                std::uint8_t(k.flags | (ends ? kWordEnds : 0)
+                                             | (k.facts.translated ? kPlaceTranslated : 0)) };
+        std::uint32_t &at = slot[found.place];
+        if (at == UINT32_MAX) {
+            at = std::uint32_t(candidates.size());
+            candidates.push_back(found);
+        } else if (found.tier < candidates[at].tier) {
+            candidates[at] = found;
         }
     };
-    const std::vector<std::string> variants = SaintVariants(name);
-    scan(variants, false);
-    if (candidates.empty() && !result.error) {
-        scan(OneEditAway(name), true);
-        result.approximate = !candidates.empty();
-    }
+    error = m.forEachKey(variant, visit,
+                         [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); });
+}
 
-    // A name in the desktop's language that the text meets counts as shown.
-    std::vector<Candidate *> local;
-    for (Candidate &c : candidates)
-        if ((c.tier & 1) && c.facts.translated)
+// Every reading's variants; where none meets a place, the first reading's
+// name one edit away, and the result is approximate.
+void Lookup::ScanEveryReading()
+{
+    for (std::size_t r = 0; r < readings.size(); ++r)
+        for (const std::string &variant : readings[r].variants)
+            Scan(variant, std::uint8_t(r), false);
+    if (!candidates.empty() || readings.empty())
+        return;
+    for (const std::string &edited : OneEditAway(readings.front().name))
+        Scan(edited, 0, true);
+    approximate = !candidates.empty();
+}
+
+// A candidate met by another form than its shown one may still have the
+// text as its shown name: in the desktop's language ("köln" Köln on a
+// German desktop, where the index's names are English), or as a name shown
+// with commas whose first part is the text ("mianzhu" for "Mianzhu, Deyang,
+// Sichuan"). Such a name counts as shown, and the whole of it as met.
+void Lookup::Promote()
+{
+    if (approximate || error)
+        return;
+    std::vector<Candidate *> local, commas;
+    for (Candidate &c : candidates) {
+        if ((c.tier & 1) && (c.flags & kPlaceTranslated))
             local.push_back(&c);
-    const auto byPlace = [](const Candidate *a, const Candidate *b) { return a->place < b->place; };
-    if (local.size() > kMostLocalChecks) {
-        std::nth_element(local.begin(), local.begin() + kMostLocalChecks, local.end(), byPlace);
-        local.resize(kMostLocalChecks);
+        else if (MatchKind(c.kind) == MatchKind::Prefix && (c.flags & kWordEnds))
+            commas.push_back(&c);
     }
+    KeepMostPopulous(local, kMostLocalNames);
+    KeepMostPopulous(commas, kMostCommaNames);
     for (Candidate *c : local) {
-        const PlaceRecord p = m.place(c->place, result.error);
-        if (result.error)
-            break;
-        const char *translated = Translated(std::to_string(p.geonameId));
-        if (!translated)
-            continue;
-        for (const Umlauts umlauts : { Umlauts::Plain, Umlauts::German }) {
-            const std::string shown = FoldName(translated, umlauts).text;
-            for (const std::string &variant :
-                 result.approximate ? std::vector<std::string>() : variants) {
-                if (shown == variant) {
-                    c->tier = 0;
-                    c->kind = MatchKind::Exact;
-                } else if (c->tier == 3 && WordStartsWith(shown, variant)) {
-                    c->tier = 2;
-                }
-            }
+        const PlaceRecord p = m.place(c->place, error);
+        if (error)
+            return;
+        if (const char *translated = Translated(std::to_string(p.geonameId)))
+            for (const Umlauts umlauts : { Umlauts::Plain, Umlauts::German })
+                PromoteTo(*c, FoldName(translated, umlauts).text);
+    }
+    for (Candidate *c : commas) {
+        const PlaceRecord p = m.place(c->place, error);
+        const std::string shown = error ? std::string() : m.string(p.name, error);
+        if (error)
+            return;
+        if (const std::size_t comma = shown.find(','); comma != std::string::npos)
+            PromoteTo(*c, Fold(std::string_view(shown).substr(0, comma)));
+    }
+}
+
+// The candidate as met by its shown name `shown`, folded: the whole form
+// where it is one of the reading's variants, else a shown name's part.
+void Lookup::PromoteTo(Candidate &c, std::string_view shown) const
+{
+    const bool split = readings[c.reading].split;
+    for (const std::string &variant : readings[c.reading].variants) {
+        if (shown == variant) {
+            c.tier = TierOf(true, split, true);
+            c.kind = std::uint8_t(MatchKind::Exact);
+        } else if ((c.tier & 1) && WordStartsWith(shown, variant)) {
+            c.tier = TierOf(MatchKind(c.kind) == MatchKind::Exact, split, true);
         }
     }
+}
 
-    result.total = candidates.size();
-    // The whole form first; then by population, a shown or English name
-    // counting about 1000 times its place's (kShownSteps): "bombay" gives
-    // Mumbai before a village of 740 named Bombay, "york" York before Warner
-    // Robins (also "York"); then the true population (the place's index).
+// Puts the first `limit` candidates in order, and says how many that is:
+// the whole form first, a split reading's after the text's own; then by
+// population, a shown or English name counting kShownSteps more; then the
+// true population (the place's index).
+std::size_t Lookup::Rank(std::size_t limit)
+{
     for (Candidate &c : candidates)
-        c.weight = c.facts.populationStep + (c.tier & 1 ? 0 : kShownSteps);
+        c.weight = m.places[c.place].populationStep + (c.tier & 1 ? 0 : kShownSteps);
     const auto better = [](const Candidate &a, const Candidate &b) {
         if ((a.tier >> 1) != (b.tier >> 1))
             return a.tier < b.tier;
@@ -1028,25 +1418,30 @@ SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
     const std::size_t shown = std::min(limit, candidates.size());
     std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(shown),
                       candidates.end(), better);
-    for (std::size_t i = 0; i < shown && !result.error; ++i) {
-        const Candidate &c = candidates[i];
-        std::optional<Match> match = m.match(c.place, result.error);
-        const std::optional<std::string> form = m.formText(c.form);
-        if (!form && !result.error)
-            result.error = m.file.damaged(kKeys);
-        if (result.error)
-            break;
-        match->kind = c.kind;
-        match->form = c.tier & 1 ? NameForm::Other : NameForm::Shown;
-        match->formFolded = *form;
-        result.matches.push_back(std::move(*match));
-    }
-    if (result.error) {
-        result.matches.clear();
-        result.total = 0;
-        result.approximate = false;
-    }
-    return result;
+    return shown;
+}
+
+// The place of a candidate, its names in the desktop's language where the
+// catalogue has them, and the form met.
+std::optional<Match> Lookup::MatchOf(const Candidate &c) const
+{
+    std::optional<Match> match = m.match(c.place, error);
+    const std::optional<std::string> form = error ? std::nullopt : m.formText(c.form);
+    if (!form && !error)
+        error = m.file.damaged(kKeys);
+    if (error)
+        return std::nullopt;
+    match->kind = MatchKind(c.kind);
+    match->form = c.tier & 1 ? NameForm::Other : NameForm::Shown;
+    match->formFolded = *form;
+    return match;
+}
+
+SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
+{
+    if (!opened)
+        return {};
+    return Lookup(*opened).Run(text, limit);
 }
 
 std::vector<Place> Catalogue::Find(std::string_view text, std::size_t limit) const
@@ -1067,42 +1462,80 @@ bool BeginsWithLetter(std::string_view utf8)
     return first != gunichar(-1) && first != gunichar(-2) && g_unichar_isalpha(first);
 }
 
+std::shared_ptr<const Catalogue> Catalogue::Unread(CatalogueError error)
+{
+    std::shared_ptr<Catalogue> catalogue(new Catalogue);
+    catalogue->failure = std::move(error);
+    return catalogue;
+}
+
+struct CatalogueLoader::State
+{
+    mutable std::mutex mutex;
+    mutable std::condition_variable done;
+    std::shared_ptr<const Catalogue> catalogue; // under mutex
+    bool started = false; // under mutex
+    // Held while `loaded` runs, and by the loader's end, which leaves it
+    // abandoned: no call begins after that.
+    std::mutex calling;
+    bool abandoned = false; // under calling
+};
+
+CatalogueLoader::CatalogueLoader() : state(std::make_shared<State>()) { }
+
 CatalogueLoader::~CatalogueLoader()
 {
-    if (loading.joinable())
-        loading.join();
+    const std::lock_guard lock(state->calling);
+    state->abandoned = true;
 }
 
 void CatalogueLoader::Start(std::function<void()> loaded)
 {
-    const std::lock_guard lock(mutex);
-    if (loading.joinable())
-        return;
-    loading = std::thread([this, loaded = std::move(loaded)] {
-        std::shared_ptr<const Catalogue> read = Catalogue::Load();
-        {
-            const std::lock_guard written(mutex);
-            catalogue = std::move(read);
-        }
-        done.notify_all();
-        if (loaded)
-            loaded();
-    });
+    {
+        const std::lock_guard lock(state->mutex);
+        if (state->started)
+            return;
+        state->started = true;
+    }
+    try {
+        // The thread holds the state, never the loader.
+        std::thread([state = state, loaded = std::move(loaded)] {
+            std::shared_ptr<const Catalogue> read = Catalogue::Load();
+            {
+                const std::lock_guard written(state->mutex);
+                state->catalogue = std::move(read);
+            }
+            state->done.notify_all();
+            const std::lock_guard calling(state->calling);
+            if (!state->abandoned && loaded)
+                loaded();
+        }).detach();
+    } catch (const std::system_error &error) {
+        // No thread (the process or user is at its limit): the list says so,
+        // rather than the program ending, or the window's thread reading.
+        CatalogueError unreadable { "place index", Catalogue::DefaultPath(),
+                                    CatalogueError::Why::Unreadable };
+        unreadable.systemError = error.code().value();
+        unreadable.systemText = "no thread to read it on: " + error.code().message();
+        std::shared_ptr<const Catalogue> unread = Catalogue::Unread(std::move(unreadable));
+        const std::lock_guard written(state->mutex);
+        state->catalogue = std::move(unread);
+    }
 }
 
 std::shared_ptr<const Catalogue> CatalogueLoader::Get() const
 {
-    const std::lock_guard lock(mutex);
-    return catalogue;
+    const std::lock_guard lock(state->mutex);
+    return state->catalogue;
 }
 
 std::shared_ptr<const Catalogue> CatalogueLoader::Wait() const
 {
-    std::unique_lock lock(mutex);
-    if (!loading.joinable())
-        return catalogue;
-    done.wait(lock, [this] { return catalogue != nullptr; });
-    return catalogue;
+    std::unique_lock lock(state->mutex);
+    if (!state->started)
+        return state->catalogue;
+    state->done.wait(lock, [this] { return state->catalogue != nullptr; });
+    return state->catalogue;
 }
 
 } // namespace Places

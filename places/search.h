@@ -103,14 +103,17 @@ bool BeginsWithLetter(std::string_view utf8);
 class Catalogue
 {
 public:
-    // The installed index (/usr/share/sunrise-sunset/places.idx), or the file
-    // that SUNRISE_PLACE_INDEX names (the build tree's, for tests).
+    // The file that SUNRISE_PLACE_INDEX names; else the index of the build
+    // tree the program was built in, or the installed one beside it
+    // (PREFIX/share/sunrise-sunset/places.idx): see data_files.h.
     static std::string DefaultPath();
     // Opens the index at `path` (a few milliseconds); on failure the
     // catalogue is empty and error() says why. Not on a window's thread.
     static std::shared_ptr<const Catalogue> Open(const std::string &path);
     // Open(DefaultPath()).
     static std::shared_ptr<const Catalogue> Load();
+    // A catalogue that was not read, for the reason given.
+    static std::shared_ptr<const Catalogue> Unread(CatalogueError error);
 
     Catalogue(const Catalogue &) = delete;
     Catalogue &operator=(const Catalogue &) = delete;
@@ -119,15 +122,24 @@ public:
     // Places with a name form (GeoNames' name, English, every alternate name
     // in any script) one of whose words begins with the text before the first
     // comma, words in order: "york" York and New York, "xian" Xi'an, "st
-    // johns" St. John's, "muenchen" München. "st"/"ste" also mean
-    // "saint"/"sainte". Each of the next three parts after a comma must name
-    // the place's region or country (a word start of its name in English or
-    // the desktop's language at the open, or its code: "me", "dc", "uk");
-    // further parts are ignored, and so is text beyond 256 bytes. Best first:
-    // the whole form before a part of it; then population, a shown or English
-    // name counting about 1000 times another form's ("bombay" Mumbai before
-    // a village named Bombay). Where nothing matches, the words of 5 letters
-    // or more one edit away (approximate). Work is bounded whatever the text.
+    // johns" St. John's, "muenchen" München. Where a name begins, "st", "ste",
+    // "ft", "mt", "mte", "pt", "pto", "sta" and "s" also mean "saint",
+    // "sainte", "fort", "mount", "monte", "point" or "port", "puerto", "santa"
+    // and "san"; a few city short names ("kl") mean the city. Each of the
+    // next three parts after a comma must name the place's region or country:
+    // its code ("me", "dc", "usa", "uk"); where no code is the part, whole
+    // words of any of its names in any language of the catalogues ("united
+    // states", "ee uu", "holland"), an article before them left out ("the
+    // netherlands"); only where none is so named, a word start of its name in
+    // English or the desktop's language at the open ("cambridge, engl"). Further parts are ignored,
+    // and so is text beyond 256 bytes. The text is also read as one name, commas and all ("Mianzhu,
+    // Deyang, Sichuan"), and each name with its last one to three words as one more qualifier, a
+    // code or a whole name ("portland or", "hamilton new zealand"). Best first: the whole form
+    // before a part of it, the text's own reading before one with its last words as a qualifier;
+    // then population, a shown or English name counting 64 times another form's ("bombay" Mumbai
+    // before a village named Bombay, "roma" Rome before a town named Roma). Where nothing matches,
+    // the words of 5 letters or more of the name before the first comma one edit away (approximate,
+    // and only then). Work is bounded whatever the text.
     SearchResult Search(std::string_view text, std::size_t limit) const;
     // Search's places alone.
     std::vector<Place> Find(std::string_view text, std::size_t limit) const;
@@ -138,23 +150,30 @@ public:
 private:
     Catalogue() = default;
     struct Opened;
+    friend class Lookup; // one search's steps (search.cpp)
     std::unique_ptr<const Opened> opened;
     std::optional<CatalogueError> failure;
 };
 
 // Opens the catalogue on a thread of its own, once, when first asked: the
 // window starts it on the first letter typed into Lat or Lon, so nothing is
-// read before.
+// read before. The thread is never waited for at the loader's end: an open
+// that hangs (a share that stopped answering, a FIFO) keeps neither the
+// window nor the program, which ends as it would without it.
 class CatalogueLoader
 {
 public:
-    CatalogueLoader() = default;
+    CatalogueLoader();
     CatalogueLoader(const CatalogueLoader &) = delete;
     CatalogueLoader &operator=(const CatalogueLoader &) = delete;
-    ~CatalogueLoader(); // waits for a load under way
+    // Returns at once, or once a `loaded` under way has returned; `loaded`
+    // is not called after. A load under way goes on alone and ends unseen.
+    ~CatalogueLoader();
 
     // Starts the load unless it has started; `loaded` then runs once, on the
-    // loading thread, when the catalogue (or its error) is there.
+    // loading thread, when the catalogue (or its error) is there. Where no
+    // thread can be made, the catalogue is at once one that could not be
+    // read (Unreadable, saying why), and `loaded` is not called.
     void Start(std::function<void()> loaded);
     // The catalogue, or nullptr until it is opened.
     std::shared_ptr<const Catalogue> Get() const;
@@ -162,10 +181,8 @@ public:
     std::shared_ptr<const Catalogue> Wait() const;
 
 private:
-    mutable std::mutex mutex;
-    mutable std::condition_variable done;
-    std::shared_ptr<const Catalogue> catalogue;
-    std::thread loading;
+    struct State; // shared with the loading thread, which may outlive the loader
+    std::shared_ptr<State> state;
 };
 
 } // namespace Places

@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include "case_name.h"
+#include "place_index.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,40 @@ INSTANTIATE_TEST_SUITE_P(
                              "America/New_York", false, "", "" },
                 SearchCase { "abbreviation", en, "nyc", "New York", "New York", kUs,
                              "America/New_York", false, "", "" },
+                SearchCase { "abbreviation in the data", en, "la", "Los Angeles", "California", kUs,
+                             "America/Los_Angeles", false, "", "" },
+                SearchCase { "abbreviation the data lacks", en, "kl", "Kuala Lumpur",
+                             "Kuala Lumpur", "Malaysia", "Asia/Kuala_Lumpur", false, "", "" },
+                SearchCase { "ft as fort", en, "ft worth", "Fort Worth", "Texas", kUs,
+                             "America/Chicago", false, "", "" },
+                SearchCase { "mt as mount", en, "mt vernon", "Mount Vernon", "New York", kUs,
+                             "America/New_York", false, "", "" },
+                SearchCase { "pto as puerto", en, "pto vallarta", "Puerto Vallarta", "Jalisco",
+                             "Mexico", "America/Mexico_City", false, "", "" },
+                SearchCase { "s. as san", en, "s. luis potosi", "San Luis Potosí City",
+                             "San Luis Potosí", "Mexico", "America/Mexico_City", false, "", "" },
+                // Order: another name of a city before a village's own name;
+                // the shown name before namesakes of like size.
+                SearchCase { "local name before a village's own", en, "roma", "Rome", "Lazio",
+                             "Italy", "Europe/Rome", false, "", "" },
+                SearchCase { "short form before a village's own", en, "queretaro", "Querétaro City",
+                             "Querétaro", "Mexico", "America/Mexico_City", false, "", "" },
+                SearchCase { "former name before a town's own", en, "madras", "Chennai",
+                             "Tamil Nadu", "India", "Asia/Kolkata", false, "", "" },
+                SearchCase { "German name before a village's own", en, "königsberg", "Kaliningrad",
+                             "Kaliningrad", "Russia", "Europe/Kaliningrad", false, "", "" },
+                SearchCase { "Italian name before towns' own", en, "genova", "Genoa", "Liguria",
+                             "Italy", "Europe/Rome", false, "", "" },
+                SearchCase { "Dutch name before towns' own", en, "batavia", "Jakarta",
+                             "Jakarta Special Capital Region", "Indonesia", "Asia/Jakarta", false,
+                             "", "" },
+                SearchCase { "shown name before a larger city's other name", en, "new delhi",
+                             "New Delhi", "National Capital Territory of Delhi", "India",
+                             "Asia/Kolkata", false, "", "" },
+                SearchCase { "shown name before a smaller namesake", en, "paris", "Paris",
+                             "Île-de-France Region", "France", "Europe/Paris", false, "", "" },
+                SearchCase { "the larger of two shown names", en, "portland", "Portland", "Oregon",
+                             kUs, "America/Los_Angeles", false, "", "" },
                 // Places of under 15,000 people and city states.
                 SearchCase { "city state", en, "singapore", "Singapore", "", "Singapore",
                              "Asia/Singapore", false, "", "" },
@@ -171,6 +206,48 @@ INSTANTIATE_TEST_SUITE_P(
                              "Canada", "America/Toronto", false, "", "" },
                 SearchCase { "comma and country code", en, "cambridge,nz", "Cambridge", "Waikato",
                              "New Zealand", "Pacific/Auckland", false, "", "" },
+                SearchCase { "state and country codes", en, "new york, ny, usa", "New York",
+                             "New York", kUs, "America/New_York", false, "", "" },
+                SearchCase { "region and ISO's alpha-3 code", en, "springfield, illinois, usa",
+                             "Springfield", "Illinois", kUs, "America/Chicago", false, "", "" },
+                SearchCase { "another name of the country", en, "manchester, great britain",
+                             "Manchester", "England", "United Kingdom", "Europe/London", false, "",
+                             "" },
+                SearchCase { "common name of the country", en, "busan, south korea", "Busan",
+                             "Busan", "Republic of Korea", "Asia/Seoul", false, "", "" },
+                SearchCase { "short name of the country", en, "brno, czechia", "Brno",
+                             "South Moravian", "Czech Republic", "Europe/Prague", false, "", "" },
+                SearchCase { "article left out", en, "utrecht, the netherlands", "Utrecht",
+                             "Utrecht", "Netherlands", "Europe/Amsterdam", false, "", "" },
+                SearchCase { "nickname of the country", en, "dubai, uae", "Dubai", "Dubai",
+                             "United Arab Emirates", "Asia/Dubai", false, "", "" },
+                SearchCase { "Spanish abbreviation on an English desktop", en, "miami, ee. uu.",
+                             "Miami", "Florida", kUs, "America/New_York", false, "", "" },
+                SearchCase { "Russian abbreviation on an English desktop", en, "сочи, рф", "Sochi",
+                             "Krasnodarskiy", "Russia", "Europe/Moscow", false, "", "" },
+                SearchCase { "Arabic comma", en, "دبي، الإمارات", "Dubai", "Dubai",
+                             "United Arab Emirates", "Asia/Dubai", false, "", "" },
+                SearchCase { "ideographic comma", en, "大阪、日本", "Osaka", "Ōsaka", "Japan",
+                             "Asia/Tokyo", false, "", "" },
+                SearchCase { "a code before a word start", en, "sta cruz, ca", "Santa Cruz",
+                             "California", kUs, "America/Los_Angeles", false, "", "" },
+                SearchCase { "a name with commas typed back", en, "mianzhu, deyang, sichuan",
+                             "Mianzhu, Deyang, Sichuan", "Sichuan", "China", "Asia/Shanghai", false,
+                             "", "" },
+                SearchCase { "the first part of a name with commas", en, "mianzhu",
+                             "Mianzhu, Deyang, Sichuan", "Sichuan", "China", "Asia/Shanghai", false,
+                             "", "" },
+                // The last words as a qualifier, without a comma.
+                SearchCase { "state code after the name", en, "portland or", "Portland", "Oregon",
+                             kUs, "America/Los_Angeles", false, "", "" },
+                SearchCase { "state code before a longer name", en, "san jose ca", "San Jose",
+                             "California", kUs, "America/Los_Angeles", false, "", "" },
+                SearchCase { "province code after the name", en, "victoria bc", "Victoria",
+                             "British Columbia", "Canada", "America/Vancouver", false, "", "" },
+                SearchCase { "ISO state code after the name", en, "perth wa", "Perth",
+                             "Western Australia", "Australia", "Australia/Perth", false, "", "" },
+                SearchCase { "state code, not a word of another name", en, "grand rapids mi",
+                             "Grand Rapids", "Michigan", kUs, "America/Detroit", false, "", "" },
                 SearchCase { "qualifiers beyond the third ignored", en,
                              "cambridge, england, uk, gb, nowhere", "Cambridge", "England",
                              "United Kingdom", "Europe/London", false, "", "" },
@@ -230,7 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                              "Vereinigtes Königreich", "Europe/London", false, "", "" },
                 SearchCase { "state code in German", de, "portland, me", "Portland",
                              "State of Maine", "Vereinigte Staaten", "America/New_York", false, "",
-                             "" }),
+                             "" },
+                SearchCase { "alpha-3 code in German", de, "portland, usa", "Portland", "Oregon",
+                             "Vereinigte Staaten", "America/Los_Angeles", false, "", "" },
+                SearchCase { "German name before an Austrian village's", de, "königsberg",
+                             "Königsberg", "Kaliningrad", "Russland", "Europe/Kaliningrad", false,
+                             "", "" }),
         CaseName<SearchCase>);
 
 // The count is of every matching place, not of those shown.
@@ -314,6 +396,8 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // The header: magic (8), version (4), section count (4), file size (8),
     // then each section's offset and size (8 + 8); the keys are section 5.
+    std::uint64_t aliases = 0;
+    std::memcpy(&aliases, built.data() + 24 + 16 * Places::Index::kAliases, 8);
     const std::vector<Damage> damages {
         { "missing", (folder / "none.idx").string(), Why::Missing },
         { "a folder", folder.string(), Why::NotAFile },
@@ -333,7 +417,10 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
         { "a section's size wraps",
           write("wrap.idx", patched<std::uint64_t>(24 + 16 * 5 + 8, ~std::uint64_t(0) - 7)),
           Why::Damaged },
-        { "a section count of another format", write("count.idx", patched<std::uint32_t>(12, 8)),
+        { "a section count of another format", write("count.idx", patched<std::uint32_t>(12, 7)),
+          Why::Damaged },
+        { "more aliases than their section holds",
+          write("aliases.idx", patched<std::uint32_t>(aliases, std::uint32_t(1) << 30)),
           Why::Damaged },
     };
     for (const Damage &d : damages) {
@@ -361,19 +448,34 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
 // or no places, never a read outside the file.
 TEST_F(DamagedIndex, ReadsOnlyWithinTheFile)
 {
-    std::string bytes = built;
-    // The sections from the places to the end of the keys, overwritten.
-    std::uint64_t keysOffset = 0, keysSize = 0;
-    std::memcpy(&keysOffset, bytes.data() + 24 + 16 * 5, 8);
-    std::memcpy(&keysSize, bytes.data() + 24 + 16 * 5 + 8, 8);
-    ASSERT_LE(keysOffset + keysSize, bytes.size());
-    for (std::uint64_t at = 24 + 16 * 7; at < keysOffset + keysSize; at += 7)
-        bytes[at] = char(0xA5 ^ (at * 131));
-    const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(write("garbage.idx", bytes));
-    if (catalogue->error())
-        return; // found at the open: as good
-    for (const char *typed : { "a", "london", "cambridge, uk", "londno", "zz" })
-        EXPECT_LE(catalogue->Search(typed, 20).matches.size(), 20u) << typed;
+    const auto section = [&](std::uint32_t which) {
+        std::uint64_t offset = 0, size = 0;
+        std::memcpy(&offset, built.data() + 24 + 16 * which, 8);
+        std::memcpy(&size, built.data() + 24 + 16 * which + 8, 8);
+        return std::pair(offset, size);
+    };
+    const auto [keysOffset, keysSize] = section(Places::Index::kKeys);
+    const auto [aliasesOffset, aliasesSize] = section(Places::Index::kAliases);
+    ASSERT_LE(keysOffset + keysSize, built.size());
+    ASSERT_LE(aliasesOffset + aliasesSize, built.size());
+    // The sections from the places to the end of the keys; the alias
+    // texts (their count kept).
+    const std::pair<std::uint64_t, std::uint64_t> overwritten[] = {
+        { Places::Index::kHeaderBytes, keysOffset + keysSize },
+        { aliasesOffset + 4, aliasesOffset + aliasesSize },
+    };
+    for (const auto &[from, to] : overwritten) {
+        std::string bytes = built;
+        for (std::uint64_t at = from; at < to; at += 7)
+            bytes[at] = char(0xA5 ^ (at * 131));
+        const std::shared_ptr<const Catalogue> catalogue
+                = Catalogue::Open(write("garbage.idx", bytes));
+        if (catalogue->error())
+            continue; // found at the open: as good
+        for (const char *typed : { "a", "london", "cambridge, uk", "londno", "zz", "portland or",
+                                   "new york, ny, usa", "paris, f" })
+            EXPECT_LE(catalogue->Search(typed, 20).matches.size(), 20u) << typed << " " << from;
+    }
 }
 
 // The index written over while open, as cp or an editor writes it: the

@@ -11,7 +11,6 @@
 #include <mutex>
 #include <vector>
 
-#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -462,50 +461,85 @@ std::optional<Header> ReadHeader(std::string_view bytes, std::size_t at)
     return header;
 }
 
-// The file's contents, at most kMaxFileSize bytes: a folder is found before
-// anything is read, and a FIFO or device is not read at all.
+// The file's contents, at most kMaxFileSize bytes, through plain system
+// calls that report every failure by their result: a folder is found before
+// anything is read, and a FIFO, a socket or a device is not read at all
+// (opened without blocking, so that a FIFO without a writer does not hold
+// the window). A read error (EIO), or a file that shrinks while it is read,
+// is Unreadable; one that grows past the bound is TooLarge; what a file
+// that grew within the bound holds is left to the reader of its bytes.
 ZoneFault ReadFile(const std::string &path, std::string &bytes)
 {
+    bytes.clear();
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? ZoneFault::Missing : ZoneFault::Unreadable;
-    ZoneFault fault = ZoneFault::None;
-    struct stat status;
+    struct Closer
+    {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer { fd };
+    struct stat status
+    {
+    };
     if (fstat(fd, &status) != 0)
-        fault = ZoneFault::Unreadable;
-    else if (S_ISDIR(status.st_mode))
-        fault = ZoneFault::Folder;
-    else if (!S_ISREG(status.st_mode))
-        fault = ZoneFault::Malformed;
-    else if (status.st_size < 0 || std::uint64_t(status.st_size) > kMaxFileSize)
-        fault = ZoneFault::TooLarge;
-    if (fault != ZoneFault::None) {
-        close(fd);
-        return fault;
-    }
-    // Read through the C++ library, which owns and closes the descriptor.
-    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in);
+        return ZoneFault::Unreadable;
+    if (S_ISDIR(status.st_mode))
+        return ZoneFault::Folder;
+    if (!S_ISREG(status.st_mode))
+        return ZoneFault::Malformed;
+    if (status.st_size < 0 || std::uint64_t(status.st_size) > kMaxFileSize)
+        return ZoneFault::TooLarge;
+    // One byte past the bound tells a file that grew beyond it. A /proc
+    // file says 0 bytes and holds more: it is read to its end all the same.
     bytes.resize(kMaxFileSize + 1);
-    const std::streamsize got = file.sgetn(bytes.data(), std::streamsize(bytes.size()));
-    bytes.resize(got > 0 ? std::size_t(got) : 0);
-    if (bytes.size() > kMaxFileSize)
+    std::size_t got = 0;
+    int interrupted = 0; // a signal before any byte: tried again, a few times
+    while (got < bytes.size()) {
+        const ssize_t read = pread(fd, bytes.data() + got, bytes.size() - got, off_t(got));
+        if (read > 0) {
+            got += std::size_t(read);
+        } else if (read == 0) {
+            break;
+        } else if (errno != EINTR || ++interrupted > 100) {
+            bytes.clear();
+            return ZoneFault::Unreadable;
+        }
+    }
+    bytes.resize(got);
+    if (got > kMaxFileSize)
         return ZoneFault::TooLarge; // it grew while being read
-    // Fewer bytes than the file holds: a read error (or it shrank meanwhile).
-    return bytes.size() < std::uint64_t(status.st_size) ? ZoneFault::Unreadable : ZoneFault::None;
+    // Fewer bytes than the file held at its open: it shrank meanwhile.
+    return got < std::uint64_t(status.st_size) ? ZoneFault::Unreadable : ZoneFault::None;
 }
 
-// A name under the zone folder: letters, digits, "/_-+.", no "..", no
-// leading "/".
+// A name under the zone folder, as tzdata's names are: components of
+// letters, digits and "_-+." joined by single "/"s; no "." or ".."
+// component, nothing empty, so that no name leads out of the folder.
 bool IsZoneName(std::string_view id)
 {
-    if (id.empty() || id.front() == '/' || id.size() > 255
-        || id.find("..") != std::string_view::npos)
+    if (id.empty() || id.size() > 255 || id.find("..") != std::string_view::npos)
         return false;
-    return std::all_of(id.begin(), id.end(), [](char ch) {
+    const bool known = std::all_of(id.begin(), id.end(), [](char ch) {
         return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')
                 || ch == '/' || ch == '_' || ch == '-' || ch == '+' || ch == '.';
     });
+    if (!known)
+        return false;
+    std::size_t start = 0;
+    while (start <= id.size()) {
+        const std::size_t end = std::min(id.find('/', start), id.size());
+        const std::string_view component = id.substr(start, end - start);
+        if (component.empty() || component == ".")
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
+
+// The one path a zone id may be: this computer's zone where /etc/localtime
+// is a copy of a zone file rather than a link to one (SystemZoneId).
+constexpr std::string_view kLocalTime = "/etc/localtime";
 
 std::string ZoneFolder()
 {
@@ -516,19 +550,23 @@ std::string ZoneFolder()
 LoadedZone Load(const std::string &text)
 {
     LoadedZone loaded { nullptr, "", ZoneFault::None };
-    if (text.empty() || (text.front() != '/' && !IsZoneName(text))) {
+    // An id that is neither a name nor this computer's zone file opens no
+    // file: "/etc/shadow", "../x" or "Europe//Berlin" is read as a rule,
+    // which it is not.
+    const bool local = text == kLocalTime;
+    if (text.empty() || (!local && !IsZoneName(text))) {
         loaded.zone = ZoneOfRule(text);
         loaded.fault = loaded.zone ? ZoneFault::None : ZoneFault::BadRule;
         return loaded;
     }
-    loaded.file = text.front() == '/' ? text : ZoneFolder() + '/' + text;
+    loaded.file = local ? text : ZoneFolder() + '/' + text;
     std::string bytes;
     loaded.fault = ReadFile(loaded.file, bytes);
     if (loaded.fault == ZoneFault::None) {
         loaded.zone = ZoneOfFile(bytes);
         if (!loaded.zone)
             loaded.fault = ZoneFault::Malformed;
-    } else if (loaded.fault == ZoneFault::Missing && text.front() != '/') {
+    } else if (loaded.fault == ZoneFault::Missing && !local) {
         // A rule that is also a name ("EST5EDT"); UT where there is no zone data.
         if (std::shared_ptr<const Zone> rule = ZoneOfRule(text == "UTC" ? "UTC0" : text)) {
             loaded = { std::move(rule), "", ZoneFault::None };
@@ -539,40 +577,17 @@ LoadedZone Load(const std::string &text)
 
 } // namespace
 
-std::int64_t DaysFromCivil(CivilDate date)
-{
-    // Years from 1 March, in eras of 400 years (146,097 days).
-    const std::int64_t year = std::int64_t(date.year) - (date.month <= 2);
-    const std::int64_t era = FloorDiv(year, 400);
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t month = date.month;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-CivilDate CivilFromDays(std::int64_t days)
-{
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra
-            = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
-    const int day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = int(mp < 10 ? mp + 3 : mp - 9);
-    return { int(yearOfEra + era * 400 + (month <= 2)), month, day };
-}
-
-std::optional<CivilDate> DateOfDayNumber(double dayNumber)
+std::optional<CivilDate> TypedDateOf(double dayNumber)
 {
     // Day numbers of 0:00 UT end in .5; J2000.0 is 1 January 2000, 12:00 UT.
     static const double first = double(DaysFromCivil({ kFirstYear, 1, 1 })) - 10957.5;
     static const double last = double(DaysFromCivil({ kLastYear, 12, 31 })) - 10957.5;
     if (!std::isfinite(dayNumber) || dayNumber < first - 0.5 || dayNumber >= last + 0.5)
         return std::nullopt;
-    return CivilFromDays(std::int64_t(std::floor(dayNumber + 0.5)) + 10957);
+    const CivilDate date = Calendar::DateOfDayNumber(dayNumber);
+    if (date.year < kFirstYear || date.year > kLastYear)
+        return std::nullopt;
+    return date;
 }
 
 std::shared_ptr<const Zone> ZoneOfRule(std::string_view rule)
@@ -686,7 +701,7 @@ std::optional<ZoneTime> TimeOn(const Zone &zone, CivilDate date)
     if (at->shift > 0)
         time.season = Season::Summer;
     else if (at->shift < 0)
-        time.season = Season::Winter;
+        time.season = Season::SetBack;
     else if (YearHasOtherTime(zone, date.year))
         time.season = Season::Standard;
     return time;
@@ -722,7 +737,7 @@ std::string SystemZoneId()
             return path.substr(at + 9);
     }
     struct stat status;
-    return lstat("/etc/localtime", &status) == 0 ? "/etc/localtime" : "UTC";
+    return lstat(kLocalTime.data(), &status) == 0 ? std::string(kLocalTime) : "UTC";
 }
 
 CivilDate Today()

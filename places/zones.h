@@ -8,6 +8,8 @@
 // with month 13, and crashes on crafted zone files.
 #pragma once
 
+#include "calendar.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,22 +18,16 @@
 
 namespace Places {
 
-// A proleptic Gregorian calendar date (year 0 is 1 BC).
-struct CivilDate
-{
-    int year;
-    int month; // 1..12
-    int day; // 1..31
-};
+// Calendar dates and their day counts: calendar.h of the numeric core.
+using Calendar::CivilDate;
+using Calendar::CivilFromDays;
+using Calendar::DaysFromCivil;
 
-// Days from 1 January 1970 to the date, and back; exact for any int year.
-std::int64_t DaysFromCivil(CivilDate date);
-CivilDate CivilFromDays(std::int64_t days);
-
-// The date of the 0:00 UT day number (days from J2000.0, ending in .5), or
-// nullopt where it is not finite or its year lies outside -32768..32767
-// (the years the window's Year box takes).
-std::optional<CivilDate> DateOfDayNumber(double dayNumber);
+// The date of the 0:00 UT day number (days from J2000.0, ending in .5) as
+// Calendar::DateOfDayNumber names it, the typed date; nullopt where the day
+// number is not finite or the year lies outside -32768..32767 (the years the
+// window's Year box takes).
+std::optional<CivilDate> TypedDateOf(double dayNumber);
 
 // Which of its times a zone keeps on a date: whether the zone's data flag
 // the time as summer time, and its shift from the standard time kept next to
@@ -40,8 +36,8 @@ enum class Season {
     Only, // the zone keeps one offset all that (local) year
     Standard, // its standard time, in a year in which it also keeps another
     Summer, // clocks set forward of standard time
-    Winter, // clocks set back of standard time (tzdata's negative summer
-            // time: Irish and Namibian winter, Moroccan Ramadan)
+    SetBack, // clocks set back of standard time (tzdata's negative summer
+             // time: Irish and Namibian winter, Moroccan Ramadan)
 };
 
 struct ZoneTime
@@ -66,11 +62,15 @@ class Zone; // a zone as read: its recorded changes and its rule after them
 
 // A zone by its id, read once per run (the window asks on every date edit).
 // zoneId is an IANA name ("Europe/Berlin", "Etc/GMT-14", looked up under
-// TZDIR or /usr/share/zoneinfo), a path ("/etc/localtime", with or without a
-// leading ":"), or a POSIX TZ rule ("<+0330>-3:30",
-// "CET-1CEST,M3.5.0,M10.5.0/3"). A name whose file is missing is read as a
-// rule where it is one ("EST5EDT"). file is the file read or meant ("" for a
-// rule); zone is null exactly where fault is not None.
+// TZDIR or /usr/share/zoneinfo), "/etc/localtime" (with or without a leading
+// ":"), or a POSIX TZ rule ("<+0330>-3:30", "CET-1CEST,M3.5.0,M10.5.0/3").
+// A name is letters, digits and "_-+." in components joined by single "/"s,
+// none of them "." or "..": any other id, an absolute path among them
+// ("/etc/shadow"), opens no file and is BadRule unless it is a rule. A name
+// whose file is missing is read as a rule where it is one ("EST5EDT"). The
+// file is read with bounded system calls that never block on a FIFO or a
+// device nor throw. file is the file read or meant ("" for a rule); zone is
+// null exactly where fault is not None.
 struct LoadedZone
 {
     std::shared_ptr<const Zone> zone;
@@ -98,7 +98,8 @@ std::optional<ZoneTime> TimeOn(const Zone &zone, CivilDate date);
 std::optional<ZoneTime> ZoneTimeOn(const std::string &zoneId, CivilDate date);
 
 // This computer's own zone: TZ where set (without its ":"; a path under the
-// zone folder as the zone's name), else the name /etc/localtime links to, or
+// zone folder as the zone's name; another path as it is, which LoadZone
+// refuses), else the name /etc/localtime links to, or
 // "/etc/localtime" itself; "UTC" where there is neither (then UT is kept).
 std::string SystemZoneId();
 

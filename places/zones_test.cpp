@@ -9,11 +9,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +70,13 @@ struct FactsCase
     const char *tzone;
 };
 
+// GoogleTest prints a parameter into the test's listing, which ctest's names
+// carry: the case's name, not its bytes (pointers change on every build).
+void PrintTo(const FactsCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 class ZoneFacts : public testing::TestWithParam<FactsCase>
 {
 };
@@ -85,7 +97,7 @@ TEST_P(ZoneFacts, AreTheOffsetAtLocalNoonOrWhyNot)
 
 constexpr auto kDate = ZoneFactKind::OnTheDate;
 constexpr auto kOnly = Season::Only, kStandard = Season::Standard, kSummer = Season::Summer,
-               kWinter = Season::Winter;
+               kSetBack = Season::SetBack;
 
 // Offsets and seasons as Python's zoneinfo has them (tools/zone_check.py
 // holds every zone of this computer against it); the longitude matters only
@@ -103,17 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                             0, kDate, 3600, kOnly, "1" },
                 // Irish standard time is summer's; the clocks go back for winter.
                 FactsCase { "Dublin January", "Europe/Dublin", CivilDate { 2025, 1, 15 }, 0, kDate,
-                            0, kWinter, "0" },
+                            0, kSetBack, "0" },
                 FactsCase { "Dublin July", "Europe/Dublin", CivilDate { 2025, 7, 15 }, 0, kDate,
                             3600, kStandard, "1" },
                 FactsCase { "Dublin summer before 1970", "Europe/Dublin", CivilDate { 1960, 7, 15 },
                             0, kDate, 3600, kSummer, "1" },
                 FactsCase { "Casablanca in Ramadan", "Africa/Casablanca", CivilDate { 2024, 3, 21 },
-                            0, kDate, 0, kWinter, "0" },
+                            0, kDate, 0, kSetBack, "0" },
                 FactsCase { "Casablanca after Ramadan", "Africa/Casablanca",
                             CivilDate { 2024, 7, 21 }, 0, kDate, 3600, kStandard, "1" },
                 FactsCase { "Windhoek winter 2000", "Africa/Windhoek", CivilDate { 2000, 6, 21 }, 0,
-                            kDate, 3600, kWinter, "1" },
+                            kDate, 3600, kSetBack, "1" },
                 FactsCase { "Windhoek after 2017", "Africa/Windhoek", CivilDate { 2020, 6, 21 }, 0,
                             kDate, 7200, kOnly, "2" },
                 // Summer time from 1 September to 31 December only.
@@ -159,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                 FactsCase { "POSIX west", "<-03>3", CivilDate { 2020, 5, 5 }, 0, kDate, -10800,
                             kOnly, "-3" },
                 FactsCase { "POSIX negative summer", "IST-1GMT0,M10.5.0,M3.5.0/1",
-                            CivilDate { 2024, 1, 21 }, 0, kDate, 0, kWinter, "0" },
+                            CivilDate { 2024, 1, 21 }, 0, kDate, 0, kSetBack, "0" },
                 FactsCase { "POSIX by path with colon", ":Europe/Berlin", CivilDate { 2000, 6, 21 },
                             0, kDate, 7200, kSummer, "2" },
                 // Any year the window takes: the rule past the records, before
@@ -278,6 +290,11 @@ struct FileCase
     bool read;
 };
 
+void PrintTo(const FileCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 class ZoneFile : public testing::TestWithParam<FileCase>
 {
 };
@@ -373,25 +390,77 @@ TEST(ZoneFile, TruncatedAnywhereIsRefused)
     EXPECT_FALSE(Places::ZoneOfFile(footless));
 }
 
+// Every kind of file a zone's name may lead to, each under a name of its own
+// in a zone folder (TZDIR) made for the test: read within the bound, by
+// calls that neither block nor throw, and each fault said.
 TEST(ZoneFile, IsReadWithinItsBoundsFromTheDisk)
 {
-    const std::string folder = testing::TempDir();
-    const std::string large = folder + "zones_test_large", junk = folder + "zones_test_junk";
-    std::ofstream(large, std::ios::binary) << Tzif {}.Bytes() << std::string(300 * 1024, '\0');
-    std::ofstream(junk, std::ios::binary) << "TZif2 but nothing more";
-    const std::pair<std::string, ZoneFault> cases[] = {
-        { large, ZoneFault::TooLarge },          { junk, ZoneFault::Malformed },
-        { "/dev/zero", ZoneFault::Malformed },   { "/usr/share/zoneinfo/Etc", ZoneFault::Folder },
-        { folder + "none", ZoneFault::Missing }, { "/usr/share/zoneinfo/Etc/UTC", ZoneFault::None },
+    std::string folder = testing::TempDir() + "zones_test_XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const ScopedEnv tzdir("TZDIR", folder.c_str());
+    const std::string at = folder + '/';
+    std::ofstream(at + "large", std::ios::binary)
+            << Tzif {}.Bytes() << std::string(300 * 1024, '\0');
+    std::ofstream(at + "junk", std::ios::binary) << "TZif2 but nothing more";
+    std::ofstream(at + "empty", std::ios::binary) << "";
+    std::ofstream(at + "zone", std::ios::binary) << Tzif {}.Bytes();
+    ASSERT_EQ(mkfifo((at + "fifo").c_str(), 0600), 0); // no writer: an open that blocked would hang
+    const std::pair<const char *, const char *> links[] = {
+        { "zero", "/dev/zero" },
+        { "null", "/dev/null" },
+        { "mem", "/proc/self/mem" },
+        { "environ", "/proc/self/environ" },
+        { "Etc", "/usr/share/zoneinfo/Etc" },
+        { "UTC", "/usr/share/zoneinfo/Etc/UTC" },
     };
-    for (const auto &[path, fault] : cases) {
-        const Places::LoadedZone loaded = Places::LoadZone(path);
-        EXPECT_EQ(loaded.fault, fault) << path;
-        EXPECT_EQ(loaded.zone != nullptr, fault == ZoneFault::None) << path;
-        EXPECT_EQ(loaded.file, path);
+    for (const auto &[name, target] : links)
+        ASSERT_EQ(symlink(target, (at + name).c_str()), 0) << name;
+    const std::pair<const char *, ZoneFault> cases[] = {
+        { "large", ZoneFault::TooLarge },
+        { "junk", ZoneFault::Malformed },
+        { "empty", ZoneFault::Malformed },
+        { "zone", ZoneFault::None },
+        { "fifo", ZoneFault::Malformed },
+        { "zero", ZoneFault::Malformed }, // a device: never read
+        { "null", ZoneFault::Malformed },
+        { "mem", ZoneFault::Unreadable }, // a read error (EIO) at its first byte
+        { "environ", ZoneFault::Malformed }, // 0 bytes by its size, text when read
+        { "Etc", ZoneFault::Folder },
+        { "none", ZoneFault::Missing },
+        { "zone/none", ZoneFault::Missing }, // ENOTDIR
+        { "UTC", ZoneFault::None },
+    };
+    for (const auto &[name, fault] : cases) {
+        const Places::LoadedZone loaded = Places::LoadZone(name);
+        EXPECT_EQ(loaded.fault, fault) << name;
+        EXPECT_EQ(loaded.zone != nullptr, fault == ZoneFault::None) << name;
+        EXPECT_EQ(loaded.file, at + name);
     }
-    std::remove(large.c_str());
-    std::remove(junk.c_str());
+    std::filesystem::remove_all(folder);
+}
+
+// A zone's id, from the place index or TZ, opens a file only where it is a
+// zone's name (or this computer's /etc/localtime): an index naming any other
+// file makes the program open none, and the id is no rule either.
+TEST(ZoneFile, OnlyZoneNamesOpenFiles)
+{
+    for (const char *id :
+         { "/etc/shadow", "/proc/self/environ", "/proc/self/mem", "/dev/zero",
+           "/usr/share/zoneinfo/Europe/Berlin", "../../../etc/shadow", "Europe/../../etc/shadow",
+           "Europe/..", "./Europe/Berlin", "Europe/./Berlin", "Europe//Berlin", "Europe/Berlin/",
+           "/Europe/Berlin", "Europe/Berlin\n", "Europe/Ber lin", "Europe\\Berlin", "~/zone",
+           ":/etc/shadow" }) {
+        const Places::LoadedZone loaded = Places::LoadZone(id);
+        EXPECT_EQ(loaded.fault, ZoneFault::BadRule) << id;
+        EXPECT_EQ(loaded.file, "") << id;
+        EXPECT_EQ(loaded.zone, nullptr) << id;
+        const Places::ZoneFacts facts = Places::ZoneFactsOn(id, DayNumberOf({ 2000, 6, 21 }), 0);
+        EXPECT_EQ(facts.kind, ZoneFactKind::NotUnderstood) << id;
+        EXPECT_EQ(facts.tzone, "") << id;
+    }
+    for (const char *id : { "Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT+5",
+                            "Etc/GMT-14", "EST5EDT", ":Europe/Berlin" })
+        EXPECT_EQ(Places::LoadZone(id).fault, ZoneFault::None) << id;
 }
 
 // POSIX TZ rules: std offset [dst [offset] [,start[/time],end[/time]]].
@@ -437,6 +506,8 @@ TEST(SystemZone, IsWhatTzNames)
         { "/usr/share/zoneinfo/Europe/Berlin", "Europe/Berlin" },
         { "<+0330>-3:30", "<+0330>-3:30" },
         { "Europe", "Europe" },
+        { "/proc/self/mem", "/proc/self/mem" }, // kept, and then refused by LoadZone
+        { ":/etc/shadow", "/etc/shadow" },
         { "", "UTC" },
     };
     for (const auto &[tz, id] : cases) {
@@ -467,44 +538,26 @@ TEST(TzoneText, HasAtMostFourDecimals)
         EXPECT_EQ(Places::TzoneText(value), text) << value;
 }
 
-TEST(Calendar, IsProlepticGregorianForAnyYear)
-{
-    EXPECT_EQ(Places::DaysFromCivil({ 1970, 1, 1 }), 0);
-    EXPECT_EQ(Places::DaysFromCivil({ 2000, 1, 1 }), 10957);
-    EXPECT_EQ(Places::DaysFromCivil({ 1, 1, 1 }), -719162);
-    EXPECT_EQ(Places::DaysFromCivil({ 0, 3, 1 }), -719468);
-    EXPECT_EQ(Places::DaysFromCivil({ -1, 12, 31 }), -719529); // year 0 is a leap year
-    // Day by day across the window's first and last 400 years and year 0.
-    for (const int first : { -32768, -400, 32368 }) {
-        CivilDate before = Places::CivilFromDays(Places::DaysFromCivil({ first, 1, 1 }) - 1);
-        for (std::int64_t days = Places::DaysFromCivil({ first, 1, 1 });
-             days < Places::DaysFromCivil({ first + 801, 1, 1 }); ++days) {
-            const CivilDate date = Places::CivilFromDays(days);
-            ASSERT_EQ(Places::DaysFromCivil(date), days);
-            const bool next = date.day == before.day + 1
-                    || (date.day == 1 && (date.month == before.month + 1 || date.month == 1));
-            ASSERT_TRUE(next && date.month >= 1 && date.month <= 12) << days;
-            before = date;
-        }
-    }
-}
-
-TEST(DateOfDayNumber, IsTheDateOfTheDayNumberAtMidnight)
+TEST(TypedDateOf, IsTheDateOfTheDayNumberAtMidnightWithinTheYearsTyped)
 {
     const auto same = [](std::optional<CivilDate> a, CivilDate b) {
         return a && a->year == b.year && a->month == b.month && a->day == b.day;
     };
-    EXPECT_TRUE(same(Places::DateOfDayNumber(-255.5), { 1999, 4, 21 }));
-    EXPECT_TRUE(same(Places::DateOfDayNumber(171.5), { 2000, 6, 21 }));
+    EXPECT_TRUE(same(Places::TypedDateOf(-255.5), { 1999, 4, 21 }));
+    EXPECT_TRUE(same(Places::TypedDateOf(171.5), { 2000, 6, 21 }));
     const double typed = Module1::DaysFromJ2000(2024, 2, 29, 0, 0, 0);
-    EXPECT_TRUE(same(Places::DateOfDayNumber(typed), { 2024, 2, 29 }));
+    EXPECT_TRUE(same(Places::TypedDateOf(typed), { 2024, 2, 29 }));
+    // The date the notes name too, where DaysFromJ2000 is a day ahead of the
+    // proleptic count (the zone help once said 16 June -1 here).
+    const double negative = Module1::DaysFromJ2000(-1, 6, 15, 0, 0, 0);
+    EXPECT_TRUE(same(Places::TypedDateOf(negative), { -1, 6, 15 }));
     for (const CivilDate edge :
          { CivilDate { -32768, 1, 1 }, CivilDate { 1, 1, 1 }, CivilDate { 32767, 12, 31 } })
-        EXPECT_TRUE(same(Places::DateOfDayNumber(DayNumberOf(edge)), edge)) << edge.year;
+        EXPECT_TRUE(same(Places::TypedDateOf(DayNumberOf(edge)), edge)) << edge.year;
     for (const double outside :
          { DayNumberOf({ -32769, 12, 31 }), DayNumberOf({ 32768, 1, 1 }), 1e300, -1e300,
            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
-        EXPECT_FALSE(Places::DateOfDayNumber(outside)) << outside;
+        EXPECT_FALSE(Places::TypedDateOf(outside)) << outside;
 }
 
 TEST(PlaceFill, CoordinatesWithFourDecimals)

@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream
           xvfb xauth at-spi2-core python3 python3-pyatspi dbus procps tzdata groff-base
-          libglib2.0-dev libgeonames-common iso-codes)
+          libglib2.0-dev libgeonames-common iso-codes libxau-dev faketime xdotool
+          qt6-tools-dev qt6-l10n-tools gettext)
 
 # shellcheck source=scripts/ensure_packages.sh
 source scripts/ensure_packages.sh
@@ -19,8 +20,56 @@ source scripts/ensure_packages.sh
 build() { # build DIR CMAKE-ARGS...
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@"
-    cmake --build "$dir"
+    cmake -S . -B "$dir" -G Ninja "$@" && cmake --build "$dir"
+}
+
+# What the fuzz stage of the test command needs: clang and its libFuzzer runtime.
+fuzz_packages=(clang libclang-rt-dev)
+
+# Dots on the terminal every 15 s until tick_stop, so that a long stage is never silent.
+tick_start() {
+    (
+        trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+        while :; do
+            sleep 15 &
+            nap=$!
+            wait "$nap"
+            printf .
+        done
+    ) &
+    ticker=$!
+}
+tick_stop() {
+    kill "$ticker" 2>/dev/null || true
+    wait "$ticker" 2>/dev/null || true
+}
+
+# stage TITLE LOG COMMAND...: runs COMMAND with its output in LOG, on one line of the terminal,
+# "== TITLE ... (took N s)"; where it fails, the last lines of LOG follow.
+stage() {
+    local title=$1 log=$2 start=$SECONDS status=0
+    shift 2
+    mkdir -p "$(dirname "$log")"
+    printf '== %s ...' "$title"
+    tick_start
+    "$@" >"$log" 2>&1 </dev/null || status=$?
+    tick_stop
+    if ((status)); then
+        printf ' failed (took %d s); the end of %s:\n' $((SECONDS - start)) "$log"
+        tail -n 60 "$log"
+        return "$status"
+    fi
+    printf ' (took %d s)\n' $((SECONDS - start))
+}
+
+fuzz_build() {
+    CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNRISE_WINDOW=OFF \
+        -DSUNRISE_BENCHMARKS=OFF -DSUNRISE_SANITIZE=ON -DSUNRISE_FUZZ=ON -DSUNRISE_WERROR=ON
+}
+
+# CTest's closing lines from a stage's log: the count passed and failed, and the time.
+ctest_summary() {
+    sed -n '/tests passed, .* failed out of/,$p' "$1"
 }
 
 # What the Debian package build and its checks need beside the packages above; ensure_build_deps
@@ -38,10 +87,11 @@ ensure_build_deps() {
         build-dep -y -qq --no-install-recommends ./
 }
 
-# package_build DIR [VAR=VALUE...]: the source and binary packages in DIR, built as Debian builds
-# them: by dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they
+# package_build DIR [VAR=VALUE | -u VAR...]: the source and binary packages in DIR, built as
+# Debian builds them: by dpkg-buildpackage in a copy of the sources (the files git tracks or would track, as they
 # are in the work tree) in DIR/sunrise-sunset, which writes the .dsc, .tar.xz, .debs, .buildinfo
-# and .changes into DIR; its log is DIR/build.log. The variables are set for dpkg-buildpackage.
+# and .changes into DIR; its log is DIR/build.log. The arguments are env's for dpkg-buildpackage
+# (VAR=VALUE, -u VAR).
 package_build() {
     local dir=$1 file files=()
     shift
@@ -64,13 +114,18 @@ package_build() {
 # program, and the window as a user meets it.
 package_check() {
     local out=build/package
+    local began=$SECONDS
     package_build "$out"
-    # The second build in German with French messages, as a builder's desktop may have it: the
-    # build and its tests must not depend on the language. The locale is made in build/, so that
-    # the system's locales stay as they are.
+    echo "== package build in $out/sunrise-sunset (took $((SECONDS - began)) s)"
+    began=$SECONDS
+    # The second build in French, as a builder's desktop may have it, with no LANGUAGE (so that
+    # LANG alone chooses the catalogues' names, "Adélaïde"): the build and its tests must not
+    # depend on the language. The locale is made in build/, so that the system's locales stay as
+    # they are.
     mkdir -p build/locales
-    localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8
-    package_build "$out/again" LOCPATH="$PWD/build/locales" LANG=de_DE.UTF-8 LANGUAGE=fr_CH:fr
+    localedef -i fr_FR -f UTF-8 build/locales/fr_FR.UTF-8
+    package_build "$out/again" -u LANGUAGE -u LC_ALL LOCPATH="$PWD/build/locales" LANG=fr_FR.UTF-8
+    echo "== package build in French in $out/again/sunrise-sunset (took $((SECONDS - began)) s)"
     local deb again
     for deb in "$out"/*.deb; do
         again=$out/again/${deb##*/}
@@ -80,17 +135,20 @@ package_check() {
             return 1
         fi
     done
-    echo "reproducible: the .debs built in $out/sunrise-sunset and, in German with French" \
-        "messages, in $out/again/sunrise-sunset are the same"
+    echo "reproducible: the .debs built in $out/sunrise-sunset and, in French, in" \
+        "$out/again/sunrise-sunset are the same"
 
     local changes=("$out"/sunrise-sunset_*.changes) debs=("$out"/sunrise-sunset_*.deb)
     # Any tag, info, pedantic and experimental ones included, fails: those left are overridden
     # with their reason.
+    began=$SECONDS
     lintian --pedantic --info --display-experimental \
         --fail-on error,warning,info,pedantic,experimental "${changes[0]}"
     echo "lintian --pedantic --info --display-experimental: ${changes[0]} and its source and" \
         "binary packages are clean"
+    echo "== lintian (took $((SECONDS - began)) s)"
 
+    began=$SECONDS
     local root=$out/root
     mkdir -p "$root" && dpkg-deb -x "${debs[0]}" "$root"
     # What a software centre gets from the package: a catalogue with the program and its icon.
@@ -116,8 +174,11 @@ package_check() {
          END { if (!n || bad) exit 1; print " -O2 -D_FORTIFY_SOURCE=2 -fstack-protector-strong " \
                                      "-ffile-prefix-map in all " n " compile commands" }' \
         "$out/build.log"
+    echo "== AppStream catalogue and hardening (took $((SECONDS - began)) s)"
 
+    began=$SECONDS
     debian/tests/ui "$root/usr/bin/sunrise-sunset"
+    echo "== the window under Xvfb, debian/tests/ui (took $((SECONDS - began)) s)"
     echo "package ${debs[0]}: reproducible, lintian-clean, in the AppStream catalogue, hardened"
 }
 
@@ -135,31 +196,54 @@ run)
     exec build/release/window/sunrise-sunset
     ;;
 test)
-    ensure_packages "${packages[@]}" "${package_tools[@]}"
+    logs=build/logs
+    mkdir -p "$logs"
+    started=$SECONDS
+    printf '== packages: what every stage needs, clang for the fuzz stage among them\n'
+    ensure_packages "${packages[@]}" "${package_tools[@]}" "${fuzz_packages[@]}"
     ensure_build_deps
-    build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON -DSUNRISE_WERROR=ON \
-        -DSUNRISE_BENCHMARKS=ON
-    ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+    have_libfuzzer || {
+        echo "clang++ -fsanitize=fuzzer cannot link here: the fuzz stage cannot run" >&2
+        exit 1
+    }
+    stage "build (Debug, AddressSanitizer and UBSan): build/test, log $logs/build-test.log" \
+        "$logs/build-test.log" build build/test -DCMAKE_BUILD_TYPE=Debug -DSUNRISE_SANITIZE=ON \
+        -DSUNRISE_WERROR=ON -DSUNRISE_BENCHMARKS=ON
+    stage "tests: every table, the window offscreen, the AT-SPI and no-display runs" \
+        "$logs/ctest-test.log" \
+        ctest --test-dir build/test --output-on-failure --timeout 600 -j "$(nproc)"
+    ctest_summary "$logs/ctest-test.log"
     # The package check beside the fuzz stage, in a process group of its own, so that it is ended
     # whole if this script stops first; its report is shown when it is done.
-    mkdir -p build
     set -m
     package_check </dev/null >build/package-check.log 2>&1 &
     package_job=$!
     set +m
+    package_started=$SECONDS
     trap 'kill -TERM -- -"$package_job" 2>/dev/null || true' EXIT
-    if have_libfuzzer; then
-        # The numeric core and the command again under clang, with the fuzzer.
-        CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNRISE_WINDOW=OFF \
-            -DSUNRISE_BENCHMARKS=OFF -DSUNRISE_SANITIZE=ON -DSUNRISE_FUZZ=ON -DSUNRISE_WERROR=ON
+    echo "== package check started beside the fuzz stage: 2 builds (the second in French)," \
+        "lintian, AppStream, hardening, the window; log build/package-check.log"
+    # The numeric core, the command and the place search again under clang, with the fuzzer.
+    stage "fuzz build (clang, RelWithDebInfo, the sanitizers and libFuzzer): build/fuzz" \
+        "$logs/build-fuzz.log" fuzz_build
+    stage "fuzzing: the Calculate command, the place search, the zone reader (30 s at most each)" \
+        "$logs/ctest-fuzz.log" \
         ctest --test-dir build/fuzz --output-on-failure --timeout 600 -j "$(nproc)"
-    else
-        echo "clang with libFuzzer not found: fuzz test skipped"
-    fi
+    ctest_summary "$logs/ctest-fuzz.log"
+    printf '== package check: %s ...' \
+        "2 builds (the second in French), lintian, AppStream, hardening, the window"
+    tick_start
     package_status=0
     wait "$package_job" || package_status=$?
+    tick_stop
     trap - EXIT
+    if ((package_status)); then
+        printf ' failed (took %d s)\n' $((SECONDS - package_started))
+    else
+        printf ' (took %d s)\n' $((SECONDS - package_started))
+    fi
     cat build/package-check.log
+    echo "== the test command took $((SECONDS - started)) s"
     exit "$package_status"
     ;;
 bench)

@@ -61,4 +61,33 @@ QString NoAltitudeMatches()
     return QCoreApplication::translate("AltitudeList", "No altitude matches.");
 }
 
+std::vector<Form1Logic::AltitudeKey> AltitudeNames()
+{
+    std::vector<Form1Logic::AltitudeKey> names;
+    for (std::size_t kind = 0; kind < std::size(kLines); ++kind) {
+        if (static_cast<Form1Logic::AltitudeKind>(kind)
+            == Form1Logic::AltitudeKind::SunriseAtHeight)
+            continue;
+        const QString line = QCoreApplication::translate("AltitudeList", kLines[kind]);
+        if (line == QLatin1String(kLines[kind]))
+            continue; // not translated: the English name is matched already
+        // The number's place may come with a colon or a dash: only the words count.
+        QString name = QString(line).remove(QStringLiteral("%1")).simplified();
+        while (!name.isEmpty() && !name.front().isLetterOrNumber())
+            name.remove(0, 1);
+        while (!name.isEmpty() && !name.back().isLetterOrNumber())
+            name.chop(1);
+        if (name.isEmpty())
+            continue;
+        names.push_back(
+                { static_cast<Form1Logic::AltitudeKind>(kind), name.toCaseFolded().toStdString() });
+    }
+    return names;
+}
+
+std::string AltitudeTyped(const QString &typed)
+{
+    return typed.toCaseFolded().toStdString();
+}
+
 } // namespace Sentences

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace Sentences {
 
 // "Civil twilight -6", "Blue hour, dark end -6", "Sunrise and sunset seen
@@ -20,5 +23,15 @@ QString AltitudeChoiceLine(const Form1Logic::AltitudeChoice &choice);
 QString AltitudeListAnnouncement(std::size_t count, const Form1Logic::AltitudeChoice &first);
 QString AltitudeRowAnnouncement(const Form1Logic::AltitudeChoice &choice, int row, int rows);
 QString NoAltitudeMatches();
+
+// The names of the altitudes in the desktop's language, from the translated
+// lines of the list (the line without its number: "Bürgerliche Dämmerung"),
+// case folded for Form1Logic::AltitudeChoices; none where the lines are not
+// translated. The sunrise seen from a height is chosen by its height form.
+std::vector<Form1Logic::AltitudeKey> AltitudeNames();
+
+// A typed text as AltitudeChoices is given it with AltitudeNames: case
+// folded beyond ASCII too.
+std::string AltitudeTyped(const QString &typed);
 
 } // namespace Sentences

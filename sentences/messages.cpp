@@ -60,9 +60,11 @@ QString OverflowMessage(const OverflowError &error, const Form1Logic::Fields &fi
             = !fields.text(Field::txtResult).empty() || !fields.text(Field::txtResult1).empty();
     return JoinLines({ WhatDidNotFit(error),
                        resultsShown ? QCoreApplication::translate(
-                               "Messages",
-                               "The sunrise and sunset shown are from the previous "
-                               "Calculate, not from these texts.")
+                                              "Messages",
+                                              "The sunrise and sunset shown are from the "
+                                              "previous %1, not from what the boxes hold now.",
+                                              "%1 the Calculate button's caption")
+                                              .arg(CaptionText(kCalculateCaption))
                                     : QString() });
 }
 

@@ -1,5 +1,7 @@
 #include "place_lines.h"
 
+#include "writing.h"
+
 #include <QCoreApplication>
 
 #include <initializer_list>
@@ -105,10 +107,16 @@ QString FillAnnouncement(const Places::Place &place, const Places::PlaceFill &fi
     const QString name = NameAnd(place, { &place.region, &place.country });
     const QString lat = QString::fromStdString(fill.latitude);
     const QString lon = QString::fromStdString(fill.longitude);
+    using Form1Logic::Field;
+    const QString latCaption = Caption(Field::txtLat), lonCaption = Caption(Field::txtLon);
     if (fill.zone.tzone.empty())
-        return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3.").arg(name, lat, lon);
-    return QCoreApplication::translate("PlaceList", "%1: Lat %2, Lon %3, TZone %4.")
-            .arg(name, lat, lon, QString::fromStdString(fill.zone.tzone));
+        return QCoreApplication::translate("PlaceList", "%1: %4 %2, %5 %3.",
+                                           "%4 %5 the captions of the Lat and Lon boxes")
+                .arg(name, lat, lon, latCaption, lonCaption);
+    return QCoreApplication::translate("PlaceList", "%1: %5 %2, %6 %3, %7 %4.",
+                                       "%5 %6 %7 the captions of the Lat, Lon and TZone boxes")
+            .arg(name, lat, lon, QString::fromStdString(fill.zone.tzone), latCaption, lonCaption,
+                 Caption(Field::txtTzone));
 }
 
 } // namespace Sentences

@@ -57,7 +57,8 @@ QString OtherDayNote(double hours)
             .arg(time);
 }
 
-QString Degrees(double altitude)
+// An altitude in degrees as the notes write it ("-6.85", "-0.833").
+QString AltitudeText(double altitude)
 {
     return ShortNumber(altitude);
 }
@@ -85,7 +86,7 @@ QString PolarNote(const EventReport &event, bool sunrise)
     case SunEventKind::Crossing:
         return {};
     }
-    return QCoreApplication::translate("ResultNotes", note).arg(Degrees(event.altitude));
+    return QCoreApplication::translate("ResultNotes", note).arg(AltitudeText(event.altitude));
 }
 
 // What is said of one result, by its kind (rows: Crossing, AlwaysAbove,
@@ -130,14 +131,14 @@ QString Said(const EventReport &event, bool sunrise, const QString &shown)
             "Announcements", kSaid[kind][sunrise ? 0 : 1][otherDay.isEmpty() ? 0 : 1]);
     if (kind == 0)
         return otherDay.isEmpty() ? said.arg(shown) : said.arg(shown, otherDay);
-    const QString degrees = Degrees(event.altitude);
+    const QString degrees = AltitudeText(event.altitude);
     return otherDay.isEmpty() ? said.arg(degrees, shown) : said.arg(degrees, shown, otherDay);
 }
 
 // "25 December 2026".
 QString DateOf(const Form1Logic::CivilDate &date)
 {
-    return DateText(Places::CivilDate { static_cast<int>(date.year), date.month, date.day });
+    return DateText(date);
 }
 
 // "06:48".
@@ -152,11 +153,11 @@ QString ClockOf(const Form1Logic::LocalTime &time)
 // %3 the UT date it was computed for (a crossing) or %2 degrees, %3 the time.
 const char *const kTypedDayOne[3][2] = {
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "On %1, the date typed, sunrise is at %2 (the model's sunrise of %3 in "
-                        "UT)."),
+                        "On %1, the date typed, sunrise is at %2 (the model's sunrise for the UT date "
+                        "%3)."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "On %1, the date typed, sunset is at %2 (the model's sunset of %3 in "
-                        "UT).") },
+                        "On %1, the date typed, sunset is at %2 (the model's sunset for the UT date "
+                        "%3).") },
     { QT_TRANSLATE_NOOP("ResultNotes",
                         "On %1, the date typed, the Sun stays above %2° all day: no sunrise; its "
                         "lowest point is at %3."),
@@ -262,16 +263,16 @@ static_assert(std::size(kAltitudeSaid)
 // The event at -0.833° beside another altitude's, by its kind: %1 the
 // degrees, %2 the local time, %3 its date.
 const char *const kAtSunriseAltitude[3][2] = {
-    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° on the same date: %2 on %3."),
-      QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° on the same date: %2 on %3.") },
+    { QT_TRANSLATE_NOOP("ResultNotes", "Sunrise at %1° for the date typed: %2 on %3."),
+      QT_TRANSLATE_NOOP("ResultNotes", "Sunset at %1° for the date typed: %2 on %3.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunrise at %1° on the same date: the Sun stays above it all day."),
+                        "No sunrise at %1° for the date typed: the Sun stays above it all day."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunset at %1° on the same date: the Sun stays above it all day.") },
+                        "No sunset at %1° for the date typed: the Sun stays above it all day.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunrise at %1° on the same date: the Sun stays below it all day."),
+                        "No sunrise at %1° for the date typed: the Sun stays below it all day."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "No sunset at %1° on the same date: the Sun stays below it all day.") },
+                        "No sunset at %1° for the date typed: the Sun stays below it all day.") },
 };
 
 // The nearest real events around a polar day or night, by which of the next
@@ -279,9 +280,9 @@ const char *const kAtSunriseAltitude[3][2] = {
 // sunset: %1 the degrees, then date and time of each found.
 const char *const kPolarSpan[4][2] = {
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "The next sunrise at %1° is on %2, %3; the last one was on %4, %5."),
+                        "The next sunrise at %1° is on %2, %3; the previous one was on %4, %5."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "The next sunset at %1° is on %2, %3; the last one was on %4, %5.") },
+                        "The next sunset at %1° is on %2, %3; the previous one was on %4, %5.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
                         "The next sunrise at %1° is on %2, %3; there was none in the year "
                         "before."),
@@ -289,13 +290,13 @@ const char *const kPolarSpan[4][2] = {
                         "The next sunset at %1° is on %2, %3; there was none in the year "
                         "before.") },
     { QT_TRANSLATE_NOOP("ResultNotes",
-                        "There is no sunrise at %1° in the year after; the last one was on %2, "
+                        "There is no sunrise at %1° in the year after; the previous one was on %2, "
                         "%3."),
       QT_TRANSLATE_NOOP("ResultNotes",
-                        "There is no sunset at %1° in the year after; the last one was on %2, "
+                        "There is no sunset at %1° in the year after; the previous one was on %2, "
                         "%3.") },
-    { QT_TRANSLATE_NOOP("ResultNotes", "There is no sunrise at %1° within a year either way."),
-      QT_TRANSLATE_NOOP("ResultNotes", "There is no sunset at %1° within a year either way.") },
+    { QT_TRANSLATE_NOOP("ResultNotes", "There is no sunrise at %1° in the year before or the year after."),
+      QT_TRANSLATE_NOOP("ResultNotes", "There is no sunset at %1° in the year before or the year after.") },
 };
 
 // An empty typed field, by field (Day, Month, Year, Lat, Lon, TZone, Alt in
@@ -338,7 +339,9 @@ QString EmptyNote(Field field)
     return QCoreApplication::translate("ResultNotes", note).arg(Caption(field));
 }
 
-bool BeginsWithLetter(const std::string &text)
+// Whether a typed text begins, after blanks, like a name (an ASCII letter or
+// any character beyond ASCII) rather than like a number.
+bool StartsLikeAName(const std::string &text)
 {
     for (const char c : text) {
         if (c == ' ' || c == '\t' || c == '\n')
@@ -373,7 +376,7 @@ QString TypedDayNote(const EventReport &event, bool sunrise)
         if (row == 0)
             return note.arg(date, ClockOf(*own.local),
                             DateOf(Form1Logic::DateOfDayNumber(own.dayNumber)));
-        return note.arg(date, Degrees(event.altitude), ClockOf(*own.local));
+        return note.arg(date, AltitudeText(event.altitude), ClockOf(*own.local));
     }
     case Form1Logic::TypedDayKind::Two:
         return QCoreApplication::translate(
@@ -410,13 +413,13 @@ QString AltitudeNote(const Form1Logic::Report &report, bool sunrise)
         const QString note = QCoreApplication::translate(
                 "ResultNotes", kAltitudeNotes[static_cast<int>(report.altitudeName->kind)][column]);
         if (report.altitudeName->kind == Form1Logic::AltitudeKind::SunriseAtHeight)
-            return note.arg(Degrees(altitude), ShortNumber(report.altitudeName->heightMetres));
-        return note.arg(Degrees(altitude));
+            return note.arg(AltitudeText(altitude), ShortNumber(report.altitudeName->heightMetres));
+        return note.arg(AltitudeText(altitude));
     }
     if (!std::isfinite(altitude))
         return {};
     return QCoreApplication::translate("ResultNotes", kAltitudeDegrees[altitude > 0][column])
-            .arg(Degrees(altitude), Degrees(std::abs(altitude)));
+            .arg(AltitudeText(altitude), AltitudeText(std::abs(altitude)));
 }
 
 QString SunriseAltitudeNote(const EventReport &event, bool sunrise)
@@ -427,7 +430,7 @@ QString SunriseAltitudeNote(const EventReport &event, bool sunrise)
     const int row = KindRow(at.kind);
     const QString note
             = QCoreApplication::translate("ResultNotes", kAtSunriseAltitude[row][sunrise ? 0 : 1]);
-    const QString degrees = Degrees(Form1Logic::kSunriseAltitude);
+    const QString degrees = AltitudeText(Form1Logic::kSunriseAltitude);
     if (row != 0)
         return note.arg(degrees);
     if (!at.local)
@@ -448,7 +451,7 @@ QString PolarSpanNote(const Form1Logic::Report &report, bool sunrise)
     const int row = hasNext && hasLast ? 0 : hasNext ? 1 : hasLast ? 2 : 3;
     const QString note
             = QCoreApplication::translate("ResultNotes", kPolarSpan[row][sunrise ? 0 : 1]);
-    const QString degrees = Degrees(event.altitude);
+    const QString degrees = AltitudeText(event.altitude);
     switch (row) {
     case 0:
         return note.arg(degrees, DateOf(next->local->date), ClockOf(*next->local),
@@ -468,11 +471,11 @@ QString ReadAsZeroNote(const Form1Logic::ReadAsZero &zero)
         return EmptyNote(zero.field);
     const char *note = QT_TRANSLATE_NOOP("ResultNotes", "%1 %2 is not a number and was read as 0.");
     const bool place = zero.field == Field::txtLat || zero.field == Field::txtLon;
-    if (BeginsWithLetter(zero.text) && place)
+    if (StartsLikeAName(zero.text) && place)
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; to use a place, choose "
                                  "it from the list with Down and Enter.");
-    else if (BeginsWithLetter(zero.text) && zero.field == Field::txtAlt)
+    else if (StartsLikeAName(zero.text) && zero.field == Field::txtAlt)
         note = QT_TRANSLATE_NOOP("ResultNotes",
                                  "%1 %2 is not a number and was read as 0; to use a named "
                                  "altitude, choose it from the list with Down and Enter.");
@@ -492,6 +495,26 @@ QString ReadAsZeroNotes(const Form1Logic::Report &report)
     return notes;
 }
 
+QString ReadInPartNote(const Form1Logic::ReadInPart &part)
+{
+    const char *note = part.comma ? QT_TRANSLATE_NOOP("ResultNotes",
+                                                      "%1 %2 was read as %3: the decimal point "
+                                                      "is \".\".")
+                                  : QT_TRANSLATE_NOOP("ResultNotes",
+                                                      "%1 %2 was read as %3, the number it "
+                                                      "begins with.");
+    return QCoreApplication::translate("ResultNotes", note)
+            .arg(Caption(part.field), QuotedText(part.text), QString::fromStdString(part.part));
+}
+
+QString ReadInPartNotes(const Form1Logic::Report &report)
+{
+    QStringList notes;
+    for (const Form1Logic::ReadInPart &part : report.readInPart)
+        notes.append(ReadInPartNote(part));
+    return notes.join(u'\n');
+}
+
 QString DayLengthNote(const Form1Logic::Report &report)
 {
     if (!report.dayHours)
@@ -499,14 +522,14 @@ QString DayLengthNote(const Form1Logic::Report &report)
     const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
     return QCoreApplication::translate("ResultNotes", "Day length %1 h %2 min at %3°")
             .arg(ShortNumber(length.hours), QString::number(length.minutes),
-                 Degrees(report.sunset.altitude));
+                 AltitudeText(report.sunset.altitude));
 }
 
 QString ResultHelp(const Form1Logic::Report &report, Field result)
 {
     const bool sunrise = result == Field::txtResult;
     const EventReport &event = sunrise ? report.sunrise : report.sunset;
-    return JoinLines({ ReadAsZeroNotes(report), EventNote(event, sunrise),
+    return JoinLines({ ReadAsZeroNotes(report), ReadInPartNotes(report), EventNote(event, sunrise),
                        TypedDayNote(event, sunrise), PolarSpanNote(report, sunrise),
                        AltitudeNote(report, sunrise), SunriseAltitudeNote(event, sunrise),
                        DayLengthNote(report), FieldHelp(result) });
@@ -523,13 +546,15 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
     QString zero;
     for (const Form1Logic::ReadAsZero &field : report.readAsZero)
         zero += ReadAsZeroNote(field) + u' ';
+    for (const Form1Logic::ReadInPart &field : report.readInPart)
+        zero += ReadInPartNote(field) + u' ';
     Announcement said { zero + sunrise + u' ' + sunset, {} };
     QString dayLength;
     if (report.dayHours) {
         const Form1Logic::ShownTime length = Form1Logic::ShownHoursMinutes(*report.dayHours);
         dayLength = QCoreApplication::translate("Announcements", "Day length %1 h %2 min at %3°.")
                             .arg(ShortNumber(length.hours), QString::number(length.minutes),
-                                 Degrees(report.sunset.altitude));
+                                 AltitudeText(report.sunset.altitude));
     }
     QString altitude;
     const double degrees = report.sunrise.altitude;
@@ -537,8 +562,8 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
         altitude = QCoreApplication::translate(
                 "Announcements", kAltitudeSaid[static_cast<int>(report.altitudeName->kind)]);
         altitude = report.altitudeName->kind == Form1Logic::AltitudeKind::SunriseAtHeight
-                ? altitude.arg(Degrees(degrees), ShortNumber(report.altitudeName->heightMetres))
-                : altitude.arg(Degrees(degrees));
+                ? altitude.arg(AltitudeText(degrees), ShortNumber(report.altitudeName->heightMetres))
+                : altitude.arg(AltitudeText(degrees));
     } else if (std::isfinite(degrees)) {
         altitude = QCoreApplication::translate(
                            "Announcements",
@@ -548,7 +573,7 @@ Announcement ResultsAnnouncement(const Form1Logic::Report &report, const Form1Lo
                                        : QT_TRANSLATE_NOOP("Announcements",
                                                            "The times are for the Sun's centre "
                                                            "%1° below the horizon."))
-                           .arg(Degrees(std::abs(degrees)));
+                           .arg(AltitudeText(std::abs(degrees)));
     }
     QStringList details;
     for (const QString &line :
@@ -568,15 +593,18 @@ QString TzoneDiffersNote(const Places::Place &place, const std::string &typed,
     const QString name = QString::fromStdString(place.name);
     const QString zone = QString::fromStdString(place.zoneId);
     const QString tzone = QString::fromStdString(offset);
+    const QString caption = Caption(Field::txtTzone);
     if (!date)
         return QCoreApplication::translate("ResultNotes",
-                                           "TZone %1 is not the offset of %2: its time zone, %3, "
-                                           "gives TZone %4.")
-                .arg(QString::fromStdString(typed), name, zone, tzone);
+                                           "%5 %1 is not the offset of %2: its time zone, %3, "
+                                           "gives %5 %4.",
+                                           "%5 the caption of the TZone box")
+                .arg(ShortText(typed), name, zone, tzone, caption);
     return QCoreApplication::translate("ResultNotes",
-                                       "TZone %1 is not the offset of %2 on %3: its time zone, "
-                                       "%4, gives TZone %5.")
-            .arg(QString::fromStdString(typed), name, DateText(*date), zone, tzone);
+                                       "%6 %1 is not the offset of %2 on %3: its time zone, "
+                                       "%4, gives %6 %5.",
+                                       "%6 the caption of the TZone box")
+            .arg(ShortText(typed), name, DateText(*date), zone, tzone, caption);
 }
 
 } // namespace Sentences

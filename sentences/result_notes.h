@@ -23,8 +23,8 @@ QString EventNote(const Form1Logic::EventReport &event, bool sunrise);
 
 // Where the time shown falls on another local day than the typed date, the
 // typed date's own event by the same model: "On 25 December 2026, the date
-// typed, sunrise is at 06:48 (the model's sunrise of 24 December 2026 in
-// UT).", or that there is none or two; "" otherwise.
+// typed, sunrise is at 06:48 (the model's sunrise for the UT date 24 December
+// 2026).", or that there is none or two; "" otherwise.
 QString TypedDayNote(const Form1Logic::EventReport &event, bool sunrise);
 
 // What the altitude in Alt is, for the sunrise or the sunset box: "At -6°:
@@ -33,7 +33,7 @@ QString TypedDayNote(const Form1Logic::EventReport &event, bool sunrise);
 QString AltitudeNote(const Form1Logic::Report &report, bool sunrise);
 
 // Beside an altitude other than -0.833°, the event at -0.833° of the same
-// date: "Sunrise at -0.833° on the same date: 04:50 on 21 April 1999."; ""
+// date: "Sunrise at -0.833° for the date typed: 04:50 on 21 April 1999."; ""
 // at -0.833°.
 QString SunriseAltitudeNote(const Form1Logic::EventReport &event, bool sunrise);
 
@@ -49,12 +49,18 @@ QString PolarSpanNote(const Form1Logic::Report &report, bool sunrise);
 QString ReadAsZeroNote(const Form1Logic::ReadAsZero &zero);
 QString ReadAsZeroNotes(const Form1Logic::Report &report);
 
+// A typed field read in part, the number it begins with: 'Lat "52,2163" was
+// read as 52: the decimal point is ".".', 'Day "21st" was read as 21, the
+// number it begins with.'; and all of them, one a line.
+QString ReadInPartNote(const Form1Logic::ReadInPart &part);
+QString ReadInPartNotes(const Form1Logic::Report &report);
+
 // "Day length 14 h 16 min at -0.833°": Report::dayHours truncated to the
 // minute, or "" when there is none.
 QString DayLengthNote(const Form1Logic::Report &report);
 
 // The tooltip and accessible description of a result box (txtResult or
-// txtResult1) after Calculate: the fields read as 0, its EventNote, the
+// txtResult1) after Calculate: the fields read as 0 and in part, its EventNote, the
 // typed day's event, the polar span, the altitude and the event at -0.833°,
 // the day length, its help.
 QString ResultHelp(const Form1Logic::Report &report, Form1Logic::Field result);
@@ -64,7 +70,7 @@ QString ResultHelp(const Form1Logic::Report &report, Form1Logic::Field result);
 // the previous day."), where the Sun does not cross the altitude first that
 // there is no such event ("Sunrise: none, the Sun stays above -0.833° all
 // day; its lowest point at 00:01."), so that who stops listening early has
-// heard no false time, after the fields read as 0; and apart the altitude,
+// heard no false time, after the fields read as 0 and those read in part; and apart the altitude,
 // the typed day's events, the polar spans, the events at -0.833° and the day
 // length (the help of the boxes is not repeated).
 struct Announcement

@@ -1,4 +1,4 @@
-// The sentences, from tables of facts: what each room below gives, and what
+// The sentences, from tables of facts: what each library below gives, and what
 // the window shows or speaks of it.
 #include "altitude_lines.h"
 #include "control_help.h"
@@ -45,7 +45,7 @@ std::string S(const QString &text)
 testing::AssertionResult LinesFit(const QString &text)
 {
     for (const QString &line : text.split(u'\n'))
-        if (line.size() > kLineWidth && line.contains(u' '))
+        if (Columns(line) > kLineWidth && line.contains(u' '))
             return testing::AssertionFailure() << "too long: " << S(line);
     return testing::AssertionSuccess();
 }
@@ -72,23 +72,36 @@ TEST_P(WrappedTest, BreaksAtBlanksNearTheWidth)
     const WrapCase &c = GetParam();
     const QString wrapped = Wrapped(QString::fromUtf8(c.text), c.width);
     EXPECT_EQ(S(wrapped), c.wrapped);
+    for (const QString &line : wrapped.split(u'\n'))
+        EXPECT_TRUE(Columns(line) <= c.width || !line.contains(u' ')) << S(line);
     EXPECT_EQ(Wrapped(wrapped, c.width), wrapped); // once is enough
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Texts, WrappedTest,
-        testing::Values(WrapCase { "short", "Ends the program.", 60, "Ends the program." },
-                        WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
-                        WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
-                        WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
-                        WrapCase { "a long word alone", "ab abcdefghij cd", 5,
-                                   "ab\nabcdefghij\ncd" },
-                        WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
-                        WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
-                        WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
-                        WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
-                                   "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
-                        WrapCase { "empty", "", 60, "" }),
+        testing::Values(
+                WrapCase { "short", "Ends the program.", 60, "Ends the program." },
+                WrapCase { "exactly the width", "aaaa bbbb", 9, "aaaa bbbb" },
+                WrapCase { "one over", "aaaa bbbbb", 9, "aaaa\nbbbbb" },
+                WrapCase { "filled greedily", "a b c d e f g", 5, "a b c\nd e f\ng" },
+                WrapCase { "a long word alone", "ab abcdefghij cd", 5, "ab\nabcdefghij\ncd" },
+                WrapCase { "line feeds stay", "a b\nc d e", 3, "a b\nc d\ne" },
+                WrapCase { "empty lines stay", "a\n\nb", 3, "a\n\nb" },
+                WrapCase { "blanks at a break dropped", "aaa   bbb ", 4, "aaa\nbbb" },
+                WrapCase { "characters, not bytes", "\u00E9\u00E9\u00E9 \u00E9\u00E9", 6,
+                           "\u00E9\u00E9\u00E9 \u00E9\u00E9" },
+                WrapCase { "empty", "", 60, "" },
+                // Chinese: two columns a character, a break between any two, never
+                // before a full stop or inside a number
+                WrapCase { "CJK by characters", "\u65E5\u51FA\u65E5\u843D\u65F6\u95F4", 8,
+                           "\u65E5\u51FA\u65E5\u843D\n\u65F6\u95F4" },
+                WrapCase { "CJK not before a full stop", "\u65E5\u51FA\u65E5\u843D\u3002", 8,
+                           "\u65E5\u51FA\u65E5\n\u843D\u3002" },
+                WrapCase { "CJK never inside a number", "\u5728-0.833\u5EA6", 6,
+                           "\u5728-0.833\n\u5EA6" },
+                WrapCase { "CJK and blanks", "\u65E5\u51FA 04:07 \u65E5\u843D", 10,
+                           "\u65E5\u51FA 04:07\n\u65E5\u843D" },
+                WrapCase { "hyphens in words stay", "Time-zone offset", 10, "Time-zone\noffset" }),
         CaseName<WrapCase>);
 
 // Every help the window shows as a tooltip, wrapped, with nothing lost.
@@ -331,20 +344,22 @@ TEST(ResultHelp, NotesThenAltitudeThenDayLengthThenWhatTheBoxIs)
     const Report report = Calculate(previousDay);
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult)),
               "22:07 on the previous day\nOn 21 April 1999, the date typed, sunrise is at 22:05 "
-              "(the model's sunrise of 22 April 1999 in UT).\nAt -6.85\u00B0: the Sun's centre "
-              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 on the same date: "
+              "(the model's sunrise for the UT date 22 April 1999).\nAt -6.85\u00B0: the Sun's "
+              "centre "
+              "6.85\u00B0 below the horizon, rising.\nSunrise at -0.833\u00B0 for the date typed: "
               "22:50 on 20 April 1999.\nDay length 15 h 43 min at -6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult)));
     EXPECT_EQ(S(ResultHelp(report, Field::txtResult1)),
               "At -6.85\u00B0: the Sun's centre 6.85\u00B0 below the horizon, setting.\nSunset at "
-              "-0.833\u00B0 on the same date: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
+              "-0.833\u00B0 for the date typed: 13:07 on 21 April 1999.\nDay length 15 h 43 min at "
               "-6.85\u00B0\n"
                       + S(FieldHelp(Field::txtResult1)));
 
     FakeFields midnightSun(kMidsummerAt70);
     EXPECT_EQ(S(ResultHelp(Calculate(midnightSun), Field::txtResult1)),
               "The Sun stays above -0.833\u00B0 all day: no sunset. The time shown is the Sun's "
-              "lowest point.\nThe next sunset at -0.833\u00B0 is on 28 July 2000, 23:16; the last "
+              "lowest point.\nThe next sunset at -0.833\u00B0 is on 28 July 2000, 23:16; the "
+              "previous "
               "one was on 15 May 2000, 23:39.\nAt -0.833\u00B0: sunset, the Sun's upper edge on "
               "the horizon.\n"
                       + S(FieldHelp(Field::txtResult1)));
@@ -384,54 +399,57 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         "Sunrise is at approximately 04:07. Sunset is at approximately 19:50.",
                         "The times are for the Sun's centre 6.85\u00B0 below the horizon. "
-                        "Sunrise at -0.833\u00B0 on the same date: 04:50 on 21 April 1999. "
-                        "Sunset at -0.833\u00B0 on the same date: 19:07 on 21 April 1999. Day "
+                        "Sunrise at -0.833\u00B0 for the date typed: 04:50 on 21 April 1999. "
+                        "Sunset at -0.833\u00B0 for the date typed: 19:07 on 21 April 1999. Day "
                         "length 15 h 43 min at -6.85\u00B0." },
-                AnnouncementCase { "sunset on the next day",
-                                   { { Field::txtYear, "2000" },
-                                     { Field::txtMonth, "6" },
-                                     { Field::txtAlt, "-0.833" },
-                                     { Field::txtLon, "-20" },
-                                     { Field::txtTzone, "3" } },
-                                   "Sunrise is at approximately 07:58. Sunset is at approximately "
-                                   "24:45, 00:45 on the next day.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
-                                   "June 2000, the date typed, sunset is at 00:44 (the model's "
-                                   "sunset of 20 June 2000 in UT). Day length 16 h 46 min at "
-                                   "-0.833\u00B0." },
-                AnnouncementCase { "midnight sun", kMidsummerAt70,
-                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
-                                   "lowest point at 00:01. Sunset: none, the Sun stays above "
-                                   "-0.833\u00B0 all day; its lowest point at 00:01.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. The next "
-                                   "sunrise at -0.833\u00B0 is on 28 July 2000, 00:41; the last "
-                                   "one was on 16 May 2000, 00:11. The next sunset at "
-                                   "-0.833\u00B0 is on 28 July 2000, 23:16; the last one was on "
-                                   "15 May 2000, 23:39." },
-                AnnouncementCase { "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
-                                   "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
-                                   "local noon at 11:57. Sunset: none, the Sun stays below "
-                                   "-0.833\u00B0 all day; local noon at 11:57.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. The next "
-                                   "sunrise at -0.833\u00B0 is on 17 January 2001, 11:39; the "
-                                   "last one was on 24 November 2000, 11:14. The next sunset at "
-                                   "-0.833\u00B0 is on 17 January 2001, 12:41; the last one was "
-                                   "on 24 November 2000, 12:17." },
-                AnnouncementCase { "midnight sun on the next day",
-                                   With(kMidsummerAt70, Field::txtTzone, "24"),
-                                   "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
-                                   "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
-                                   "the Sun stays above -0.833\u00B0 all day; its lowest point at "
-                                   "24:01, 00:01 on the next day.",
-                                   "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
-                                   "June 2000, the date typed, the Sun stays above -0.833\u00B0 "
-                                   "all day: no sunrise; its lowest point is at 00:01. On 21 June "
-                                   "2000, the date typed, the Sun stays above -0.833\u00B0 all "
-                                   "day: no sunset; its lowest point is at 00:01. The next "
-                                   "sunrise at -0.833\u00B0 is on 29 July 2000, 00:41; the last "
-                                   "one was on 17 May 2000, 00:11. The next sunset at "
-                                   "-0.833\u00B0 is on 29 July 2000, 23:16; the last one was on "
-                                   "16 May 2000, 23:39." }),
+                AnnouncementCase {
+                        "sunset on the next day",
+                        { { Field::txtYear, "2000" },
+                          { Field::txtMonth, "6" },
+                          { Field::txtAlt, "-0.833" },
+                          { Field::txtLon, "-20" },
+                          { Field::txtTzone, "3" } },
+                        "Sunrise is at approximately 07:58. Sunset is at approximately "
+                        "24:45, 00:45 on the next day.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
+                        "June 2000, the date typed, sunset is at 00:44 (the model's "
+                        "sunset for the UT date 20 June 2000). Day length 16 h 46 min at "
+                        "-0.833\u00B0." },
+                AnnouncementCase {
+                        "midnight sun", kMidsummerAt70,
+                        "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                        "lowest point at 00:01. Sunset: none, the Sun stays above "
+                        "-0.833\u00B0 all day; its lowest point at 00:01.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. The next "
+                        "sunrise at -0.833\u00B0 is on 28 July 2000, 00:41; the previous "
+                        "one was on 16 May 2000, 00:11. The next sunset at "
+                        "-0.833\u00B0 is on 28 July 2000, 23:16; the previous one was on "
+                        "15 May 2000, 23:39." },
+                AnnouncementCase {
+                        "polar night", With(kMidsummerAt70, Field::txtMonth, "12"),
+                        "Sunrise: none, the Sun stays below -0.833\u00B0 all day; "
+                        "local noon at 11:57. Sunset: none, the Sun stays below "
+                        "-0.833\u00B0 all day; local noon at 11:57.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. The next "
+                        "sunrise at -0.833\u00B0 is on 17 January 2001, 11:39; the "
+                        "previous one was on 24 November 2000, 11:14. The next sunset at "
+                        "-0.833\u00B0 is on 17 January 2001, 12:41; the previous one was "
+                        "on 24 November 2000, 12:17." },
+                AnnouncementCase {
+                        "midnight sun on the next day", With(kMidsummerAt70, Field::txtTzone, "24"),
+                        "Sunrise: none, the Sun stays above -0.833\u00B0 all day; its "
+                        "lowest point at 24:01, 00:01 on the next day. Sunset: none, "
+                        "the Sun stays above -0.833\u00B0 all day; its lowest point at "
+                        "24:01, 00:01 on the next day.",
+                        "The times are for -0.833\u00B0: sunrise and sunset. On 21 "
+                        "June 2000, the date typed, the Sun stays above -0.833\u00B0 "
+                        "all day: no sunrise; its lowest point is at 00:01. On 21 June "
+                        "2000, the date typed, the Sun stays above -0.833\u00B0 all "
+                        "day: no sunset; its lowest point is at 00:01. The next "
+                        "sunrise at -0.833\u00B0 is on 29 July 2000, 00:41; the previous "
+                        "one was on 17 May 2000, 00:11. The next sunset at "
+                        "-0.833\u00B0 is on 29 July 2000, 23:16; the previous one was on "
+                        "16 May 2000, 23:39." }),
         CaseName<AnnouncementCase>);
 
 // The day count of a time many days away, also beyond an int.
@@ -535,7 +553,8 @@ TEST(OverflowMessage, SaysWhenTheResultsShownAreOld)
     EXPECT_EQ(S(OverflowMessage(error, calculated)),
               what
                       + "\nThe sunrise and sunset shown are from the previous Calculate, not from "
-                        "these texts.");
+                        "what "
+                        "the boxes hold now.");
 }
 
 TEST(DateText, WritesTheMonthByName)
@@ -615,7 +634,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "(summer time): TZone 2." },
                 ZoneLineCase { "clocks set back",
                                { "Europe/Dublin", "" },
-                               On({ 2024, 1, 21 }, 0, Season::Winter),
+                               On({ 2024, 1, 21 }, 0, Season::SetBack),
                                "On 21 January 2024 this computer's time zone, Europe/Dublin, is "
                                "UT+0 (clocks set back): TZone 0." },
                 ZoneLineCase { "west, with minutes",
@@ -643,12 +662,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "is UT+10:30 (summer time): TZone 10.5." },
                 ZoneLineCase { "a place with clocks set back",
                                { "Europe/Dublin", "Dublin" },
-                               On({ 2025, 1, 15 }, 0, Season::Winter),
+                               On({ 2025, 1, 15 }, 0, Season::SetBack),
                                "On 15 January 2025 the time zone of Dublin, Europe/Dublin, is "
                                "UT+0 (clocks set back): TZone 0." },
                 ZoneLineCase { "a date that does not fit", kKolkata,
                                On({ 2026, 12, 24 }, 19800, Season::Only, ZoneFactKind::TodayNoDate),
-                               "The typed date does not fit, so TZone was given today's offset: "
+                               "The typed date is outside the years -32768 to 32767, so TZone was "
+                               "given today's offset: "
                                "on 24 December 2026 the time zone of Kolkata, Asia/Kolkata, is "
                                "UT+5:30: TZone 5.5." },
                 ZoneLineCase {
@@ -687,6 +707,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "This computer's time zone, XXX-1YYY,M13.5.0,M10.5.0, is not "
                                "understood: it is neither the name of a zone nor a time zone "
                                "rule." },
+                ZoneLineCase {
+                        "a long text that is no zone",
+                        { "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "" },
+                        Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                        "This computer's time zone, AAAAAAAAAAAAAAAAAAAAAAAA..., is not "
+                        "understood: it is neither the name of a zone nor a time zone "
+                        "rule." },
+                ZoneLineCase { "an index naming another file as a place's zone",
+                               { "/etc/shadow/and/a/long/path/after/it", "Anchorage" },
+                               Unread(ZoneFactKind::NotUnderstood, ZoneFault::BadRule, ""),
+                               "The time zone of Anchorage, /etc/shadow/and/a/long/p..., is not "
+                               "understood: it is neither the name of a zone nor a time zone "
+                               "rule. TZone was left as it was." },
                 ZoneLineCase {
                         "a crafted file",
                         { "/tmp/zone", "" },
@@ -735,7 +768,9 @@ TEST(TzoneHelp, IsTheHelpThenTheZoneLine)
                       "begin, clocks kept local mean time: TZone is the place's longitude / 15, "
                       "0.8933.");
     EXPECT_EQ(S(TzoneHelp(kKolkata, std::nullopt)),
-              help + "\nThe typed date does not fit, so TZone was given today's offset: on "
+              help
+                      + "\nThe typed date is outside the years -32768 to 32767, so TZone was given "
+                        "today's offset: on "
                       + S(DateText(Places::Today()))
                       + " the time zone of Kolkata, Asia/Kolkata, is UT+5:30: TZone 5.5.");
 }
@@ -882,6 +917,20 @@ TEST(TzoneDiffersNote, NamesTheTypedTzoneThePlaceAndItsOffset)
     EXPECT_EQ(S(TzoneDiffersNote(adelaide, "%1", "9.5", std::nullopt)),
               "TZone %1 is not the offset of Adelaide: its time zone, Australia/Adelaide, gives "
               "TZone 9.5.");
+    // A long TZone text is cut as every quoted text is, after 24 bytes and
+    // never inside a character.
+    const std::pair<std::string, const char *> cut[] = {
+        { "123456789012345678901234", "123456789012345678901234" },
+        { "1234567890123456789012345", "123456789012345678901234..." },
+        { std::string(30000, '9'), "999999999999999999999999..." },
+        { "12345678901234567890123\u00e9", "12345678901234567890123..." },
+    };
+    for (const auto &[typed, shown] : cut)
+        EXPECT_EQ(S(TzoneDiffersNote(adelaide, typed, "9.5", std::nullopt)),
+                  std::string("TZone ") + shown
+                          + " is not the offset of Adelaide: its time zone, Australia/Adelaide, "
+                            "gives TZone 9.5.")
+                << typed.size();
 }
 
 // A translation of a few sentences, as a .qm file would give them.
@@ -937,6 +986,148 @@ TEST(Translation, ChangesNoCode)
     EXPECT_EQ(S(DateText({ 2000, 6, 21 })), "21 June 2000");
 }
 
+// The captions as a translation gives them, marked: a sentence that names a
+// caption must show the translated one, and nothing else changes.
+class MarkedCaptions : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (std::string_view(context) != "Form1")
+            return {};
+        return u'<' + QString::fromUtf8(source).remove(u'&') + u'>';
+    }
+};
+
+struct CaptionCase
+{
+    const char *what;
+    QString (*sentence)();
+    int captions; // how many times it names a caption
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class CaptionTest : public testing::TestWithParam<CaptionCase>
+{
+};
+
+TEST_P(CaptionTest, SentencesNameTheTranslatedCaptions)
+{
+    const QString english = GetParam().sentence();
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    MarkedCaptions marked;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marked));
+    QString translated = GetParam().sentence();
+    QCoreApplication::removeTranslator(&marked);
+    EXPECT_EQ(translated.count(u'<'), GetParam().captions) << S(translated);
+    EXPECT_EQ(S(translated.remove(u'<').remove(u'>')), S(english));
+}
+
+const Places::Place kAdelaide {
+    "Adelaide", "", "Australia", "Australia/Adelaide", -34.9, 138.6, 1
+};
+
+INSTANTIATE_TEST_SUITE_P(
+        Sentences, CaptionTest,
+        testing::Values(
+                CaptionCase { "Month help", [] { return FieldHelp(Field::txtMonth); }, 1 },
+                CaptionCase { "Year help", [] { return FieldHelp(Field::txtYear); }, 1 },
+                CaptionCase { "J2000 help", [] { return FieldHelp(Field::txtDJ2000); }, 4 },
+                CaptionCase { "Lat help", [] { return FieldHelp(Field::txtLat); }, 3 },
+                CaptionCase { "Lon help", [] { return FieldHelp(Field::txtLon); }, 3 },
+                CaptionCase { "sunrise help", [] { return FieldHelp(Field::txtResult); }, 1 },
+                CaptionCase { "sunset help", [] { return FieldHelp(Field::txtResult1); }, 1 },
+                CaptionCase {
+                        "this computer's zone",
+                        [] {
+                            return ZoneLine(kBerlin, On({ 2000, 6, 21 }, 7200, Season::Summer));
+                        },
+                        1 },
+                CaptionCase {
+                        "a place's zone",
+                        [] {
+                            return ZoneLine(kKolkata, On({ 2000, 6, 21 }, 19800, Season::Only));
+                        },
+                        1 },
+                CaptionCase { "a place's zone today",
+                              [] {
+                                  return ZoneLine(kKolkata,
+                                                  On({ 2000, 6, 21 }, 19800, Season::Only,
+                                                     ZoneFactKind::TodayNoDate));
+                              },
+                              2 },
+                CaptionCase { "before the records",
+                              [] {
+                                  return TzoneHelp({ "Europe/Berlin", "Berlin", 13.4 },
+                                                   DayNumberOf(1850, 6, 21))
+                                          .split(u'\n')
+                                          .last();
+                              },
+                              1 },
+                CaptionCase { "a place's zone not understood",
+                              [] {
+                                  return ZoneLine({ "Nowhere/X", "X" },
+                                                  Unread(ZoneFactKind::NotUnderstood,
+                                                         ZoneFault::BadRule, ""));
+                              },
+                              1 },
+                CaptionCase { "a place's zone data missing",
+                              [] {
+                                  return ZoneLine({ "Europe/London", "Cambridge" },
+                                                  Unread(ZoneFactKind::DataMissing,
+                                                         ZoneFault::Unreadable, "/z/London"));
+                              },
+                              1 },
+                CaptionCase { "TZone differs",
+                              [] {
+                                  return TzoneDiffersNote(kAdelaide, "3", "10.5",
+                                                          Places::CivilDate { 2025, 1, 15 });
+                              },
+                              2 },
+                CaptionCase { "TZone differs, no date",
+                              [] { return TzoneDiffersNote(kAdelaide, "3", "10.5", {}); }, 2 },
+                CaptionCase { "a place filled in",
+                              [] {
+                                  return FillAnnouncement(
+                                          kAdelaide, { "-34.9000", "138.6000", Filled("10.5") });
+                              },
+                              3 },
+                CaptionCase { "a place filled in without zone",
+                              [] {
+                                  return FillAnnouncement(kAdelaide,
+                                                          { "-34.9000", "138.6000", Filled("") });
+                              },
+                              2 },
+                CaptionCase { "an overflow over shown results",
+                              [] {
+                                  FakeFields fields;
+                                  fields.setText(Field::txtResult, "04:07");
+                                  return OverflowMessage(OverflowError(OverflowError::Step::Number),
+                                                         fields);
+                              },
+                              1 }),
+        CaseName<CaptionCase>);
+
+TEST(CaptionText, TakesTheAccessKeyOut)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    EXPECT_EQ(S(CaptionText(kCalculateCaption)), "Calculate");
+    EXPECT_EQ(S(CaptionText("Salt && &Pepper")), "Salt & Pepper");
+    EXPECT_EQ(S(CaptionText("\u8A08\u7B97 (&C)")), "\u8A08\u7B97");
+    EXPECT_EQ(S(CaptionText("\u8A08\u7B97\uFF08&C\uFF09")), "\u8A08\u7B97");
+}
+
 std::map<Field, std::string> At(const char *day, const char *month, const char *year,
                                 const char *lat, const char *lon, const char *tz,
                                 const char *alt = "-0.833")
@@ -989,7 +1180,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
                 FactNoteCase { "Tokyo sunrise", kTokyo, nullptr, true,
                                "On 25 December 2026, the date typed, sunrise is at 06:48 (the "
-                               "model's sunrise of 24 December 2026 in UT).",
+                               "model's sunrise for the UT date 24 December 2026).",
                                "", "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
                                "" },
                 FactNoteCase { "Tokyo sunset", kTokyo, nullptr, false, "", "",
@@ -999,16 +1190,16 @@ INSTANTIATE_TEST_SUITE_P(
                                At("25", "12", "2026", "35.6895", "139.6917", "9", "-6"), nullptr,
                                true,
                                "On 25 December 2026, the date typed, sunrise is at 06:20 (the "
-                               "model's sunrise of 24 December 2026 in UT).",
+                               "model's sunrise for the UT date 24 December 2026).",
                                "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
-                               "Sunrise at -0.833\u00B0 on the same date: 06:49 on 26 December "
+                               "Sunrise at -0.833\u00B0 for the date typed: 06:49 on 26 December "
                                "2026." },
                 FactNoteCase { "Los Angeles sunset",
                                At("25", "12", "2026", "34.0522", "-118.2437", "-8"), nullptr, false,
                                "On 25 December 2026, the date typed, sunset is at 16:50 (the "
-                               "model's sunset of 26 December 2026 in UT).",
+                               "model's sunset for the UT date 26 December 2026).",
                                "", "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
                                "" },
                 FactNoteCase { "a typed day without its own sunrise",
@@ -1035,7 +1226,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "" },
                 FactNoteCase { "Tromso in December", kTromsoDecember, nullptr, true, "",
                                "The next sunrise at -0.833\u00B0 is on 15 January 2027, 11:30; "
-                               "the last one was on 27 November 2026, 11:14.",
+                               "the previous one was on 27 November 2026, 11:14.",
                                "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
                                "" },
                 FactNoteCase { "Tromso in December, the year before unknown", kTromsoDecember,
@@ -1044,22 +1235,22 @@ INSTANTIATE_TEST_SUITE_P(
                                "there was none in the year before.",
                                "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.",
                                "" },
-                FactNoteCase { "Tromso in December, the year after unknown", kTromsoDecember,
-                               [](Report &report) { report.polar->nextSunrise.reset(); }, true, "",
-                               "There is no sunrise at -0.833\u00B0 in the year after; the last "
-                               "one was on 27 November 2026, 11:14.",
-                               "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.",
-                               "" },
+                FactNoteCase {
+                        "Tromso in December, the year after unknown", kTromsoDecember,
+                        [](Report &report) { report.polar->nextSunrise.reset(); }, true, "",
+                        "There is no sunrise at -0.833\u00B0 in the year after; the previous "
+                        "one was on 27 November 2026, 11:14.",
+                        "At -0.833\u00B0: sunrise, the Sun's upper edge on the horizon.", "" },
                 FactNoteCase {
                         "the North Pole", At("10", "3", "2026", "90", "0", "0"), nullptr, false, "",
-                        "There is no sunset at -0.833\u00B0 within a year either way.",
+                        "There is no sunset at -0.833\u00B0 in the year before or the year after.",
                         "At -0.833\u00B0: sunset, the Sun's upper edge on the horizon.", "" },
                 FactNoteCase { "Tromso, civil twilight without a sunrise",
                                At("21", "12", "2026", "69.6496", "18.956", "1", "-6"), nullptr,
                                true, "", "",
                                "At -6\u00B0: civil dawn, where civil twilight and the morning "
                                "blue hour begin.",
-                               "No sunrise at -0.833\u00B0 on the same date: the Sun stays below "
+                               "No sunrise at -0.833\u00B0 for the date typed: the Sun stays below "
                                "it all day." }),
         CaseName<FactNoteCase>);
 
@@ -1132,6 +1323,87 @@ TEST(ResultsAnnouncement, SaysTextsReadAs0First)
                         "Sunset is at approximately 18:26.");
     for (const Field box : { Field::txtResult, Field::txtResult1 })
         EXPECT_EQ(S(ResultHelp(report, box)).rfind(zero + "\nTZone is empty", 0), 0u);
+}
+
+TEST(ReadInPartNote, SaysWhatWasReadAndWhy)
+{
+    const struct
+    {
+        Field field;
+        const char *text, *note;
+    } cases[] = {
+        { Field::txtLat, "52,2163", "Lat \"52,2163\" was read as 52: the decimal point is \".\"." },
+        { Field::txtTzone, "5,5", "TZone \"5,5\" was read as 5: the decimal point is \".\"." },
+        { Field::txtAlt, "1e", "Alt \"1e\" was read as 1, the number it begins with." },
+        { Field::txtDay, "12abc", "Day \"12abc\" was read as 12, the number it begins with." },
+        { Field::txtLon, "-0.5 %1",
+          "Lon \"-0.5 %1\" was read as -0.5, the number it begins with." },
+    };
+    for (const auto &c : cases) {
+        FakeFields fields({ { c.field, c.text } });
+        const Report report = Calculate(fields);
+        ASSERT_EQ(report.readInPart.size(), 1u) << c.text;
+        EXPECT_EQ(S(ReadInPartNote(report.readInPart[0])), c.note);
+    }
+}
+
+// A text read in part is said before the times too, after those read as 0,
+// and stands in both boxes' notes after them.
+TEST(ResultsAnnouncement, SaysTextsReadInPartBeforeTheTimes)
+{
+    FakeFields fields({ { Field::txtLat, "52,2163" }, { Field::txtTzone, "" } });
+    const Report report = Calculate(fields);
+    const std::string notes = "TZone is empty and was read as 0, UT. Lat \"52,2163\" was read as "
+                              "52: the decimal point is \".\".";
+    const std::string said = S(ResultsAnnouncement(report, fields).text);
+    EXPECT_EQ(said.rfind(notes + " Sunrise is at approximately ", 0), 0u) << said;
+    for (const Field box : { Field::txtResult, Field::txtResult1 })
+        EXPECT_EQ(S(ResultHelp(report, box))
+                          .rfind("TZone is empty and was read as 0, UT.\nLat \"52,2163\" was read "
+                                 "as 52: the decimal point is \".\".\n",
+                                 0),
+                  0u);
+}
+
+// The desktop's names of the altitudes are the translated lines without
+// their numbers, case folded; untranslated lines give none.
+TEST(AltitudeNames, AreTheTranslatedLinesNames)
+{
+    int argc = 1;
+    char name[] = "sentences_test";
+    char *argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    EXPECT_TRUE(AltitudeNames().empty());
+    class German : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            const std::string key = std::string(context) + '|' + source;
+            if (key == "AltitudeList|Civil twilight %1")
+                return QStringLiteral("B\u00FCrgerliche D\u00E4mmerung %1");
+            if (key == "AltitudeList|Golden hour %1")
+                return QStringLiteral("%1: Goldene Stunde");
+            if (key == "AltitudeList|Sunrise and sunset seen from %2 m up %1")
+                return QStringLiteral("Aus %2 m H\u00F6he %1");
+            return {};
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    std::vector<std::pair<AltitudeKind, std::string>> names;
+    for (const AltitudeKey &key : AltitudeNames())
+        names.emplace_back(key.kind, key.name);
+    std::vector<std::string> civil;
+    for (const AltitudeChoice &choice :
+         AltitudeChoices(AltitudeTyped(QStringLiteral("B\u00DCRG")), AltitudeNames()))
+        civil.push_back(choice.altText);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(names,
+              (std::vector<std::pair<AltitudeKind, std::string>> {
+                      { AltitudeKind::CivilTwilight, "b\u00FCrgerliche d\u00E4mmerung" },
+                      { AltitudeKind::GoldenHour, "goldene stunde" } }));
+    EXPECT_EQ(civil, std::vector<std::string> { "-6" });
 }
 
 TEST(AltitudeChoiceLine, GivesTheNameAndTheNumber)

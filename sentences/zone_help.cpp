@@ -23,52 +23,50 @@ const char *const kDates[] = {
 
 // The lines, by whose zone and which date (rows) and by season (columns:
 // Places::Season's order). This computer's zone: %1 date, %2 zone, %3
-// offset, %4 TZone text; a place: %1 date, %2 place, %3 zone, %4 offset, %5
-// TZone text.
+// offset, %4 TZone text, %5 TZone's caption; a place: %1 date, %2 place, %3
+// zone, %4 offset, %5 TZone text, %6 TZone's caption.
 const char *const kLines[][4] = {
-    { QT_TRANSLATE_NOOP("ZoneHelp", "On %1 this computer's time zone, %2, is %3: TZone %4."),
+    { QT_TRANSLATE_NOOP("ZoneHelp", "On %1 this computer's time zone, %2, is %3: %5 %4."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "On %1 this computer's time zone, %2, is %3 (standard time): TZone %4."),
+                        "On %1 this computer's time zone, %2, is %3 (standard time): %5 %4."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "On %1 this computer's time zone, %2, is %3 (summer time): TZone %4."),
+                        "On %1 this computer's time zone, %2, is %3 (summer time): %5 %4."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "On %1 this computer's time zone, %2, is %3 (clocks set back): TZone "
+                        "On %1 this computer's time zone, %2, is %3 (clocks set back): %5 "
                         "%4.") },
-    { QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4: TZone %5."),
+    { QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4: %6 %5."),
+      QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4 (standard time): %6 %5."),
+      QT_TRANSLATE_NOOP("ZoneHelp", "On %1 the time zone of %2, %3, is %4 (summer time): %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "On %1 the time zone of %2, %3, is %4 (standard time): TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "On %1 the time zone of %2, %3, is %4 (summer time): TZone %5."),
-      QT_TRANSLATE_NOOP("ZoneHelp",
-                        "On %1 the time zone of %2, %3, is %4 (clocks set back): TZone %5.") },
+                        "On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.") },
     { QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so TZone was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4: TZone %5."),
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
+                        "the time zone of %2, %3, is %4: %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so TZone was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4 (standard time): TZone %5."),
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
+                        "the time zone of %2, %3, is %4 (standard time): %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so TZone was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4 (summer time): TZone %5."),
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
+                        "the time zone of %2, %3, is %4 (summer time): %6 %5."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The typed date does not fit, so TZone was given today's offset: on %1 "
-                        "the time zone of %2, %3, is %4 (clocks set back): TZone %5.") },
+                        "The typed date is outside the years -32768 to 32767, so %6 was given today's offset: on %1 "
+                        "the time zone of %2, %3, is %4 (clocks set back): %6 %5.") },
 };
 
 // Before the zone's records: %1 the year they begin, %2 the zone; for a
-// place, %2 the place, %3 its zone, %4 TZone.
+// place, %2 the place, %3 its zone, %4 TZone's text, %5 its caption.
 const char *const kBeforeRecords[] = {
     QT_TRANSLATE_NOOP("ZoneHelp",
                       "Before %1, when the records of this computer's time zone, %2, begin, "
                       "clocks kept local mean time: the longitude / 15 of each place."),
     QT_TRANSLATE_NOOP("ZoneHelp",
                       "Before %1, when the records of the time zone of %2, %3, begin, clocks kept "
-                      "local mean time: TZone is the place's longitude / 15, %4."),
+                      "local mean time: %5 is the place's longitude / 15, %4."),
 };
 
 // A zone that cannot be had, by Places::ZoneFault (None unused): for this
 // computer's zone %1 the zone, %2 the file; for a place %1 the place, %2 its
-// zone, %3 the file.
+// zone, %3 the file, %4 TZone's caption.
 const char *const kFaults[][7] = {
     { "",
       QT_TRANSLATE_NOOP("ZoneHelp",
@@ -92,22 +90,22 @@ const char *const kFaults[][7] = {
     { "",
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: it is neither the name of a "
-                        "zone nor a time zone rule. TZone was left as it was."),
+                        "zone nor a time zone rule. %4 was left as it was."),
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: %3 is a folder of zones, not "
-                        "a zone. TZone was left as it was."),
+                        "a zone. %4 was left as it was."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The zone data could not be read: %3 does not exist, so TZone was left as "
+                        "The zone data could not be read: %3 does not exist, so %4 was left as "
                         "it was for %1 (%2)."),
       QT_TRANSLATE_NOOP("ZoneHelp",
-                        "The zone data could not be read: %3 cannot be opened or read, so TZone "
+                        "The zone data could not be read: %3 cannot be opened or read, so %4 "
                         "was left as it was for %1 (%2)."),
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: %3 is too large to be a zone "
-                        "file. TZone was left as it was."),
+                        "file. %4 was left as it was."),
       QT_TRANSLATE_NOOP("ZoneHelp",
                         "The time zone of %1, %2, is not understood: %3 is not a zone file this "
-                        "program reads. TZone was left as it was.") },
+                        "program reads. %4 was left as it was.") },
 };
 
 int Column(Places::Season season)
@@ -119,7 +117,7 @@ int Column(Places::Season season)
         return 1;
     case Places::Season::Summer:
         return 2;
-    case Places::Season::Winter:
+    case Places::Season::SetBack:
         return 3;
     }
     return 0;
@@ -154,9 +152,14 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
 {
     using Kind = Places::ZoneFactKind;
     const bool computer = owner.placeName.empty();
-    const QString zone = QString::fromStdString(owner.zoneId);
+    // An id that is no zone's name nor a rule is whatever TZ or the index
+    // held: cut as a quoted text is, so that the help stays a few lines.
+    const QString zone = facts.fault == Places::ZoneFault::BadRule
+            ? ShortText(owner.zoneId)
+            : QString::fromStdString(owner.zoneId);
     const QString place = QString::fromStdString(owner.placeName);
     const QString tzone = QString::fromStdString(facts.tzone);
+    const QString caption = Caption(Form1Logic::Field::txtTzone);
     switch (facts.kind) {
     case Kind::OnTheDate:
     case Kind::TodayNoDate: {
@@ -167,15 +170,17 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
         const QString date = DateText(facts.date);
         const QString offset = OffsetText(facts.time.offsetSeconds);
         if (computer)
-            return QCoreApplication::translate("ZoneHelp", line).arg(date, zone, offset, tzone);
-        return QCoreApplication::translate("ZoneHelp", line).arg(date, place, zone, offset, tzone);
+            return QCoreApplication::translate("ZoneHelp", line)
+                    .arg(date, zone, offset, tzone, caption);
+        return QCoreApplication::translate("ZoneHelp", line)
+                .arg(date, place, zone, offset, tzone, caption);
     }
     case Kind::BeforeRecords: {
         const QString year = QString::number(facts.recordsBegin);
         if (computer)
             return QCoreApplication::translate("ZoneHelp", kBeforeRecords[0]).arg(year, zone);
         return QCoreApplication::translate("ZoneHelp", kBeforeRecords[1])
-                .arg(year, place, zone, tzone);
+                .arg(year, place, zone, tzone, caption);
     }
     case Kind::NotUnderstood:
     case Kind::DataMissing: {
@@ -188,7 +193,8 @@ QString ZoneLine(const Places::ZoneOwner &owner, const Places::ZoneFacts &facts)
         const QString file = QString::fromStdString(facts.file);
         if (computer)
             return facts.file.empty() ? line.arg(zone) : line.arg(zone, file);
-        return facts.file.empty() ? line.arg(place, zone) : line.arg(place, zone, file);
+        return facts.file.empty() ? line.arg(place, zone, caption)
+                                  : line.arg(place, zone, file, caption);
     }
     }
     return {};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -17,6 +18,24 @@
 using namespace Module1;
 
 namespace {
+
+// The results here are exact to the bit where doubles are evaluated as IEEE
+// doubles, FLT_EVAL_METHOD == 0 (every Debian architecture but i386: amd64,
+// arm64, armhf, s390x...). Under excess precision, FLT_EVAL_METHOD != 0 (i386's x87,
+// whose registers keep 64 bits of mantissa and a wider exponent, rounded to a
+// double only where the compiler stores one, which depends on its optimizer),
+// a pass at the present era and a middle latitude lies within a few units in
+// the last place of 360 of its IEEE value (far from it and near the poles a
+// pass magnifies those bits: 4e-8 degrees on 4088-10-28 at 89.94 N), an
+// overflow of an intermediate may not happen, and near the poles, where an
+// iteration swings for hundreds of passes about a fixed point that is losing
+// its stability, the last bits choose another path: there the iteration is
+// held against the plain one in the same arithmetic, not against the IEEE
+// figures.
+constexpr bool kIeeeDouble = FLT_EVAL_METHOD == 0;
+// The step between doubles from 256 to 512 (2^-44 degrees), the unit of a
+// pass's rounding.
+constexpr double kUlpOf360 = 0x1p-44;
 
 struct DateCase
 {
@@ -116,7 +135,12 @@ TEST(Reduce360, WrapsIntoOneTurn)
     EXPECT_EQ(Reduce360(-720.5), 359.5);
     EXPECT_EQ(Reduce360(359.5), 359.5);
     EXPECT_EQ(Reduce360(360), 0);
-    EXPECT_EQ(Reduce360(-1e-14), 360); // the rounding case: not below 360
+    if (kIeeeDouble) {
+        EXPECT_EQ(Reduce360(-1e-14), 360); // the rounding case: not below 360
+    } else { // 360 - 1e-14 may stay unrounded
+        EXPECT_LE(Reduce360(-1e-14), 360);
+        EXPECT_NEAR(Reduce360(-1e-14), 360, kUlpOf360);
+    }
 }
 
 TEST(DegreeTrigonometry, UsesTheFifteenDigitConstants)
@@ -200,6 +224,56 @@ TEST(SunEvent, PassesOfTheDefaultSunrise)
     }
 }
 
+// Three passes from 0:00 UT, as IEEE doubles give them.
+struct PassesCase
+{
+    const char *what;
+    double dayNumber, latitude, longitude;
+    std::int16_t index;
+    double altitude;
+    double first, second, third;
+};
+
+void PrintTo(const PassesCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class SunEventPassesTest : public testing::TestWithParam<PassesCase>
+{
+};
+
+TEST_P(SunEventPassesTest, AreTheIeeeDoublesOnesOrWithinAFewUlps)
+{
+    const PassesCase &c = GetParam();
+    const SunEventSite site
+            = SunEventSetUp(c.dayNumber, c.latitude, c.longitude, c.index, c.altitude);
+    double ut = 0;
+    for (const double expected : { c.first, c.second, c.third }) {
+        ut = SunEventPass(site, ut).ut;
+        if (kIeeeDouble)
+            EXPECT_EQ(ut, expected);
+        else // 3.2 units the most seen on i386, at -O0 and -O2
+            EXPECT_NEAR(ut, expected, 8 * kUlpOf360);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Passes, SunEventPassesTest,
+        testing::Values(
+                PassesCase { "default sunrise", -255.5, 52.2163, 0.0715, 1, -6.85, 61.984252450179,
+                             61.883243870288524, 61.883408414212695 },
+                PassesCase { "default sunset", -255.5, 52.2163, 0.0715, 2, -6.85,
+                             297.31863268384598, 297.71740100258478, 297.71793636105116 },
+                // across 0/360
+                PassesCase { "1999-12-24 sunset", -8.5, 52, -122, 2, -0.833, 359.85522516509968,
+                             0.0098140510610846832, 359.85522919313973 },
+                PassesCase { "2008-10-23 sunrise", 3217.5, 43.4, 95.9399, 1, -0.833,
+                             359.99988879723549, 0.31389641799523815, 0.00016207221268871308 },
+                PassesCase { "2025-12-16 sunset", 9480.5, 46.6, -116.72339, 2, -0.833,
+                             359.9999914652247, 0.066297954904143808, 2.6150517555834085e-06 }),
+        CaseName<PassesCase>);
+
 TEST(SunEvent, OmittedAltitudeIsMinus0833)
 {
     EXPECT_EQ(SunEventUT(-255.5, 52.2163, 0.0715, 1),
@@ -220,10 +294,17 @@ TEST(SunEvent, ResultLiesInOneTurnUpToTheDayNumberBound)
                 EXPECT_GE(ut, 0) << d << ' ' << lat;
                 EXPECT_LE(ut, 360) << d << ' ' << lat;
             }
+    // Under excess precision twice the mean anomaly may stay finite in a
+    // register: then the result lies within one turn.
     for (const double d :
          { 9.2e307, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-           std::numeric_limits<double>::infinity() })
-        EXPECT_TRUE(std::isnan(SunEventUT(d, 52, 0, 1))) << d;
+           std::numeric_limits<double>::infinity() }) {
+        const double ut = SunEventUT(d, 52, 0, 1);
+        if (kIeeeDouble || std::isinf(d))
+            EXPECT_TRUE(std::isnan(ut)) << d;
+        else
+            EXPECT_TRUE(std::isnan(ut) || (ut >= 0 && ut <= 360)) << d << ": " << ut;
+    }
 }
 
 TEST(SunEvent, FirstEstimateBelow360IsNotComparedWithTheStart)
@@ -318,7 +399,7 @@ TEST(SunEvent, SettlesOneStepAfterCrossingMidnight)
     ASSERT_EQ(plain.estimates.size(), 3u);
     EXPECT_NEAR(plain.estimates[0], 359.9999914652247, 1e-10);
     EXPECT_NEAR(plain.estimates[1], 0.06629795490414381, 1e-12);
-    EXPECT_NEAR(plain.event.ut, 2.6150517555834085e-06, 1e-15);
+    EXPECT_NEAR(plain.event.ut, 2.6150517555834085e-06, kIeeeDouble ? 1e-15 : 8 * kUlpOf360);
     const SunEvent event = FindSunEvent(d, 46.6, -116.72339, 2, -0.833);
     EXPECT_EQ(event.ut, plain.event.ut);
     EXPECT_EQ(event.passes, 3);
@@ -440,10 +521,16 @@ TEST_P(SunEventSlowTest, EndsAsThePlainIterationDefines)
     EXPECT_TRUE(
             AgreesWithPlain(d, c.latitude, c.longitude, c.index, c.altitude, settled, cycleLength));
     EXPECT_EQ(settled, c.cycleLength == 0);
-    EXPECT_EQ(cycleLength, c.cycleLength);
     const SunEvent event = FindSunEvent(d, c.latitude, c.longitude, c.index, c.altitude);
-    EXPECT_NEAR(event.ut, c.expected, 1e-6);
-    EXPECT_EQ(event.passes, c.passes);
+    if (kIeeeDouble) {
+        EXPECT_EQ(cycleLength, c.cycleLength);
+        EXPECT_NEAR(event.ut, c.expected, 1e-6);
+        EXPECT_EQ(event.passes, c.passes);
+    } else { // its own path, held against the plain iteration above
+        EXPECT_GE(event.ut, 0);
+        EXPECT_LE(event.ut, 360);
+        EXPECT_LT(event.passes, kMaxPasses);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,8 +6,8 @@ black, on a transparent background.
 
 - The window's own icon, 32x32 and 16x16: 4-bit indexed-colour PNGs whose
   palette is the standard 16-colour one, with magenta, which the sun does not
-  use, marked transparent (window/icons/, installed in the theme), and the
-  same pixels as character rows in window/icons/window_icon_rows.h, which
+  use, marked transparent (data/icons/, installed in the theme), and the
+  same pixels as character rows in window/window_icon_rows.h, which
   the program compiles in so that it loads no image reader at start-up.
 - The desktop theme's larger sizes, 48 to 256 pixels: the same shapes and
   colours with smoothed edges, as RGBA PNGs, and a scalable SVG (data/icons/).
@@ -248,17 +248,16 @@ def rows_header(icons):
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    out = root / "window" / "icons"
+    out = root / "data" / "icons"
+    out.mkdir(parents=True, exist_ok=True)
     icons = ((32, draw(32)), (16, SUN_16))
     for n, rows in icons:
         path = out / f"sunrise-sunset-{n}.png"
         path.write_bytes(png(rows))
         print(path)
-    path = out / "window_icon_rows.h"
+    path = root / "window" / "window_icon_rows.h"
     path.write_text(rows_header(icons))
     print(path)
-    out = root / "data" / "icons"
-    out.mkdir(parents=True, exist_ok=True)
     for n in THEME_SIZES:
         path = out / f"sunrise-sunset-{n}.png"
         path.write_bytes(png_rgba(draw_smooth(n)))

@@ -17,7 +17,9 @@ of the date:
 
 A few POSIX TZ strings are held against the C library's reading of them
 (localtime and its standard offset under TZ), from 1970 on: before 1970 the C
-library keeps one time all year, where the rule keeps it every year. A few
+library keeps one time all year, where the rule keeps it every year; and up to
+2038 only where time_t has 32 bits (i386). The zones' instants are datetime's
+own arithmetic, not the C library's, so they hold there too. A few
 ids that name no zone, and a date that does not fit, are checked for their
 kinds.
 
@@ -38,7 +40,14 @@ import zoneinfo
 
 ZONEINFO = "/usr/share/zoneinfo"
 UTC = dt.timezone.utc
+EPOCH = dt.datetime(1970, 1, 1, tzinfo=UTC)
 DAY = 86400
+
+
+def utc(t):
+    """The instant t s after 1970 as an aware datetime, by datetime's own arithmetic: not
+    fromtimestamp(), whose gmtime() fails before 1901 and after 2038 where time_t has 32 bits."""
+    return EPOCH + dt.timedelta(seconds=t)
 
 DATES = [
     (1850, 6, 21), (1880, 1, 1), (1900, 6, 15), (1912, 1, 1), (1916, 7, 1), (1918, 4, 15),
@@ -88,7 +97,7 @@ class Zone:
         self.recorded = tzif_transitions(name)
 
     def at(self, t):
-        local = dt.datetime.fromtimestamp(t, UTC).astimezone(self.tz)
+        local = utc(t).astimezone(self.tz)
         return int(local.utcoffset().total_seconds()), int(local.dst().total_seconds())
 
     def noon(self, y, m, d):
@@ -161,7 +170,7 @@ def zone_cases(name):
     t2024 = int(dt.datetime(2024, 1, 1, tzinfo=UTC).timestamp())
     days = set(DATES)
     for t in zone.changes(t2024, t2024 + 366 * DAY - 1):
-        local = dt.datetime.fromtimestamp(t, UTC).astimezone(zone.tz)
+        local = utc(t).astimezone(zone.tz)
         days.add((local.year, local.month, local.day))
     first = zone.recorded[0] if zone.recorded else None
     years = {}
@@ -184,8 +193,11 @@ def posix_cases(rule):
         y, m, d = date
         if y < 1970:
             continue
-        at = time.mktime((y, m, d, 12, 0, 0, 0, 0, -1))
-        local = time.localtime(at)
+        try:
+            at = time.mktime((y, m, d, 12, 0, 0, 0, 0, -1))
+            local = time.localtime(at)
+        except OverflowError:  # past 2038 with a 32-bit time_t: the C library has no reading
+            continue
         dst = local.tm_gmtoff - standard if local.tm_isdst > 0 else 0
         has_other = time.daylight != 0 and rule.count(",") == 2
         yield date, local.tm_gmtoff, expected_season(dst, has_other)

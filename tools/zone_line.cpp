@@ -41,7 +41,7 @@ const char *SeasonName(Places::Season season)
         return "standard";
     case Places::Season::Summer:
         return "summer";
-    case Places::Season::Winter:
+    case Places::Season::SetBack:
         return "winter";
     }
     return "?";

@@ -15,7 +15,8 @@ AltitudeCompletion::AltitudeCompletion(QLineEdit *altBox) : QObject(altBox), box
 void AltitudeCompletion::update()
 {
     const std::string text = box->text().toStdString();
-    std::vector<Form1Logic::AltitudeChoice> found = Form1Logic::AltitudeChoices(text);
+    std::vector<Form1Logic::AltitudeChoice> found = Form1Logic::AltitudeChoices(
+            Sentences::AltitudeTyped(box->text()), Sentences::AltitudeNames());
     if (found.empty()) {
         if (suggestions)
             suggestions->close();

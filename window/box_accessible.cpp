@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // QLineEdit::cursorRect() is protected; a pointer to it, taken through a
@@ -194,15 +197,11 @@ void SelectBeforeFocus(QLineEdit *box)
         Unspoken([box] { box->selectAll(); });
 }
 
-void CountKeyForUndo(QLineEdit *box)
+namespace {
+
+// Lets the box's undo history go, keeping its text, cursor and selection.
+void LetHistoryGo(QLineEdit *box)
 {
-    static const char *const kKeys = "sunriseKeysSinceUndoCleared";
-    const int keys = box->property(kKeys).toInt() + 1;
-    if (keys < kKeysUndone) {
-        box->setProperty(kKeys, keys);
-        return;
-    }
-    box->setProperty(kKeys, 0);
     Unspoken([box] {
         const int cursor = box->cursorPosition();
         const int start = box->selectionStart(), length = box->selectedText().size();
@@ -214,6 +213,65 @@ void CountKeyForUndo(QLineEdit *box)
             box->setSelection(start + length, -length);
         else
             box->setSelection(start, length);
+    });
+}
+
+// What an edit from `before` to `after` inserted and removed, in characters:
+// what lies between their common start and their common end.
+qsizetype ChangedCharacters(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head
+           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return (before.size() - head - tail) + (after.size() - head - tail);
+}
+
+} // namespace
+
+void CountKeyForUndo(QLineEdit *box)
+{
+    static const char *const kKeys = "sunriseKeysSinceUndoCleared";
+    const int keys = box->property(kKeys).toInt() + 1;
+    if (keys < kKeysUndone) {
+        box->setProperty(kKeys, keys);
+        return;
+    }
+    box->setProperty(kKeys, 0);
+    LetHistoryGo(box);
+}
+
+void BoundUndoHistory(QLineEdit *box)
+{
+    struct Tally
+    {
+        QString text; // shares the box's own until it changes
+        long long bytes = 0; // of the history since it was last let go
+        bool edited = false;
+    };
+    auto tally = std::make_shared<Tally>();
+    tally->text = box->text();
+    // Qt tells of an edit (textEdited) before it tells of the change
+    // (textChanged); a text set by the program alone clears the history.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, tally](const QString &text) {
+        tally->edited = true;
+        tally->bytes += kUndoBytesPerCharacter * ChangedCharacters(tally->text, text);
+        if (tally->bytes <= kUndoBytes)
+            return;
+        tally->bytes = 0;
+        // Once the edit is through: Qt is still in the middle of it.
+        QMetaObject::invokeMethod(
+                box, [box] { LetHistoryGo(box); }, Qt::QueuedConnection);
+    });
+    QObject::connect(box, &QLineEdit::textChanged, box, [tally](const QString &text) {
+        if (!tally->edited)
+            tally->bytes = 0;
+        tally->edited = false;
+        tally->text = text;
     });
 }
 

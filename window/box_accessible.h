@@ -32,3 +32,14 @@ void UnselectOnLeaving(QLineEdit *box, const QFocusEvent *event);
 // see changes): Ctrl+Z then undoes the keys typed since.
 inline constexpr int kKeysUndone = 1000;
 void CountKeyForUndo(QLineEdit *box);
+
+// A key may paste a text of up to 32767 characters, and the history keeps
+// one entry of some 27 bytes for each character inserted or removed: 300
+// pastes of 30,000 characters over a selection would keep about 250 MB.
+// Once set up on a box, this counts the characters each edit inserts and
+// removes, and lets the history go in the same way once they stand for more
+// than kUndoBytes (so about 155,000 characters; the history's own storage
+// may hold up to twice that while it grows).
+inline constexpr long long kUndoBytes = 4 * 1024 * 1024;
+inline constexpr int kUndoBytesPerCharacter = 27;
+void BoundUndoHistory(QLineEdit *box);

@@ -6,12 +6,13 @@
 #include "control_help.h"
 #include "conversions.h"
 #include "fill.h"
+#include "fit_text.h"
 #include "messages.h"
 #include "place_completion.h"
 #include "place_lines.h"
 #include "result_notes.h"
-#include "writing.h"
 #include "window_icon.h"
+#include "writing.h"
 #include "x11_hints.h"
 #include "zone_help.h"
 #include "zones.h"
@@ -24,6 +25,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -51,6 +55,7 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
         boxes[static_cast<int>(info.field)] = found;
         setHelp(found, Sentences::FieldHelp(info.field));
         found->installEventFilter(this);
+        BoundUndoHistory(found);
     }
     setHelp(Command1, Sentences::CalculateHelp());
     setHelp(Command2, Sentences::ExitHelp());
@@ -87,7 +92,11 @@ Form1::Form1(QWidget *parent) : QDialog(parent)
     // whatever it asks.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    bindKeys();
     scaleToFont();
+    for (QLineEdit *box : boxes)
+        KeepTextWhole(box);
+    mirrorForRightToLeft();
 
     Command1->setDefault(true); // Enter in any box presses Calculate
     Command1->setFocus();
@@ -196,7 +205,28 @@ void Form1::Command1_Click()
         // Without a window manager nobody hands the focus back, and access
         // keys work only in the active window.
         activateWindow();
+        focusOverflowField(error);
     }
+}
+
+// After the overflow message, the box it names has the focus and its text
+// selected, ready to be typed over: the field whose text did not fit, the
+// Year or the Month whose date step left 16 bits.
+void Form1::focusOverflowField(const Module1::OverflowError &error)
+{
+    std::optional<Field> named;
+    if (const auto *field = dynamic_cast<const Form1Logic::FieldOverflowError *>(&error))
+        named = field->field();
+    else if (error.step() == Module1::OverflowError::Step::MonthAfter)
+        named = Field::txtMonth;
+    else if (error.step() == Module1::OverflowError::Step::YearBefore
+             || error.step() == Module1::OverflowError::Step::JulianYear)
+        named = Field::txtYear;
+    if (!named)
+        return;
+    QLineEdit *const namedBox = box(*named);
+    namedBox->setFocus(Qt::OtherFocusReason);
+    namedBox->selectAll();
 }
 
 // The text colour of a time that is no real event: the palette's text colour
@@ -305,7 +335,7 @@ QString Form1::tzoneNote() const
         if (std::abs(typed - Form1Logic::ReadNumber(*offset)) * 3600 < 1)
             return {};
         const std::optional<Places::CivilDate> date
-                = Places::DateOfDayNumber(Form1Logic::TypedDayNumber(*this));
+                = Places::TypedDateOf(Form1Logic::TypedDayNumber(*this));
         return Sentences::TzoneDiffersNote(*chosenPlace, text(Field::txtTzone), *offset, date);
     } catch (const Module1::OverflowError &) {
         return {}; // Calculate has said why
@@ -452,25 +482,108 @@ QLineEdit *Form1::box(Field field) const
     return boxes[static_cast<int>(field)];
 }
 
+namespace {
+
+// The text the .ui gives a caption, before translation: a label's is its box's
+// caption, a button's its own; nullptr for a control without one.
+const char *SourceCaption(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (!label->buddy())
+            return nullptr;
+        for (const Form1Logic::FieldInfo &info : Form1Logic::kFields)
+            if (label->buddy()->objectName() == QLatin1String(info.objectName))
+                return info.caption;
+        return nullptr;
+    }
+    if (control->objectName() == QLatin1String("Command1"))
+        return Sentences::kCalculateCaption;
+    if (control->objectName() == QLatin1String("Command2"))
+        return Sentences::kExitCaption;
+    return nullptr;
+}
+
+void SetCaption(QWidget *control, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(text);
+}
+
+QString CaptionOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
+}
+
+// A control's size hint for another caption or font, its own restored after.
+QSize HintWith(QWidget *control, const QString &caption, const QFont &font)
+{
+    const QString own = CaptionOf(control);
+    const QFont ownFont = control->font();
+    SetCaption(control, caption);
+    control->setFont(font);
+    const QSize hint = control->minimumSizeHint();
+    SetCaption(control, own);
+    control->setFont(ownFont);
+    return hint;
+}
+
+// The window's font at a fraction of its size, in points where it has them.
+QFont Scaled(QFont font, double fraction)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * fraction);
+    else
+        font.setPixelSize(std::max(1, int(font.pixelSize() * fraction)));
+    return font;
+}
+
+// The smallest a translated caption is shrunk to, as a fraction of the
+// window's font: three quarters still read at a desktop's usual 9 to 11 pt.
+constexpr double kSmallestCaption = 0.75;
+
+} // namespace
+
 // The form is laid out at 15 twips per pixel, which suits only a small font.
-// Every control grows by one factor, the least at which each caption and
-// initial text fits in the current font, so the proportions stay.
+// Every control grows by one factor, the least at which each caption in the
+// .ui's own words and each initial text fits in the current font, so the
+// proportions stay and the window has the same size in every language. A
+// translated caption that fits its slot only in a smaller font gets one (see
+// fitCaptions); only a caption that would not fit even at the smallest grows
+// the factor further.
 void Form1::scaleToFont()
 {
     const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     double scale = 1;
-    for (const QWidget *control : controls) {
-        QSize needed = control->minimumSizeHint();
+    for (QWidget *control : controls) {
+        QList<QSize> needs;
         if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
             // Text, the box's inner margins (2 px a side), the frame, the cursor.
             const int frame
                     = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
-            needed.setWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * (2 + frame)
-                            + 1);
+            needs.append(
+                    QSize(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * (2 + frame) + 1,
+                          control->minimumSizeHint().height()));
+        } else if (const char *source = SourceCaption(control)) {
+            needs.append(HintWith(control, QString::fromUtf8(source), control->font()));
+            const QFont smallest = Scaled(control->font(), kSmallestCaption);
+            needs.append(HintWith(control, CaptionOf(control), smallest));
+            needs.append(QSize(QFontMetrics(smallest).horizontalAdvance(
+                                       QString(CaptionOf(control)).remove(u'&'))
+                                       + 1,
+                               QFontMetrics(smallest).height()));
+        } else {
+            needs.append(control->minimumSizeHint());
         }
         const QRect at = control->geometry();
-        scale = std::max({ scale, double(needed.width()) / at.width(),
-                           double(needed.height()) / at.height() });
+        for (const QSize &needed : needs)
+            scale = std::max({ scale, double(needed.width()) / at.width(),
+                               double(needed.height()) / at.height() });
     }
 
     // Edges are scaled, not sizes, so that aligned controls stay aligned.
@@ -482,4 +595,103 @@ void Form1::scaleToFont()
                       QPoint(scaled(at.right() + 1) - 1, scaled(at.bottom() + 1) - 1)));
     }
     setFixedSize(scaled(width()), scaled(height()));
+    fitCaptions();
+}
+
+// A caption longer than its slot, as a translation may be, is shown in the
+// largest font, in steps of a twentieth, that fits it, down to
+// kSmallestCaption of the window's.
+void Form1::fitCaptions()
+{
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // The label's own measure, and the advance of its text with a pixel to
+        // spare, which can be the wider one in a script of joined letters.
+        const auto fits = [control] {
+            const QSize hint = control->minimumSizeHint();
+            const QFontMetrics metrics = control->fontMetrics();
+            return hint.width() <= control->width() && hint.height() <= control->height()
+                    && metrics.horizontalAdvance(QString(CaptionOf(control)).remove(u'&'))
+                    < control->width()
+                    && metrics.height() <= control->height();
+        };
+        if (!SourceCaption(control) || fits())
+            continue;
+        const QFont full = font();
+        for (int twentieths = 19; twentieths >= int(kSmallestCaption * 20); --twentieths) {
+            control->setFont(Scaled(full, twentieths / 20.0));
+            if (fits())
+                break;
+        }
+    }
+}
+
+// In a language written right to left the window is read from its right edge:
+// each control's place is mirrored within the client area, so that each label
+// stands right of its box and the columns come in mirrored order. The boxes
+// hold numbers and times, which read left to right in every language.
+void Form1::mirrorForRightToLeft()
+{
+    if (!isRightToLeft())
+        return;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        const QRect at = control->geometry();
+        control->move(width() - at.left() - at.width(), at.top());
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setLayoutDirection(Qt::LeftToRight);
+        // A label aligns a caption by the caption's own direction, so "J2000"
+        // would stand at its slot's left, away from its box.
+        if (auto *label = qobject_cast<QLabel *>(control))
+            label->setAlignment((label->alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight
+                                | Qt::AlignAbsolute);
+    }
+}
+
+// Alt+C presses Calculate and Alt+E Exit in every language, whatever letter a
+// translated caption marks with "&". A caption's own access key stays where it
+// is one of those two for its own button, or collides with no other key of the
+// window; a colliding one is taken out of the caption.
+void Form1::bindKeys()
+{
+    const std::pair<QPushButton *, QKeySequence> fixed[]
+            = { { Command1, Sentences::CalculateKey() }, { Command2, Sentences::ExitKey() } };
+    const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const auto accessKey
+            = [](const QWidget *control) { return QKeySequence::mnemonic(CaptionOf(control)); };
+    const auto dropAccessKey = [](QWidget *control) {
+        QString caption = CaptionOf(control);
+        static const QRegularExpression trailingKey(QStringLiteral("\\s*[(（]&[^&][)）]$"));
+        caption.remove(trailingKey);
+        QString shown;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'&')
+                continue; // "&x" marks x; "&&" is a shown "&"
+            shown += caption[i];
+            if (caption[i] == u'&' && i + 1 < caption.size())
+                shown += caption[++i];
+        }
+        SetCaption(control, shown);
+    };
+    // First the fixed keys, which no caption may take from its button; then
+    // one key marked twice, which would press neither.
+    for (QWidget *control : controls)
+        for (const auto &[button, own] : fixed)
+            if (control != button && accessKey(control) == own)
+                dropAccessKey(control);
+    for (QWidget *control : controls) {
+        const QKeySequence key = accessKey(control);
+        for (const QWidget *other : controls)
+            if (!key.isEmpty() && other != control && accessKey(other) == key) {
+                dropAccessKey(control);
+                break;
+            }
+    }
+    for (const auto &[button, key] : fixed) {
+        if (QKeySequence::mnemonic(button->text()) == key)
+            continue; // the caption's own access key is this key
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button,
+                [button = button] { button->animateClick(); });
+    }
 }

@@ -37,6 +37,7 @@ private:
     void Command2_Click();
 
     void showResult(Form1Logic::Field result, const Form1Logic::Report &report);
+    void focusOverflowField(const Module1::OverflowError &error);
     void showZoneHint();
     void fillPlace(const Places::Place &place);
     void followTypedDate();
@@ -46,6 +47,9 @@ private:
     static void setHelp(QWidget *control, const QString &help);
     QLineEdit *box(Form1Logic::Field field) const;
     void scaleToFont();
+    void fitCaptions();
+    void mirrorForRightToLeft();
+    void bindKeys();
 
     // The boxes of Form1Logic::kFields, found by their object names.
     std::array<QLineEdit *, std::size(Form1Logic::kFields)> boxes {};

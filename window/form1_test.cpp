@@ -1,10 +1,12 @@
 #include "box_accessible.h"
 #include "contrast.h"
 #include "control_help.h"
+#include "fit_text.h"
 #include "form1.h"
 #include "place_completion.h"
 #include "result_notes.h"
 #include "suggestion_list.h"
+#include "translations.h"
 #include "writing.h"
 #include "x11_hints.h"
 #include "zone_help.h"
@@ -12,8 +14,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +34,10 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +82,54 @@ int ExecUntilEnded()
     QObject::connect(&limit, &QTimer::timeout, &limit, [] { QCoreApplication::exit(1); });
     limit.start(5000);
     return QApplication::exec();
+}
+
+// Captions given by a table, as a translation of the window's context would.
+class CaptionTranslator : public QTranslator
+{
+public:
+    std::map<QString, QString> captions;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const auto found = captions.find(QString::fromUtf8(source));
+        return std::string_view(context) == "Form1" && found != captions.end() ? found->second
+                                                                               : QString();
+    }
+};
+
+// A translation installed for the time of a test, with the window's direction
+// as the program sets it for the translation's language.
+class Installed
+{
+public:
+    explicit Installed(QTranslator *installed, Qt::LayoutDirection direction = Qt::LeftToRight)
+        : translator(installed)
+    {
+        QCoreApplication::installTranslator(translator);
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~Installed()
+    {
+        QCoreApplication::removeTranslator(translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    Installed(const Installed &) = delete;
+    Installed &operator=(const Installed &) = delete;
+
+private:
+    QTranslator *translator;
+};
+
+// Every .qm the window ships, and the tests' own.
+QStringList EveryTranslation()
+{
+    QStringList files;
+    for (const char *folder : { SUNRISE_SHIPPED_QM_FOLDER, SUNRISE_TEST_QM_FOLDER })
+        for (const QFileInfo &file :
+             QDir(QString::fromUtf8(folder)).entryInfoList({ "sunrise-sunset_*.qm" }, QDir::Files))
+            files << file.absoluteFilePath();
+    return files;
 }
 
 } // namespace
@@ -234,22 +291,22 @@ private slots:
         QTest::addColumn<QByteArray>("chosen");
         QTest::addColumn<int>("check");
         const int leave = int(DisplayCheck::LeaveToQt), probe = int(DisplayCheck::ProbeX11),
-                  none = int(DisplayCheck::NoDisplay);
+                  none = int(DisplayCheck::NoDisplay), wayland = int(DisplayCheck::ProbeWayland);
         const QByteArray unset;
         QTest::newRow("X11 session") << unset << unset << QByteArray("x11") << QByteArray(":0")
                                      << unset << unset << probe;
         QTest::newRow("Wayland with Xwayland")
                 << unset << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-                << unset << QByteArray("xcb;wayland") << leave;
+                << unset << QByteArray("xcb;wayland") << wayland;
         QTest::newRow("Wayland socket only, Xwayland")
                 << unset << QByteArray("wayland-0") << unset << QByteArray(":1") << unset
-                << QByteArray("xcb;wayland") << leave;
+                << QByteArray("xcb;wayland") << wayland;
         QTest::newRow("Wayland session type only, Xwayland")
                 << unset << unset << QByteArray("Wayland") << QByteArray(":1") << unset
                 << QByteArray("xcb;wayland") << probe;
         QTest::newRow("Wayland without X server")
                 << unset << QByteArray("wayland-0") << QByteArray("wayland") << unset << unset
-                << unset << leave;
+                << unset << wayland;
         QTest::newRow("no display at all")
                 << unset << unset << unset << unset << unset << unset << none;
         QTest::newRow("Wayland session type, no socket, no X server")
@@ -277,11 +334,138 @@ private slots:
         QFETCH(QByteArray, argument);
         QFETCH(QByteArray, chosen);
         QFETCH(int, check);
-        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" } };
+        StartEnvironment environment { qpa, wayland, session, display, { "sunrise-sunset" }, {} };
         if (!argument.isEmpty())
             environment.arguments << argument << "wayland";
         QCOMPARE(PlatformToRequest(environment), chosen);
         QCOMPARE(int(DisplayToCheck(environment)), check);
+    }
+
+    // Once the displays are tried: the platform that answers, or one line
+    // saying which display does not (the program then ends with status 1).
+    void startDecision_data()
+    {
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<int>("waylandReach");
+        QTest::addColumn<int>("x11Reach");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("failure"); // its start; "" for none
+        const int untried = int(Reach::Untried), answers = int(Reach::Answers),
+                  refused = int(Reach::Refused), silent = int(Reach::Silent);
+        const QByteArray unset, w("wayland-0"), x(":0");
+        QTest::newRow("both answer")
+                << w << x << answers << answers << QByteArray("xcb;wayland") << unset;
+        QTest::newRow("Wayland alone, X refuses")
+                << w << x << answers << refused << QByteArray("wayland") << unset;
+        QTest::newRow("Wayland alone, X silent")
+                << w << x << answers << silent << QByteArray("wayland") << unset;
+        QTest::newRow("Wayland alone, no DISPLAY")
+                << w << unset << answers << untried << QByteArray("wayland") << unset;
+        QTest::newRow("stale Wayland socket, X answers")
+                << w << x << refused << answers << QByteArray("xcb") << unset;
+        QTest::newRow("stale Wayland socket, no DISPLAY")
+                << w << unset << refused << untried << unset
+                << QByteArray("sunrise-sunset: no compositor answers at the Wayland display "
+                              "\"wayland-0\" (WAYLAND_DISPLAY);");
+        QTest::newRow("neither answers")
+                << w << x << refused << refused << unset
+                << QByteArray("sunrise-sunset: neither the Wayland display \"wayland-0\" "
+                              "(WAYLAND_DISPLAY) nor the X display \":0\" (DISPLAY) answers;");
+        QTest::newRow("X alone refuses")
+                << unset << x << untried << refused << unset
+                << QByteArray("sunrise-sunset: cannot connect to the X display \":0\"");
+        QTest::newRow("X alone silent")
+                << unset << x << untried << silent << unset
+                << QByteArray("sunrise-sunset: the X display \":0\" (DISPLAY) took the "
+                              "connection but did not answer within 5 s;");
+        QTest::newRow("X alone answers") << unset << x << untried << answers << unset << unset;
+        QTest::newRow("nothing") << unset << unset << untried << untried << unset
+                                 << QByteArray("sunrise-sunset: no display to open the window on");
+    }
+    void startDecision()
+    {
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, display);
+        QFETCH(int, waylandReach);
+        QFETCH(int, x11Reach);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, failure);
+        const StartEnvironment environment { {}, wayland, {}, display, { "sunrise-sunset" }, {} };
+        const StartDecision decided
+                = DecideStart(environment, Reach(waylandReach), Reach(x11Reach), 5);
+        QCOMPARE(decided.platform, platform);
+        QVERIFY2(failure.isEmpty()
+                         ? decided.failure.isEmpty()
+                         : decided.failure.startsWith(failure) && decided.failure.endsWith('\n')
+                                 && decided.failure.count('\n') == 1,
+                 decided.failure.constData());
+    }
+
+    // Every box shows its whole text in the defined layout: the longest
+    // values the program writes, at the desktop's font and at twice its size.
+    void everyBoxShowsItsWholeText_data()
+    {
+        QTest::addColumn<double>("fontScale");
+        QTest::addColumn<QStringList>("typed"); // Year, Month, Lat, Lon, TZone
+        QTest::addColumn<QString>("dj2000");
+        const QStringList rows[] = {
+            { "1999", "4", "52.2163", "0.0715", "0" },
+            { "1700", "4", "52.2163", "0.0715", "0" },
+            { "-32768", "3", "-89.9999", "-179.9999", "-0.7417" },
+            { "32767", "12", "61.2181", "-149.9003", "-10.4983" },
+            { "-9999", "2", "-33.8688", "151.2093", "13.75" },
+        };
+        const char *const dayNumbers[]
+                = { "-255.5", "-109462.5", "-12698671.5", " 11237769.5", "-4382493.5" };
+        for (const double scale : { 1.0, 2.0 })
+            for (std::size_t i = 0; i < std::size(rows); ++i)
+                QTest::addRow("year %s, Lon %s, font x%g", qPrintable(rows[i][0]),
+                              qPrintable(rows[i][3]), scale)
+                        << scale << rows[i] << QString::fromLatin1(dayNumbers[i]);
+    }
+    void everyBoxShowsItsWholeText()
+    {
+        QFETCH(double, fontScale);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, dj2000);
+        const QFont desktop = QApplication::font();
+        QFont larger = desktop;
+        if (desktop.pointSizeF() > 0)
+            larger.setPointSizeF(desktop.pointSizeF() * fontScale);
+        else
+            larger.setPixelSize(int(desktop.pixelSize() * fontScale));
+        QApplication::setFont(larger);
+        Form1 window;
+        QApplication::setFont(desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto boxIn = [&window](Field field) {
+            return window.findChild<QLineEdit *>(Form1Logic::Info(field).objectName);
+        };
+        const Field fields[] = { Field::txtYear, Field::txtMonth, Field::txtLat, Field::txtLon,
+                                 Field::txtTzone };
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            boxIn(fields[i])->setText(typed[qsizetype(i)]);
+        QTest::keyClick(window.findChild<QPushButton *>("Command1"), Qt::Key_Space);
+        QCOMPARE(boxIn(Field::txtDJ2000)->text(), dj2000);
+        for (const Form1Logic::FieldInfo &info : kFields) {
+            const QLineEdit *shown = boxIn(info.field);
+            // Where even the smallest font is too large, the box shows it
+            // cut, visibly, and its tooltip the whole text.
+            if (!TextFits(shown)) {
+                QCOMPARE(shown->font().pointSizeF(), kSmallestFitPoints);
+                QVERIFY2(ShownToolTip(shown).startsWith(shown->text() + u'\n'), info.objectName);
+                QVERIFY2(info.field == Field::txtDJ2000 && shown->text().size() >= 11,
+                         info.objectName);
+            }
+            QVERIFY2(shown->font().pointSizeF() >= kSmallestFitPoints - 1e-9
+                             || shown->font().pointSizeF() <= 0,
+                     info.objectName);
+            // A text that fits as it is keeps the window's font.
+            if (shown->text().size() <= 2)
+                QCOMPARE(shown->font().pointSizeF(), window.font().pointSizeF());
+        }
     }
 
     void keysPressCalculate_data()
@@ -379,6 +563,60 @@ private slots:
         QCOMPARE(box(Field::txtDJ2000)->text(), QStringLiteral("-255.5"));
         QCOMPARE(box(Field::txtResult)->text(), QStringLiteral("05:07"));
         QCOMPARE(box(Field::txtResult1)->text(), QStringLiteral("20:50"));
+    }
+
+    // After the message, the focus is in the box it names, its text selected.
+    void overflowFocusesTheFieldItNames_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("lat");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("a year beyond 16 bits") << "40000"
+                                               << "4"
+                                               << "52.2163"
+                                               << "txtYear";
+        QTest::newRow("January of year -32768") << "-32768"
+                                                << "1"
+                                                << "52.2163"
+                                                << "txtYear";
+        QTest::newRow("month 32767") << "2000"
+                                     << "32767"
+                                     << "52.2163"
+                                     << "txtMonth";
+        QTest::newRow("a latitude beyond the doubles") << "1999"
+                                                       << "4"
+                                                       << "1e400"
+                                                       << "txtLat";
+    }
+    void overflowFocusesTheFieldItNames()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, lat);
+        QFETCH(QString, focused);
+        box(Field::txtYear)->setText(year);
+        box(Field::txtMonth)->setText(month);
+        box(Field::txtLat)->setText(lat);
+        calculate->setFocus();
+        bool messageBox = false;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messageBox = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (QWidget *modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        watcher.start(10);
+        QTest::keyClick(calculate, Qt::Key_Space);
+        watcher.stop();
+        QVERIFY(messageBox);
+        QTRY_COMPARE(FocusName(), focused);
+        const auto *named = form->findChild<QLineEdit *>(focused);
+        QVERIFY(named);
+        QCOMPARE(named->selectedText(), named->text());
     }
 
     void overflowIsReportedAndTheProgramGoesOn()
@@ -1145,6 +1383,38 @@ private slots:
         QCOMPARE(day->text(), start + '7');
     }
 
+    // It is also let go once the characters that edits inserted and removed
+    // stand for more than kUndoBytes: pastes of 30,000 characters over the
+    // whole text, each a different one, keep no more than that.
+    void undoHistoryIsBoundedInBytes()
+    {
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        long long bytes = 0;
+        int letGo = 0;
+        QString before = lat->text();
+        for (int paste = 1; paste <= 12; ++paste) {
+            const QString pasted(30000, QChar(u'0' + paste % 10));
+            QGuiApplication::clipboard()->setText(pasted);
+            lat->selectAll();
+            QTest::keyClick(lat, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(lat->text(), pasted);
+            QCOMPARE(lat->cursorPosition(), pasted.size());
+            bytes += kUndoBytesPerCharacter * (before.size() + pasted.size());
+            const bool kept = bytes <= kUndoBytes;
+            QCOMPARE(lat->isUndoAvailable(), kept);
+            if (!kept) {
+                bytes = 0;
+                ++letGo;
+            }
+            before = pasted;
+        }
+        QVERIFY(letGo >= 3);
+        // What came after the history went is undone still.
+        QVERIFY(lat->isUndoAvailable() || bytes == 0);
+    }
+
     void altEEndsTheProgramWithTheListOpen()
     {
         QVERIFY(typePlace(Field::txtLon, "Reyk"));
@@ -1198,12 +1468,273 @@ private slots:
         QVERIFY(qAbs(twips(exitAt.right() + 1) - 8055) <= twips(2));
     }
 
+    // In every language shipped, and in the tests' German and Arabic: each
+    // caption fits its slot, in a font no smaller than three quarters of the
+    // window's; the window fits a 1024 x 768 screen; the boxes' texts are the
+    // same numbers; a language written right to left mirrors the window; and
+    // Alt+C and Alt+E press the buttons.
+    void everyLanguageFitsAndKeepsItsKeys()
+    {
+        const QStringList files = EveryTranslation();
+        QVERIFY(files.size() >= 2);
+        std::map<QString, QRect> english;
+        for (QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            english[control->objectName()] = control->geometry();
+            // In English every caption keeps the window's font.
+            QCOMPARE(control->font(), form->font());
+        }
+        const QSize englishSize = form->size();
+        form.reset(); // each window below the only one, so that it is the active one
+        for (const QString &file : files) {
+            QTranslator translator;
+            QVERIFY2(translator.load(file), qPrintable(file));
+            Installed installed(&translator, QLocale(translator.language()).textDirection());
+            Form1 translated;
+            const QString where = QFileInfo(file).fileName();
+            QVERIFY2(translated.width() <= 1024 && translated.height() <= 768 - 64,
+                     qPrintable(where));
+            const double floor = translated.font().pointSizeF() * 0.75 - 0.01;
+            for (QWidget *control :
+                 translated.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QString name = where + u' ' + control->objectName();
+                QString text;
+                if (const auto *label = qobject_cast<const QLabel *>(control))
+                    text = label->text();
+                else if (const auto *button = qobject_cast<const QPushButton *>(control))
+                    text = button->text().remove('&');
+                for (const Form1Logic::FieldInfo &info : kFields)
+                    if (control->objectName() == QLatin1String(info.objectName))
+                        QCOMPARE(qobject_cast<const QLineEdit *>(control)->text(),
+                                 QString::fromUtf8(info.initialText));
+                if (!text.isEmpty()) {
+                    const QFontMetrics metrics = control->fontMetrics();
+                    QVERIFY2(metrics.horizontalAdvance(text) < control->width(), qPrintable(name));
+                    QVERIFY2(metrics.height() <= control->height(), qPrintable(name));
+                    QVERIFY2(control->font().pointSizeF() >= floor, qPrintable(name));
+                }
+                if (const auto *label = qobject_cast<const QLabel *>(control);
+                    label && translated.isRightToLeft())
+                    QVERIFY2(QStyle::visualAlignment(label->text().isRightToLeft()
+                                                             ? Qt::RightToLeft
+                                                             : Qt::LeftToRight,
+                                                     label->alignment())
+                                     & Qt::AlignRight,
+                             qPrintable(name));
+                if (translated.isRightToLeft() && translated.size() == englishSize) {
+                    const QRect ltr = english.at(control->objectName());
+                    QCOMPARE(control->geometry(),
+                             QRect(QPoint(translated.width() - ltr.right() - 1, ltr.top()),
+                                   ltr.size()));
+                }
+            }
+            double smallest = translated.font().pointSizeF();
+            for (const QWidget *control : translated.findChildren<QWidget *>())
+                smallest = std::min(smallest, control->font().pointSizeF());
+            qInfo("%s: %d x %d px (English %d x %d), smallest caption %.2f pt of %.2f",
+                  qPrintable(where), translated.width(), translated.height(), englishSize.width(),
+                  englishSize.height(), smallest, translated.font().pointSizeF());
+            translated.show();
+            translated.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&translated));
+            auto *calculateHere = translated.findChild<QPushButton *>("Command1");
+            auto *exitHere = translated.findChild<QPushButton *>("Command2");
+            QSignalSpy calculated(calculateHere, &QPushButton::clicked);
+            QSignalSpy exited(exitHere, &QPushButton::clicked);
+            QTest::keyClick(translated.findChild<QLineEdit *>("txtDay"), Qt::Key_C,
+                            Qt::AltModifier);
+            QTRY_VERIFY2(calculated.size() == 1, qPrintable(where));
+            QCOMPARE(translated.findChild<QLineEdit *>("txtResult")->text(),
+                     QStringLiteral("04:07"));
+            QTest::keyClick(translated.findChild<QLineEdit *>("txtDay"), Qt::Key_E,
+                            Qt::AltModifier);
+            QTRY_VERIFY2(exited.size() == 1, qPrintable(where));
+        }
+    }
+
+    // A translated caption keeps its own access key unless it is another
+    // button's fixed key or another caption's; Alt+C and Alt+E stay.
+    void accessKeysNeverCollide_data()
+    {
+        QTest::addColumn<QString>("calculateCaption");
+        QTest::addColumn<QString>("exitCaption");
+        QTest::addColumn<QString>("calculateShown");
+        QTest::addColumn<QString>("exitShown");
+        QTest::newRow("own letters") << "&Berechnen"
+                                     << "Be&enden"
+                                     << "&Berechnen"
+                                     << "Be&enden";
+        QTest::newRow("Exit's key") << "B&erechnen"
+                                    << "&Beenden"
+                                    << "Berechnen"
+                                    << "&Beenden";
+        QTest::newRow("one letter twice") << "&Go"
+                                          << "&Gone"
+                                          << "Go"
+                                          << "&Gone";
+        QTest::newRow("CJK") << QString::fromUtf8("\u8A08\u7B97 (&C)")
+                             << QString::fromUtf8("\u7D42\u4E86 (&C)")
+                             << QString::fromUtf8("\u8A08\u7B97 (&C)")
+                             << QString::fromUtf8("\u7D42\u4E86");
+    }
+    void accessKeysNeverCollide()
+    {
+        QFETCH(QString, calculateCaption);
+        QFETCH(QString, exitCaption);
+        QFETCH(QString, calculateShown);
+        QFETCH(QString, exitShown);
+        CaptionTranslator translator;
+        translator.captions = { { "&Calculate", calculateCaption }, { "&Exit", exitCaption } };
+        Installed installed(&translator);
+        form.reset(); // the only window, so that it is the active one
+        Form1 translated;
+        auto *calculateHere = translated.findChild<QPushButton *>("Command1");
+        auto *exitHere = translated.findChild<QPushButton *>("Command2");
+        QCOMPARE(calculateHere->text(), calculateShown);
+        QCOMPARE(exitHere->text(), exitShown);
+        translated.show();
+        translated.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&translated));
+        QSignalSpy calculated(calculateHere, &QPushButton::clicked);
+        QSignalSpy exited(exitHere, &QPushButton::clicked);
+        QTest::keyClick(&translated, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(calculated.size(), 1);
+        QTest::keyClick(&translated, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(exited.size(), 1);
+        QCOMPARE(calculated.size(), 1);
+    }
+
+    // A caption longer than its slot is shown smaller, down to three
+    // quarters of the window's font; the window keeps its English size.
+    void aLongCaptionShrinksToItsSlot()
+    {
+        CaptionTranslator translator;
+        translator.captions = { { "TZone", "Zeitzonen" }, { "Lat", "Breite" } };
+        Installed installed(&translator);
+        Form1 translated;
+        QCOMPARE(translated.size(), form->size());
+        for (const char *name : { "Label7", "Label5" }) {
+            auto *label = translated.findChild<QLabel *>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) < label->width(), name);
+            QVERIFY(label->font().pointSizeF() >= translated.font().pointSizeF() * 0.75 - 0.01);
+        }
+        QVERIFY(translated.findChild<QLabel *>("Label7")->font().pointSizeF()
+                < translated.font().pointSizeF());
+        QCOMPARE(translated.findChild<QLabel *>("Label1")->font(), translated.font());
+    }
+
+    // The program's translation where the tests' folder has the language,
+    // Qt's own whether or not it has, and the direction of the program's.
+    void loadsTheProgramsAndQtsTranslations_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "Abbrechen" << false;
+        QTest::newRow("Arabic") << "ar_EG"
+                                << "ar" << QString() << true;
+        QTest::newRow("French, which the program lacks") << "fr_FR"
+                                                         << ""
+                                                         << "Annuler" << false;
+        QTest::newRow("English") << "en_US"
+                                 << ""
+                                 << "Cancel" << false;
+    }
+    void loadsTheProgramsAndQtsTranslations()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto owner = std::make_unique<QObject>();
+        QCOMPARE(InstallTranslations(*owner, QStringLiteral(SUNRISE_TEST_QM_FOLDER)), language);
+        QCOMPARE(QGuiApplication::isRightToLeft(), rightToLeft);
+        const QString shownCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString shownDay = QCoreApplication::translate("Form1", "Day");
+        owner.reset();
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (!cancel.isEmpty())
+            QCOMPARE(shownCancel, cancel);
+        QCOMPARE(shownDay == QLatin1String("Day"), language.isEmpty());
+        QCOMPARE(QCoreApplication::translate("Form1", "Day"), QStringLiteral("Day"));
+    }
+
+    // A Chinese help wraps as an English one does: its tooltip is about as
+    // wide, not one line across the screen.
+    void chineseTooltipsWrapToTheEnglishWidth()
+    {
+        const auto widest = [](const QWidget *control) {
+            const QFontMetrics metrics(QToolTip::font());
+            int width = 0;
+            for (const QString &line : control->toolTip().split(u'\n'))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return width;
+        };
+        const int english = widest(box(Field::txtLat));
+        class Chinese : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                if (std::string_view(context) == "FieldHelp"
+                    && std::string_view(source).starts_with("Latitude in degrees"))
+                    return QString::fromUtf8(
+                            "\u7EAC\u5EA6\uFF0C\u4EE5\u5EA6\u4E3A\u5355\u4F4D\uFF0C-90 "
+                            "\u5230 90\uFF0C\u5317\u4E3A\u6B63\uFF08\u8D64\u9053\u4EE5"
+                            "\u5357\u4E3A\u8D1F\uFF09\uFF1B\u5C0F\u6570\u70B9\u662F"
+                            "\u201C.\u201D\u3002\u4E5F\u53EF\u4EE5\u8F93\u5165\u5730"
+                            "\u540D\u5E76\u4ECE\u5217\u8868\u4E2D\u9009\u62E9\uFF1A"
+                            "\u8FD9\u4F1A\u586B\u5165 %1\u3001%2 \u548C %3\u3002");
+                return {};
+            }
+        } chinese;
+        Installed installed(&chinese);
+        form.reset();
+        Form1 translated;
+        const int width = widest(translated.findChild<QLineEdit *>("txtLat"));
+        qInfo("Lat's tooltip: %d px wide in Chinese, %d px in English", width, english);
+        QVERIFY(translated.findChild<QLineEdit *>("txtLat")->toolTip().count(u'\n') >= 1);
+        QVERIFY(width <= english * 5 / 4);
+    }
+
     void altEEndsTheProgram()
     {
         QTimer::singleShot(0, form.get(), [this] {
             QTest::keyClick(box(Field::txtDay), Qt::Key_E, Qt::AltModifier);
         });
         QCOMPARE(ExecUntilEnded(), 0);
+    }
+
+    // Exit ends the program, and the window's end does not wait, while the
+    // places are still being opened from an index that never answers (a
+    // FIFO, as a share whose server stopped): the open goes on alone.
+    void exitEndsWhileThePlacesAreOpening()
+    {
+        std::string folder = QDir::tempPath().toStdString() + "/form1_test_XXXXXX";
+        QVERIFY(mkdtemp(folder.data()));
+        const std::string fifo = folder + "/places.idx";
+        QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
+        const QByteArray saved = qgetenv("SUNRISE_PLACE_INDEX");
+        qputenv("SUNRISE_PLACE_INDEX", QByteArray::fromStdString(fifo));
+        box(Field::txtLat)->setFocus();
+        QTest::keyClicks(box(Field::txtLat), "R"); // starts the load, which waits in open()
+        QTimer::singleShot(0, form.get(), [this] { QTest::keyClick(exit, Qt::Key_Space); });
+        QCOMPARE(ExecUntilEnded(), 0);
+        form.reset();
+        qputenv("SUNRISE_PLACE_INDEX", saved);
+        // A writer that comes and goes lets a waiting open go on, if it has begun.
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            close(writer);
+        std::remove(fifo.c_str());
+        rmdir(folder.c_str());
     }
 
     void closingTheWindowEndsTheProgram()

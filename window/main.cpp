@@ -1,10 +1,8 @@
 #include "form1.h"
+#include "translations.h"
 #include "x11_hints.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <chrono>
 #include <cstdio>
@@ -17,62 +15,41 @@ int main(int argc, char *argv[])
                                    qgetenv("WAYLAND_DISPLAY"),
                                    qgetenv("XDG_SESSION_TYPE"),
                                    qgetenv("DISPLAY"),
-                                   {} };
+                                   {},
+                                   qgetenv("XDG_RUNTIME_DIR") };
     for (int i = 0; i < argc; ++i)
         environment.arguments.append(QByteArray(argv[i]));
     // Without a display Qt would end the program through abort(), after
-    // lines of its own; one line says what is missing instead.
+    // lines of its own; one line says what is missing instead. Each display
+    // is tried without a thread, each step of it waited for at most 5 s.
+    constexpr int kWaitSeconds = 5;
+    constexpr std::chrono::seconds wait(kWaitSeconds);
     std::optional<X11Connection> probe;
-    switch (DisplayToCheck(environment)) {
-    case DisplayCheck::NoDisplay:
-        std::fputs("sunrise-sunset: no display to open the window on (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set); run it in a graphical session.\n",
-                   stderr);
-        return EXIT_FAILURE;
-    case DisplayCheck::ProbeX11: {
-        constexpr std::chrono::seconds wait(5);
+    Reach wayland = Reach::Untried, x11 = Reach::Untried;
+    const DisplayCheck check = DisplayToCheck(environment);
+    if (check == DisplayCheck::ProbeWayland)
+        wayland = WaylandAnswers(environment, wait);
+    if (check == DisplayCheck::ProbeX11
+        || (check == DisplayCheck::ProbeWayland && !environment.display.isEmpty())) {
         probe.emplace(environment.display, wait);
-        const X11Connection::State state = probe->state();
-        if (state == X11Connection::State::Refused) {
-            const QByteArray message = "sunrise-sunset: cannot connect to the X display \""
-                    + environment.display + "\" (DISPLAY); run it in a graphical session.\n";
-            std::fputs(message.constData(), stderr);
-            return EXIT_FAILURE;
-        }
-        if (state == X11Connection::State::Silent) {
-            const QByteArray message = "sunrise-sunset: the X display \"" + environment.display
-                    + "\" (DISPLAY) took the connection but did not answer within 5 s; is its X "
-                      "server stopped?\n";
-            std::fputs(message.constData(), stderr);
-            return EXIT_FAILURE;
-        }
-        break;
+        x11 = probe->state();
     }
-    case DisplayCheck::LeaveToQt:
-        break;
+    const StartDecision start = DecideStart(environment, wayland, x11, kWaitSeconds);
+    if (!start.failure.isEmpty()) {
+        std::fputs(start.failure.constData(), stderr);
+        return EXIT_FAILURE;
     }
-
-    const QByteArray platform = PlatformToRequest(environment);
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
+    if (!start.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", start.platform);
 
     QApplication app(argc, argv);
     probe.reset(); // the application holds its own connection now
     QGuiApplication::setDesktopFileName(QStringLiteral("sunrise-sunset"));
-    // The sentences in the desktop's language where a translation of them is
-    // installed (sunrise-sunset_de.qm...), and then Qt's own (the buttons of
-    // a message box).
-    QTranslator sentences, qtOwn;
-    if (sentences.load(QLocale(), QStringLiteral("sunrise-sunset"), QStringLiteral("_"),
-                       QStringLiteral(SUNRISE_TRANSLATIONS))) {
-        QCoreApplication::installTranslator(&sentences);
-        if (qtOwn.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtOwn);
-    }
+    InstallTranslations(app, TranslationsFolder()); // for as long as the program runs
 
     Form1 window;
     window.show();
+    EndWhenDestroyedFromOutside(&window);
     window.activateWindow();
     return QApplication::exec();
 }

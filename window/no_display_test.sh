@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The program started with no display to open its window on, with a DISPLAY
 # where no X server listens, and with one whose server takes the connection
-# and never answers (as a stopped one does): one line on stderr saying so,
-# and exit status 1, not Qt's abort (134) nor a hang.
+# and never answers (as a stopped one does), also under faketime's frozen
+# clock; with a WAYLAND_DISPLAY whose socket is absent or left behind by a
+# compositor that ended; and where no thread can be made: one line on stderr
+# saying so, and exit status 1, not Qt's abort (134) nor a hang.
 #
-# usage: no_display_test.sh PROGRAM PYTHON3
+# usage: no_display_test.sh PROGRAM PYTHON3 FAKETIME
 set -uo pipefail
 program=$1
 python=$2
+faketime=$3
 tmp=$(mktemp -d)
 listener=
 cleanup() {
@@ -23,7 +26,7 @@ status=0
 expect() { # expect WHAT MESSAGE-START ENV-ARGS...
     local what=$1 start=$2 rc=0 lines
     shift 2
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "$program" >"$tmp/out" 2>"$tmp/err" || rc=$?
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" >"$tmp/out" 2>"$tmp/err" || rc=$?
     lines=$(wc -l <"$tmp/err")
     if ((rc != 1)) || ((lines != 1)) || [[ $(head -n 1 "$tmp/err") != "$start"* ]] ||
         [ -s "$tmp/out" ]; then
@@ -35,7 +38,7 @@ expect() { # expect WHAT MESSAGE-START ENV-ARGS...
     fi
 }
 
-expect "no display" "sunrise-sunset: no display to open the window on" -u DISPLAY
+expect "no display" "sunrise-sunset: no display to open the window on" -u DISPLAY "$program"
 
 # A display number without a server: no socket of that number.
 number=4000
@@ -43,7 +46,34 @@ while [ -e "/tmp/.X11-unix/X$number" ]; do
     number=$((number + 1))
 done
 expect "an X server that does not answer" \
-    "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number"
+    "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number" "$program"
+
+# Wayland: no socket of that name, and one that no compositor listens on
+# any more (its file left behind); with no X server, or none to fall back on.
+mkdir -m 0700 "$tmp/runtime"
+"$python" -c '
+import socket, sys
+left = socket.socket(socket.AF_UNIX)
+left.bind(sys.argv[1])
+left.close()
+' "$tmp/runtime/wayland-left"
+expect "a Wayland socket that does not exist" \
+    "sunrise-sunset: no compositor answers at the Wayland display \"wayland-none\"" \
+    -u DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-none "$program"
+expect "a Wayland socket left behind, and no X server" \
+    "sunrise-sunset: neither the Wayland display \"wayland-left\" (WAYLAND_DISPLAY) nor the X display \":$number\"" \
+    DISPLAY=":$number" XDG_RUNTIME_DIR="$tmp/runtime" WAYLAND_DISPLAY=wayland-left "$program"
+
+# No thread can be made (no more processes for the user; root is held to
+# no such limit, so the run is another user's): the display is still
+# probed. The leak check's own thread cannot be made either.
+runas=()
+if [ "$(id -u)" = 0 ]; then
+    runas=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+expect "no thread can be made" \
+    "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number" \
+    ASAN_OPTIONS=detect_leaks=0 "${runas[@]}" prlimit --nproc=0 "$program"
 # A server that accepts on TCP (display N is port 6000 + N) and never
 # answers: the program gives up after 5 s.
 "$python" -c '
@@ -76,5 +106,11 @@ fi
 silent="127.0.0.1:$(cat "$tmp/port")"
 expect "an X server that takes the connection and never answers" \
     "sunrise-sunset: the X display \"$silent\" (DISPLAY) took the connection but did not answer" \
-    DISPLAY="$silent"
+    DISPLAY="$silent" "$program"
+# A clock that stands still moves no wait of poll() (a reproducible build's
+# test runs under it). faketime's library comes before a sanitizer's.
+expect "the same under a frozen clock" \
+    "sunrise-sunset: the X display \"$silent\" (DISPLAY) took the connection but did not answer" \
+    DISPLAY="$silent" ASAN_OPTIONS=verify_asan_link_order=0 "$faketime" -f "@2000-01-01 00:00:00" \
+    "$program"
 exit "$status"

@@ -1,6 +1,6 @@
 #include "window_icon.h"
 
-#include "icons/window_icon_rows.h"
+#include "window_icon_rows.h"
 
 #include <QPixmap>
 

@@ -1,5 +1,5 @@
 // The window's own icon, built from pixel rows compiled into the program
-// (window/icons/window_icon_rows.h, written by tools/make_icons.py beside the
+// (window/window_icon_rows.h, written by tools/make_icons.py beside the
 // theme's PNGs of the same pixels). No image file is read, so Qt loads none
 // of its image-format plugins at start-up.
 #pragma once

@@ -14,6 +14,12 @@ class QWidget;
 // is first shown; does nothing on other window systems.
 void RequestDialogFrame(QWidget *window);
 
+// Ends the program as Exit does (QCoreApplication::exit(0)) once another X11
+// client destroys the window (xdotool windowclose, XDestroyWindow): Qt would
+// otherwise run on with no window to show. Call once the window is created;
+// does nothing on other window systems.
+void EndWhenDestroyedFromOutside(QWidget *window);
+
 // What the program's start-up reads of its environment to pick Qt's platform.
 struct StartEnvironment
 {
@@ -22,6 +28,7 @@ struct StartEnvironment
     QByteArray sessionType; // XDG_SESSION_TYPE
     QByteArray display; // DISPLAY
     QByteArrayList arguments; // the command line, program name first
+    QByteArray runtimeDir; // XDG_RUNTIME_DIR, where a Wayland socket's name is found
 };
 
 // The value to give QT_QPA_PLATFORM before the application is created, or
@@ -35,21 +42,52 @@ QByteArray PlatformToRequest(const StartEnvironment &environment);
 // platform plugins end the program through abort() when they cannot reach
 // their display.
 enum class DisplayCheck {
-    LeaveToQt, // a platform the user chose, or a Wayland display to try
+    LeaveToQt, // a platform the user chose
     ProbeX11, // DISPLAY alone: see that its X server answers (X11Connection)
     NoDisplay, // no DISPLAY, no WAYLAND_DISPLAY: nothing to open the window on
+    ProbeWayland, // WAYLAND_DISPLAY: see that a compositor takes the connection
+                  // (WaylandAnswers), and that DISPLAY's X server answers where set
 };
 DisplayCheck DisplayToCheck(const StartEnvironment &environment);
+
+// How far a display was reached.
+enum class Reach {
+    Untried, // not asked (its variable unset)
+    Answers, // an X server sent its set-up reply; a compositor took the connection
+    Refused, // nothing listens there, or it refused the connection
+    Silent, // it took the connection and sent nothing within the wait
+};
+
+// What start-up does once the displays of DisplayToCheck have been tried:
+// the platform to request (as PlatformToRequest has it where both answer;
+// the one that answers where one does), or, where none answers, the one
+// line to write to stderr before ending with status 1.
+struct StartDecision
+{
+    QByteArray platform; // "" leaves Qt's own choice
+    QByteArray failure; // "" where the window can be opened
+};
+StartDecision DecideStart(const StartEnvironment &environment, Reach wayland, Reach x11,
+                          int waitSeconds);
+
+// Whether a Wayland compositor takes a connection on the socket that
+// WAYLAND_DISPLAY names (a path, or a name under XDG_RUNTIME_DIR), within
+// `wait`: an absent socket, or one left behind by a compositor that ended,
+// would have Qt end the program through abort().
+Reach WaylandAnswers(const StartEnvironment &environment, std::chrono::milliseconds wait);
 
 // A connection to the X server of `display` (a DISPLAY value), to see that it
 // answers before Qt connects. Keep it until the application has connected:
 // an X server without other clients resets when its last one leaves, and
 // refuses connections for a moment while it does.
 //
-// The connection is made on a thread of its own, and the constructor waits
-// for it at most `wait`: a server that accepts the connection and then never
-// answers (a stopped one) would hold xcb_connect, and Qt after it, for good.
-// Such a thread is left behind, blocked, and ends with the program.
+// The program's own connection, made without a thread: a non-blocking socket
+// (the local one, abstract or in /tmp/.X11-unix, or TCP port 6000 + the
+// display's number), the X protocol's set-up request with the
+// MIT-MAGIC-COOKIE-1 of XAUTHORITY that applies, and its reply, each step
+// waited for by poll() at most `wait`. poll() takes its wait as a length of
+// time, which faketime and a changed clock leave as it is. A server that
+// accepts the connection and then never answers (a stopped one) is Silent.
 class X11Connection
 {
 public:
@@ -58,14 +96,10 @@ public:
     X11Connection(const X11Connection &) = delete;
     X11Connection &operator=(const X11Connection &) = delete;
 
-    enum class State {
-        Answers, // connected: the server sent its set-up reply
-        Refused, // no server there, or it refused the connection
-        Silent, // no reply within the wait
-    };
+    using State = Reach; // Answers, Refused or Silent
     State state() const { return reached; }
 
 private:
-    std::shared_ptr<struct X11Attempt> attempt; // shared with the connecting thread
-    State reached;
+    int socket = -1;
+    State reached = State::Refused;
 };

@@ -1,0 +1,55 @@
+#include "data_files.h"
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DataFiles {
+
+namespace {
+
+bool Exists(const std::string &path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
+std::string ProgramFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || std::size_t(length) >= sizeof path)
+        return {};
+    std::string folder(path, std::size_t(length));
+    const std::size_t slash = folder.rfind('/');
+    return slash == std::string::npos ? std::string() : folder.substr(0, slash ? slash : 1);
+}
+
+std::string Find(std::string_view programFolder, std::string_view inBuildTree,
+                 std::string_view installed, std::string_view configured)
+{
+    if (!programFolder.empty()) {
+        const std::string parent = std::string(programFolder) + "/..";
+        if (Exists(parent + "/CMakeCache.txt")) {
+            std::string built = parent + '/';
+            built += inBuildTree;
+            if (Exists(built))
+                return built;
+        }
+        std::string shared = parent + "/share/sunrise-sunset/";
+        shared += installed;
+        if (Exists(shared))
+            return shared;
+    }
+    return std::string(configured);
+}
+
+std::string Find(std::string_view inBuildTree, std::string_view installed,
+                 std::string_view configured)
+{
+    return Find(ProgramFolder(), inBuildTree, installed, configured);
+}
+
+} // namespace DataFiles

@@ -1,0 +1,1050 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he" sourcelanguage="en">
+<context>
+    <name>AltitudeList</name>
+    <message>
+        <location filename="../altitude_lines.cpp" line="+16"/>
+        <source>Sunrise and sunset %1</source>
+        <translation>זריחה ושקיעה %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Civil twilight %1</source>
+        <translation>דמדומים אזרחיים %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nautical twilight %1</source>
+        <translation>דמדומים ימיים %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical twilight %1</source>
+        <translation>דמדומים אסטרונומיים %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden hour %1</source>
+        <translation>שעת הזהב %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour %1</source>
+        <translation>השעה הכחולה %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour, dark end %1</source>
+        <translation>השעה הכחולה, הקצה החשוך %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun&apos;s centre on the horizon %1</source>
+        <translation>מרכז השמש על האופק %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise and sunset seen from %2 m up %1</source>
+        <translation>זריחה ושקיעה כפי שנראות מרום %2 מ׳ %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 altitude: %1</source>
+        <translation>1 גובה: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n altitudes; first %1</source>
+        <translation>
+            <numerusform>%n גובה; הראשון %1</numerusform>
+            <numerusform>%n גבהים; הראשון %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted altitude, its position in the list, the rows</comment>
+        <translation>%1, %2 מתוך %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No altitude matches.</source>
+        <translation>אין גובה מתאים.</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <location filename="../result_notes.cpp" line="+95"/>
+        <source>Sunrise is at approximately %1.</source>
+        <translation>הזריחה בערך בשעה %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise is at approximately %1, %2.</source>
+        <translation>הזריחה בערך בשעה %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1.</source>
+        <translation>השקיעה בערך בשעה %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1, %2.</source>
+        <translation>השקיעה בערך בשעה %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>זריחה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>זריחה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>שקיעה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>שקיעה: אין, השמש נשארת מעל %1° כל היום; הנקודה הנמוכה ביותר שלה בשעה %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>זריחה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>זריחה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>שקיעה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>שקיעה: אין, השמש נשארת מתחת לגובה %1° כל היום; חצות היום המקומית בשעה %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>The times are for %1°: sunrise and sunset.</source>
+        <translation>השעות הן עבור %1°: זריחה ושקיעה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>The times are for %1°: civil dawn and dusk.</source>
+        <translation>השעות הן עבור %1°: תחילת הדמדומים האזרחיים וסופם.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The times are for %1°: nautical dawn and dusk.</source>
+        <translation>השעות הן עבור %1°: תחילת הדמדומים הימיים וסופם.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <translation>השעות הן עבור %1°: תחילת הדמדומים האסטרונומיים וסופם.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <translation>השעות הן עבור %1°: סוף שעת הזהב של הבוקר ותחילת שעת הזהב של הערב.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <translation>השעות הן עבור %1°: סוף השעה הכחולה של הבוקר ותחילת השעה הכחולה של הערב.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <translation>השעות הן עבור %1°: מרכז השמש על האופק, ללא שבירה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <translation>השעות הן עבור %1°: זריחה ושקיעה כפי שנראות מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>Day length %1 h %2 min at %3°.</source>
+        <translation>אורך היום %1 ש׳ %2 דק׳ בגובה %3°.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <translation>השעות הן עבור מרכז השמש %1° מעל האופק.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <translation>השעות הן עבור מרכז השמש %1° מתחת לאופק.</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+16"/>
+        <source>%1 January %2</source>
+        <translation>%1 בינואר %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 February %2</source>
+        <translation>%1 בפברואר %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 March %2</source>
+        <translation>%1 במרץ %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 April %2</source>
+        <translation>%1 באפריל %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 May %2</source>
+        <translation>%1 במאי %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 June %2</source>
+        <translation>%1 ביוני %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 July %2</source>
+        <translation>%1 ביולי %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 August %2</source>
+        <translation>%1 באוגוסט %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 September %2</source>
+        <translation>%1 בספטמבר %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 October %2</source>
+        <translation>%1 באוקטובר %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 November %2</source>
+        <translation>%1 בנובמבר %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 December %2</source>
+        <translation>%1 בדצמבר %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <location filename="../control_help.cpp" line="+18"/>
+        <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
+        <translation>יום בחודש, מעוגל למספר שלם, וחצי מעוגל למספר הזוגי (20.5 הוא 20, 21.5 הוא 22). יום שאחרי סוף החודש נספר הלאה לחודש הבא (יום 31 באפריל הוא 1 במאי); יום 0 הוא היום האחרון של החודש הקודם.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>חודש, 1 עד 12, מעוגל כמו %1. חודש 13 הוא ינואר של השנה הבאה, חודש 0 הוא דצמבר של השנה הקודמת.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>שנה, -32768 עד 32767 (ינואר ופברואר: -32767 והלאה), מעוגלת כמו %1. לוח השנה הגרגוריאני, גם לפני 1582 (שנה 0 היא 1 לפנה״ס); לפני מרץ של שנה 0 תאריך יוצא מאוחר ביום, פרט לתקופה ממרץ של שנה מעוברת (-4, -8, ..., לא -100) ועד פברואר שאחריו.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation>ימים מ־J2000.0 (1 בינואר 2000, 12:00 UT) עד 0:00 UT של התאריך. הכפתור %1 כותב אותו מתוך %2, %3 ו־%4; מספר שמוקלד כאן מוחלף.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>קו רוחב במעלות, -90 עד 90, צפון חיובי (דרומית לקו המשווה שלילי); הנקודה העשרונית היא &quot;.&quot;. או להקליד שם של מקום ולבחור אותו מהרשימה: כך ימולאו %1, %2 ו־%3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>קו אורך במעלות, -180 עד 180, מזרח חיובי (מערבית לגריניץ׳ שלילי); הנקודה העשרונית היא &quot;.&quot;. או להקליד שם של מקום ולבחור אותו מהרשימה: כך ימולאו %1, %2 ו־%3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation>הפרש אזור הזמן בשעות, מתווסף ל־UT, מזרח חיובי: 1 עבור UT+1, -5 עבור UT-5, 5.5 עבור UT+5:30; הנקודה העשרונית היא &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation>גובה מרכז השמש במעלות שבו היא זורחת ושוקעת: -0.833 לזריחה ושקיעה, -6 לדמדומים אזרחיים, -12 לימיים, -18 לאסטרונומיים; הנקודה העשרונית היא &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>השעה המקומית של הזריחה (UT + %1), מקוצצת כלפי אפס לדקה (-1:52 הוא 1 ש׳ 52 עד 53 דק׳ לפני חצות). אורך היום הוא של היום שמסתיים בשקיעה המוצגת.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>השעה המקומית של השקיעה (UT + %1), מקוצצת כלפי אפס לדקה. אורך היום הוא של היום שמסתיים בשקיעה זו.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation>מחשב את מספר היום J2000, את הזריחה ואת השקיעה מתוך השדות. מקשים: Enter בכל תיבה, או %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation>יציאה מהתכנית. מקש: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <location filename="../../window/form1.ui" line="+8"/>
+        <source>Sunrise/Sunset</source>
+        <translation>זריחה/שקיעה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Month</source>
+        <translation>חודש</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Year</source>
+        <translation>שנה</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>J2000</source>
+        <translation>J2000</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lat</source>
+        <translation>רוחב</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lon</source>
+        <translation>אורך</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TZone</source>
+        <translation>אזור</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alt</source>
+        <translation>גובה</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunrise is at approximately</source>
+        <translation>הזריחה בערך בשעה</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunset is at approximately</source>
+        <translation>השקיעה בערך בשעה</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Calculate</source>
+        <translation>חישוב (&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Exit</source>
+        <translation>יציאה (&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../messages.cpp" line="+19"/>
+        <source>%1 %2 is beyond the largest number, about 1.8E+308.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2 חורג מהמספר הגדול ביותר, כ־1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2 is outside -32768 to 32767.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2 מחוץ לטווח -32768 עד 32767.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The number is beyond the largest one, about 1.8E+308.</source>
+        <translation>המספר חורג מהגדול ביותר, כ־1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number is outside -32768 to 32767.</source>
+        <translation>המספר מחוץ לטווח -32768 עד 32767.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <translation>ינואר ופברואר של שנה %1 נספרים בשנה הקודמת, שהיא מחוץ לטווח -32768 עד 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <translation>שנה %1 מאוחרת מדי ללוח היוליאני: שנה + 4716 חייבת להישאר בטווח -32768 עד 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <translation>חודש %1 גדול מדי: חודש + 1 חייב להישאר בטווח -32768 עד 32767.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation>הזריחה והשקיעה המוצגות הן מהלחיצה הקודמת על %1, לא ממה שיש בתיבות כעת.</translation>
+    </message>
+    <message>
+        <location filename="../writing.cpp" line="+60"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a field&apos;s text</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1...&quot;</source>
+        <comment>the start of a long field text</comment>
+        <translation>&quot;%1...&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation>%1...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceList</name>
+    <message>
+        <location filename="../place_lines.cpp" line="+20"/>
+        <source>%1, %2</source>
+        <comment>a place&apos;s name, then its region, country, zone</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (spelled differently)</source>
+        <comment>a place&apos;s line, where the place&apos;s name is one letter away from what was typed</comment>
+        <translation>%1 (באיות שונה)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 place: %1</source>
+        <translation>1 מקום: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n places; first %1</source>
+        <translation>
+            <numerusform>%n מקום; הראשון %1</numerusform>
+            <numerusform>%n מקומות; הראשון %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted place, its position in the list, the rows</comment>
+        <translation>%1, %2 מתוך %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No place matches.</source>
+        <translation>אין מקום מתאים.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The place list could not be read.</source>
+        <translation>לא ניתן לקרוא את רשימת המקומות.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The place list could not be read: %1.</source>
+        <translation>לא ניתן לקרוא את רשימת המקומות: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 does not exist</source>
+        <translation>%1 אינו קיים</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>לא ניתן לקרוא את %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is cut short (%2)</source>
+        <translation>%1 קטוע (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a place index</source>
+        <translation>%1 אינו אינדקס מקומות</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a place index of another version of the program</source>
+        <translation>%1 הוא אינדקס מקומות של גרסה אחרת של התכנית</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is damaged (%2)</source>
+        <translation>%1 פגום (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation>%1: %4 %2, %5 %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotes</name>
+    <message>
+        <location filename="../result_notes.cpp" line="-522"/>
+        <source>%1 on the next day</source>
+        <translation>%1 ביום שלמחרת</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 on the previous day</source>
+        <translation>%1 ביום הקודם</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1, %n days later</source>
+        <translation>
+            <numerusform>%1, %n יום לאחר מכן</numerusform>
+            <numerusform>%1, %n ימים לאחר מכן</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %n days earlier</source>
+        <translation>
+            <numerusform>%1, %n יום קודם לכן</numerusform>
+            <numerusform>%1, %n ימים קודם לכן</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>השמש נשארת מעל %1° כל היום: אין זריחה. השעה המוצגת היא הנקודה הנמוכה ביותר של השמש.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>השמש נשארת מעל %1° כל היום: אין שקיעה. השעה המוצגת היא הנקודה הנמוכה ביותר של השמש.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <translation>השמש נשארת מתחת לגובה %1° כל היום: אין זריחה. השעה המוצגת היא חצות היום המקומית.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <translation>השמש נשארת מתחת לגובה %1° כל היום: אין שקיעה. השעה המוצגת היא חצות היום המקומית.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation>ב־%1, התאריך שהוקלד, הזריחה היא בשעה %2 (זריחת המודל לתאריך UT %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation>ב־%1, התאריך שהוקלד, השקיעה היא בשעה %2 (שקיעת המודל לתאריך UT %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מעל %2° כל היום: אין זריחה; הנקודה הנמוכה ביותר שלה בשעה %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מעל %2° כל היום: אין שקיעה; הנקודה הנמוכה ביותר שלה בשעה %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מתחת לגובה %2° כל היום: אין זריחה; חצות היום המקומית בשעה %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <translation>ב־%1, התאריך שהוקלד, השמש נשארת מתחת לגובה %2° כל היום: אין שקיעה; חצות היום המקומית בשעה %3.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>בגובה %1°: זריחה, השפה העליונה של השמש על האופק.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>בגובה %1°: שקיעה, השפה העליונה של השמש על האופק.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <translation>בגובה %1°: שחר אזרחי, שבו מתחילים הדמדומים האזרחיים והשעה הכחולה של הבוקר.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+22"/>
+        <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <translation>בגובה %1°: סוף הדמדומים האזרחיים, שבו מסתיימת גם השעה הכחולה של הערב.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <translation>בגובה %1°: שחר ימי, שבו מתחילים הדמדומים הימיים.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <translation>בגובה %1°: סוף הדמדומים הימיים.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <translation>בגובה %1°: שחר אסטרונומי, שבו הלילה מסתיים והדמדומים האסטרונומיים מתחילים.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <translation>בגובה %1°: סוף הדמדומים האסטרונומיים, שבו הלילה מתחיל.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the morning golden hour.</source>
+        <translation>בגובה %1°: סוף שעת הזהב של הבוקר.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the start of the evening golden hour.</source>
+        <translation>בגובה %1°: תחילת שעת הזהב של הערב.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <translation>בגובה %1°: סוף השעה הכחולה של הבוקר ותחילת שעת הזהב.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <translation>בגובה %1°: סוף שעת הזהב של הערב ותחילת השעה הכחולה.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <translation>בגובה %1°: מרכז השמש על האופק בזריחתה, ללא שבירה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <translation>בגובה %1°: מרכז השמש על האופק בשקיעתה, ללא שבירה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <translation>בגובה %1°: זריחה כפי שנראית מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <translation>בגובה %1°: שקיעה כפי שנראית מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <translation>בגובה %1°: מרכז השמש %2° מתחת לאופק, בעלייה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <translation>בגובה %1°: מרכז השמש %2° מתחת לאופק, בירידה.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <translation>בגובה %1°: מרכז השמש %2° מעל האופק, בעלייה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <translation>בגובה %1°: מרכז השמש %2° מעל האופק, בירידה.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation>זריחה בגובה %1° לתאריך שהוקלד: %2 ב־%3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation>שקיעה בגובה %1° לתאריך שהוקלד: %2 ב־%3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>אין זריחה בגובה %1° לתאריך שהוקלד: השמש נשארת מעל גובה זה כל היום.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>אין שקיעה בגובה %1° לתאריך שהוקלד: השמש נשארת מעל גובה זה כל היום.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>אין זריחה בגובה %1° לתאריך שהוקלד: השמש נשארת מתחת לגובה זה כל היום.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>אין שקיעה בגובה %1° לתאריך שהוקלד: השמש נשארת מתחת לגובה זה כל היום.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>הזריחה הבאה בגובה %1° היא ב־%2, %3; הקודמת הייתה ב־%4, %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>השקיעה הבאה בגובה %1° היא ב־%2, %3; הקודמת הייתה ב־%4, %5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>אין זריחה בגובה %1° בשנה שאחרי; הקודמת הייתה ב־%2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>אין שקיעה בגובה %1° בשנה שאחרי; הקודמת הייתה ב־%2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation>אין זריחה בגובה %1° בשנה שלפני או בשנה שאחרי.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation>אין שקיעה בגובה %1° בשנה שלפני או בשנה שאחרי.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation>%5 %1 אינו ההפרש של %2: אזור הזמן שלו, %3, נותן %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation>%6 %1 אינו ההפרש של %2 ב־%3: אזור הזמן שלו, %4, נותן %6 %5.</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>הזריחה הבאה בגובה %1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>השקיעה הבאה בגובה %1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <translation>%1 ריק ונקרא כ־0, היום האחרון של החודש הקודם.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0, December of the year before.</source>
+        <translation>%1 ריק ונקרא כ־0, דצמבר של השנה הקודמת.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, 1 BC.</source>
+        <translation>%1 ריק ונקרא כ־0, 1 לפנה״ס.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the equator.</source>
+        <translation>%1 ריק ונקרא כ־0, קו המשווה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <translation>%1 ריק ונקרא כ־0, קו האורך של גריניץ׳.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, UT.</source>
+        <translation>%1 ריק ונקרא כ־0, UT.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <translation>%1 ריק ונקרא כ־0, מרכז השמש על האופק.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0.</source>
+        <translation>%1 ריק ונקרא כ־0.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>לפי מודל זה שתי זריחות חלות ב־%1, התאריך שהוקלד: בשעה %2 ובשעה %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>לפי מודל זה שתי שקיעות חלות ב־%1, התאריך שהוקלד: בשעה %2 ובשעה %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>By this model no sunrise falls on %1, the date typed.</source>
+        <translation>לפי מודל זה אין זריחה ב־%1, התאריך שהוקלד.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model no sunset falls on %1, the date typed.</source>
+        <translation>לפי מודל זה אין שקיעה ב־%1, התאריך שהוקלד.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 %2 is not a number and was read as 0.</source>
+        <translation>%1 %2 אינו מספר ונקרא כ־0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2 אינו מספר ונקרא כ־0; כדי להשתמש במקום, יש לבחור אותו מהרשימה בעזרת חץ למטה ו־Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2 אינו מספר ונקרא כ־0; כדי להשתמש בגובה בעל שם, יש לבחור אותו מהרשימה בעזרת חץ למטה ו־Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <translation>%1 %2 אינו מספר ונקרא כ־0; הנקודה העשרונית היא &quot;.&quot;, בכל שפת שולחן עבודה.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation>%1 %2 נקרא כ־%3: הנקודה העשרונית היא &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation>%1 %2 נקרא כ־%3, המספר שבו הוא מתחיל.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Day length %1 h %2 min at %3°</source>
+        <translation>אורך היום %1 ש׳ %2 דק׳ בגובה %3°</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneHelp</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+38"/>
+        <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <translation>לפני %1, כשמתחילים הרישומים של אזור הזמן של מחשב זה, %2, השעונים הלכו לפי הזמן המקומי הממוצע: קו האורך של כל מקום חלקי 15.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3: %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (זמן תקני): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (שעון קיץ): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation>ב־%1 אזור הזמן של מחשב זה, %2, הוא %3 (השעון הוזז לאחור): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (זמן תקני): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (שעון קיץ): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>ב־%1 אזור הזמן של %2, %3, הוא %4 (השעון הוזז לאחור): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (זמן תקני): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (שעון קיץ): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>התאריך שהוקלד מחוץ לשנים -32768 עד 32767, ולכן %6 קיבל את ההפרש של היום: ב־%1 אזור הזמן של %2, %3, הוא %4 (השעון הוזז לאחור): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation>לפני %1, כשמתחילים הרישומים של אזור הזמן של %2, %3, השעונים הלכו לפי הזמן המקומי הממוצע: %5 הוא קו האורך של המקום חלקי 15, %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <translation>אזור הזמן של מחשב זה, %1, אינו מובן: הוא אינו שם של אזור ואינו כלל של אזור זמן.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <translation>אזור הזמן של מחשב זה, %1, אינו מובן: %2 היא תיקייה של אזורים, לא אזור.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <translation>לא ניתן לקרוא את נתוני האזורים: %2 אינו קיים (אזור הזמן של מחשב זה, %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <translation>לא ניתן לקרוא את נתוני האזורים: לא ניתן לפתוח או לקרוא את %2 (אזור הזמן של מחשב זה, %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <translation>אזור הזמן של מחשב זה, %1, אינו מובן: %2 גדול מכדי להיות קובץ אזור.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <translation>אזור הזמן של מחשב זה, %1, אינו מובן: %2 אינו קובץ אזור שתכנית זו קוראת.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation>אזור הזמן של %1, %2, אינו מובן: הוא אינו שם של אזור ואינו כלל של אזור זמן. %4 נשאר כפי שהיה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation>אזור הזמן של %1, %2, אינו מובן: %3 היא תיקייה של אזורים, לא אזור. %4 נשאר כפי שהיה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation>לא ניתן לקרוא את נתוני האזורים: %3 אינו קיים, ולכן %4 נשאר כפי שהיה עבור %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation>לא ניתן לקרוא את נתוני האזורים: לא ניתן לפתוח או לקרוא את %3, ולכן %4 נשאר כפי שהיה עבור %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation>אזור הזמן של %1, %2, אינו מובן: %3 גדול מכדי להיות קובץ אזור. %4 נשאר כפי שהיה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation>אזור הזמן של %1, %2, אינו מובן: %3 אינו קובץ אזור שתכנית זו קוראת. %4 נשאר כפי שהיה.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UT%1</source>
+        <comment>an offset from UT: +2, -3:30</comment>
+        <translation>UT%1</translation>
+    </message>
+</context>
+</TS>

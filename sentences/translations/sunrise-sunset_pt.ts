@@ -1,0 +1,1050 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>AltitudeList</name>
+    <message>
+        <location filename="../altitude_lines.cpp" line="+16"/>
+        <source>Sunrise and sunset %1</source>
+        <translation>Nascer e pôr do sol %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Civil twilight %1</source>
+        <translation>Crepúsculo civil %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nautical twilight %1</source>
+        <translation>Crepúsculo náutico %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical twilight %1</source>
+        <translation>Crepúsculo astronómico %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden hour %1</source>
+        <translation>Hora dourada %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour %1</source>
+        <translation>Hora azul %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour, dark end %1</source>
+        <translation>Hora azul, extremo escuro %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun&apos;s centre on the horizon %1</source>
+        <translation>Centro do Sol no horizonte %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise and sunset seen from %2 m up %1</source>
+        <translation>Nascer e pôr do sol vistos a %2 m de altura %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 altitude: %1</source>
+        <translation>1 altura: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n altitudes; first %1</source>
+        <translation>
+            <numerusform>%n altura; a primeira: %1</numerusform>
+            <numerusform>%n alturas; a primeira: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted altitude, its position in the list, the rows</comment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No altitude matches.</source>
+        <translation>Nenhuma altura corresponde.</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <location filename="../result_notes.cpp" line="+95"/>
+        <source>Sunrise is at approximately %1.</source>
+        <translation>O sol nasce por volta das %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise is at approximately %1, %2.</source>
+        <translation>O sol nasce por volta das %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1.</source>
+        <translation>O sol põe-se por volta das %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1, %2.</source>
+        <translation>O sol põe-se por volta das %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>Nascer do sol: nenhum, o Sol fica acima de %1° todo o dia; o seu ponto mais baixo às %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>Nascer do sol: nenhum, o Sol fica acima de %1° todo o dia; o seu ponto mais baixo às %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>Pôr do sol: nenhum, o Sol fica acima de %1° todo o dia; o seu ponto mais baixo às %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>Pôr do sol: nenhum, o Sol fica acima de %1° todo o dia; o seu ponto mais baixo às %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>Nascer do sol: nenhum, o Sol fica abaixo de %1° todo o dia; meio-dia local às %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>Nascer do sol: nenhum, o Sol fica abaixo de %1° todo o dia; meio-dia local às %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>Pôr do sol: nenhum, o Sol fica abaixo de %1° todo o dia; meio-dia local às %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>Pôr do sol: nenhum, o Sol fica abaixo de %1° todo o dia; meio-dia local às %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>The times are for %1°: sunrise and sunset.</source>
+        <translation>As horas são para %1°: nascer e pôr do sol.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>The times are for %1°: civil dawn and dusk.</source>
+        <translation>As horas são para %1°: alvorada e anoitecer civis.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The times are for %1°: nautical dawn and dusk.</source>
+        <translation>As horas são para %1°: alvorada e anoitecer náuticos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <translation>As horas são para %1°: alvorada e anoitecer astronómicos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <translation>As horas são para %1°: o fim da hora dourada da manhã e o início da hora dourada da tarde.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <translation>As horas são para %1°: o fim da hora azul da manhã e o início da hora azul da tarde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <translation>As horas são para %1°: o centro do Sol no horizonte, sem refração.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <translation>As horas são para %1°: nascer e pôr do sol vistos a %2 m acima da terra ou do mar em redor.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>Day length %1 h %2 min at %3°.</source>
+        <translation>Duração do dia %1 h %2 min a %3°.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <translation>As horas são para o centro do Sol %1° acima do horizonte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <translation>As horas são para o centro do Sol %1° abaixo do horizonte.</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+16"/>
+        <source>%1 January %2</source>
+        <translation>%1 de janeiro de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 February %2</source>
+        <translation>%1 de fevereiro de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 March %2</source>
+        <translation>%1 de março de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 April %2</source>
+        <translation>%1 de abril de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 May %2</source>
+        <translation>%1 de maio de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 June %2</source>
+        <translation>%1 de junho de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 July %2</source>
+        <translation>%1 de julho de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 August %2</source>
+        <translation>%1 de agosto de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 September %2</source>
+        <translation>%1 de setembro de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 October %2</source>
+        <translation>%1 de outubro de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 November %2</source>
+        <translation>%1 de novembro de %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 December %2</source>
+        <translation>%1 de dezembro de %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <location filename="../control_help.cpp" line="+18"/>
+        <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
+        <translation>Dia do mês, arredondado para um número inteiro, as metades para o número par (20.5 dá 20, 21.5 dá 22). Um dia além do fim do mês continua a contar no mês seguinte (o dia 31 de abril é 1 de maio); o dia 0 é o último dia do mês anterior.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>Mês, de 1 a 12, arredondado como %1. O mês 13 é janeiro do ano seguinte; o mês 0, dezembro do ano anterior.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>Ano, de -32768 a 32767 (janeiro e fevereiro a partir de -32767), arredondado como %1. Calendário gregoriano, também antes de 1582 (o ano 0 é 1 a.C.); antes de março do ano 0 uma data sai um dia atrasada, exceto de março de um ano bissexto (-4, -8, ..., não -100) até ao fevereiro seguinte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation>Dias desde J2000.0 (1 de janeiro de 2000, 12:00 UT) até às 0:00 UT da data. %1 escreve-o a partir de %2, %3 e %4; um número introduzido aqui é substituído.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>Latitude em graus, de -90 a 90, positiva a norte (negativa a sul do equador); o separador decimal é «.». Ou introduza o nome de um lugar e escolha-o na lista: isso preenche %1, %2 e %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>Longitude em graus, de -180 a 180, positiva a leste (negativa a oeste de Greenwich); o separador decimal é «.». Ou introduza o nome de um lugar e escolha-o na lista: isso preenche %1, %2 e %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation>Diferença horária em horas, somada a UT, positiva a leste: 1 para UT+1, -5 para UT-5, 5.5 para UT+5:30; o separador decimal é «.».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation>Altura do centro do Sol em graus à qual nasce e se põe: -0.833 para o nascer e o pôr do sol, -6 para o crepúsculo civil, -12 para o náutico, -18 para o astronómico; o separador decimal é «.».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>Hora local do nascer do sol (UT + %1), truncada em direção a zero ao minuto (-1:52 é de 1 h 52 a 53 min antes da meia-noite). A duração do dia é a do dia que termina com o pôr do sol mostrado.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>Hora local do pôr do sol (UT + %1), truncada em direção a zero ao minuto. A duração do dia é a do dia que termina com este pôr do sol.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation>Calcula o número de dia J2000, o nascer e o pôr do sol a partir dos campos. Teclas: Enter em qualquer campo, ou %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation>Termina o programa. Tecla: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <location filename="../../window/form1.ui" line="+8"/>
+        <source>Sunrise/Sunset</source>
+        <translation>Nascer/Pôr do sol</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>J2000</source>
+        <translation>J2000</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lat</source>
+        <translation>Lat.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lon</source>
+        <translation>Long.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TZone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alt</source>
+        <translation>Alt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunrise is at approximately</source>
+        <translation>Nascer do sol aprox.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunset is at approximately</source>
+        <translation>Pôr do sol aprox.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calcular</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Exit</source>
+        <translation>T&amp;erminar</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../messages.cpp" line="+19"/>
+        <source>%1 %2 is beyond the largest number, about 1.8E+308.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2 passa do maior número, cerca de 1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2 is outside -32768 to 32767.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2 está fora de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The number is beyond the largest one, about 1.8E+308.</source>
+        <translation>O número passa do maior possível, cerca de 1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number is outside -32768 to 32767.</source>
+        <translation>O número está fora de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <translation>Janeiro e fevereiro do ano %1 contam no ano anterior, que está fora de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <translation>O ano %1 é demasiado tarde para o calendário juliano: ano + 4716 deve ficar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <translation>O mês %1 é demasiado grande: mês + 1 deve ficar entre -32768 e 32767.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation>O nascer e o pôr do sol mostrados são do «%1» anterior, não do que os campos contêm agora.</translation>
+    </message>
+    <message>
+        <location filename="../writing.cpp" line="+60"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a field&apos;s text</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1...&quot;</source>
+        <comment>the start of a long field text</comment>
+        <translation>«%1…»</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation>%1…</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceList</name>
+    <message>
+        <location filename="../place_lines.cpp" line="+20"/>
+        <source>%1, %2</source>
+        <comment>a place&apos;s name, then its region, country, zone</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (spelled differently)</source>
+        <comment>a place&apos;s line, where the place&apos;s name is one letter away from what was typed</comment>
+        <translation>%1 (escrito de outra forma)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 place: %1</source>
+        <translation>1 lugar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n places; first %1</source>
+        <translation>
+            <numerusform>%n lugar; o primeiro: %1</numerusform>
+            <numerusform>%n lugares; o primeiro: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted place, its position in the list, the rows</comment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No place matches.</source>
+        <translation>Nenhum lugar corresponde.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The place list could not be read.</source>
+        <translation>Não foi possível ler a lista de lugares.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The place list could not be read: %1.</source>
+        <translation>Não foi possível ler a lista de lugares: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 does not exist</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 não pode ser lido (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is cut short (%2)</source>
+        <translation>%1 está incompleto (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a place index</source>
+        <translation>%1 não é um índice de lugares</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a place index of another version of the program</source>
+        <translation>%1 é um índice de lugares de outra versão do programa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is damaged (%2)</source>
+        <translation>%1 está danificado (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation>%1: %4 %2, %5 %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotes</name>
+    <message>
+        <location filename="../result_notes.cpp" line="-522"/>
+        <source>%1 on the next day</source>
+        <translation>%1 do dia seguinte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 on the previous day</source>
+        <translation>%1 do dia anterior</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1, %n days later</source>
+        <translation>
+            <numerusform>%1, %n dia depois</numerusform>
+            <numerusform>%1, %n dias depois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %n days earlier</source>
+        <translation>
+            <numerusform>%1, %n dia antes</numerusform>
+            <numerusform>%1, %n dias antes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>O Sol fica acima de %1° todo o dia: não há nascer do sol. A hora mostrada é o ponto mais baixo do Sol.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>O Sol fica acima de %1° todo o dia: não há pôr do sol. A hora mostrada é o ponto mais baixo do Sol.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <translation>O Sol fica abaixo de %1° todo o dia: não há nascer do sol. A hora mostrada é o meio-dia local.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <translation>O Sol fica abaixo de %1° todo o dia: não há pôr do sol. A hora mostrada é o meio-dia local.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation>Em %1, a data introduzida, o nascer do sol é às %2 (o nascer do sol do modelo para a data UT %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation>Em %1, a data introduzida, o pôr do sol é às %2 (o pôr do sol do modelo para a data UT %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <translation>Em %1, a data introduzida, o Sol fica acima de %2° todo o dia: não há nascer do sol; o seu ponto mais baixo é às %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <translation>Em %1, a data introduzida, o Sol fica acima de %2° todo o dia: não há pôr do sol; o seu ponto mais baixo é às %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <translation>Em %1, a data introduzida, o Sol fica abaixo de %2° todo o dia: não há nascer do sol; o meio-dia local é às %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <translation>Em %1, a data introduzida, o Sol fica abaixo de %2° todo o dia: não há pôr do sol; o meio-dia local é às %3.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>A %1°: nascer do sol, a borda superior do Sol no horizonte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>A %1°: pôr do sol, a borda superior do Sol no horizonte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <translation>A %1°: alvorada civil, onde começam o crepúsculo civil e a hora azul da manhã.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+22"/>
+        <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <translation>A %1°: anoitecer civil, onde terminam o crepúsculo civil e a hora azul da tarde.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <translation>A %1°: alvorada náutica, onde começa o crepúsculo náutico.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <translation>A %1°: anoitecer náutico, onde termina o crepúsculo náutico.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <translation>A %1°: alvorada astronómica, onde a noite termina e começa o crepúsculo astronómico.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <translation>A %1°: anoitecer astronómico, onde o crepúsculo astronómico termina e começa a noite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the morning golden hour.</source>
+        <translation>A %1°: o fim da hora dourada da manhã.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the start of the evening golden hour.</source>
+        <translation>A %1°: o início da hora dourada da tarde.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <translation>A %1°: o fim da hora azul da manhã e o início da hora dourada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <translation>A %1°: o fim da hora dourada da tarde e o início da hora azul.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <translation>A %1°: o centro do Sol no horizonte ao nascer, sem refração.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <translation>A %1°: o centro do Sol no horizonte ao pôr-se, sem refração.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <translation>A %1°: nascer do sol visto a %2 m acima da terra ou do mar em redor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <translation>A %1°: pôr do sol visto a %2 m acima da terra ou do mar em redor.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <translation>A %1°: o centro do Sol %2° abaixo do horizonte, subindo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <translation>A %1°: o centro do Sol %2° abaixo do horizonte, descendo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <translation>A %1°: o centro do Sol %2° acima do horizonte, subindo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <translation>A %1°: o centro do Sol %2° acima do horizonte, descendo.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation>Nascer do sol a %1° para a data introduzida: às %2 em %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation>Pôr do sol a %1° para a data introduzida: às %2 em %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>Não há nascer do sol a %1° para a data introduzida: o Sol fica acima todo o dia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>Não há pôr do sol a %1° para a data introduzida: o Sol fica acima todo o dia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>Não há nascer do sol a %1° para a data introduzida: o Sol fica abaixo todo o dia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>Não há pôr do sol a %1° para a data introduzida: o Sol fica abaixo todo o dia.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>O próximo nascer do sol a %1° é em %2, %3; o anterior foi em %4, %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>O próximo pôr do sol a %1° é em %2, %3; o anterior foi em %4, %5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>Não há nascer do sol a %1° no ano seguinte; o anterior foi em %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>Não há pôr do sol a %1° no ano seguinte; o anterior foi em %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation>Não há nascer do sol a %1° nem no ano anterior nem no seguinte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation>Não há pôr do sol a %1° nem no ano anterior nem no seguinte.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation>%5 %1 não é a diferença horária de %2: o seu fuso horário, %3, dá %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation>%6 %1 não é a diferença horária de %2 em %3: o seu fuso horário, %4, dá %6 %5.</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>O próximo nascer do sol a %1° é em %2, %3; não houve nenhum no ano anterior.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>O próximo pôr do sol a %1° é em %2, %3; não houve nenhum no ano anterior.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <translation>%1 está vazio e foi lido como 0, o último dia do mês anterior.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0, December of the year before.</source>
+        <translation>%1 está vazio e foi lido como 0, dezembro do ano anterior.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, 1 BC.</source>
+        <translation>%1 está vazio e foi lido como 0, 1 a.C.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the equator.</source>
+        <translation>%1 está vazio e foi lido como 0, o equador.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <translation>%1 está vazio e foi lido como 0, o meridiano de Greenwich.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, UT.</source>
+        <translation>%1 está vazio e foi lido como 0, UT.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <translation>%1 está vazio e foi lido como 0, o centro do Sol no horizonte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0.</source>
+        <translation>%1 está vazio e foi lido como 0.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>Segundo este modelo, há dois nasceres do sol em %1, a data introduzida: às %2 e às %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>Segundo este modelo, há dois pores do sol em %1, a data introduzida: às %2 e às %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>By this model no sunrise falls on %1, the date typed.</source>
+        <translation>Segundo este modelo, não há nascer do sol em %1, a data introduzida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model no sunset falls on %1, the date typed.</source>
+        <translation>Segundo este modelo, não há pôr do sol em %1, a data introduzida.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 %2 is not a number and was read as 0.</source>
+        <translation>%1 %2 não é um número e foi lido como 0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2 não é um número e foi lido como 0; para usar um lugar, escolha-o na lista com Seta para baixo e Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2 não é um número e foi lido como 0; para usar uma altura com nome, escolha-a na lista com Seta para baixo e Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <translation>%1 %2 não é um número e foi lido como 0; o separador decimal é «.», qualquer que seja o idioma do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation>%1 %2 foi lido como %3: o separador decimal é «.».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation>%1 %2 foi lido como %3, o número com que começa.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Day length %1 h %2 min at %3°</source>
+        <translation>Duração do dia %1 h %2 min a %3°</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneHelp</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+38"/>
+        <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <translation>Antes de %1, ano em que começam os registos do fuso horário deste computador, %2, os relógios seguiam o tempo médio local: a longitude / 15 de cada lugar.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation>Em %1, o fuso horário deste computador, %2, é %3: %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation>Em %1, o fuso horário deste computador, %2, é %3 (hora normal): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation>Em %1, o fuso horário deste computador, %2, é %3 (hora de verão): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation>Em %1, o fuso horário deste computador, %2, é %3 (relógios atrasados): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>Em %1, o fuso horário de %2, %3, é %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>Em %1, o fuso horário de %2, %3, é %4 (hora normal): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>Em %1, o fuso horário de %2, %3, é %4 (hora de verão): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>Em %1, o fuso horário de %2, %3, é %4 (relógios atrasados): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>A data introduzida está fora dos anos -32768 a 32767, por isso %6 recebeu a diferença horária de hoje: em %1, o fuso horário de %2, %3, é %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>A data introduzida está fora dos anos -32768 a 32767, por isso %6 recebeu a diferença horária de hoje: em %1, o fuso horário de %2, %3, é %4 (hora normal): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>A data introduzida está fora dos anos -32768 a 32767, por isso %6 recebeu a diferença horária de hoje: em %1, o fuso horário de %2, %3, é %4 (hora de verão): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>A data introduzida está fora dos anos -32768 a 32767, por isso %6 recebeu a diferença horária de hoje: em %1, o fuso horário de %2, %3, é %4 (relógios atrasados): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation>Antes de %1, ano em que começam os registos do fuso horário de %2, %3, os relógios seguiam o tempo médio local: %5 é a longitude do lugar / 15, %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <translation>O fuso horário deste computador, %1, não é compreendido: não é nem o nome de um fuso nem uma regra de fuso horário.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <translation>O fuso horário deste computador, %1, não é compreendido: %2 é uma pasta de fusos, não um fuso.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <translation>Não foi possível ler os dados de fusos: %2 não existe (fuso horário deste computador: %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <translation>Não foi possível ler os dados de fusos: %2 não pode ser aberto ou lido (fuso horário deste computador: %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <translation>O fuso horário deste computador, %1, não é compreendido: %2 é demasiado grande para ser um ficheiro de fuso.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <translation>O fuso horário deste computador, %1, não é compreendido: %2 não é um ficheiro de fuso que este programa lê.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation>O fuso horário de %1, %2, não é compreendido: não é nem o nome de um fuso nem uma regra de fuso horário. %4 ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation>O fuso horário de %1, %2, não é compreendido: %3 é uma pasta de fusos, não um fuso. %4 ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation>Não foi possível ler os dados de fusos: %3 não existe, por isso %4 ficou como estava para %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation>Não foi possível ler os dados de fusos: %3 não pode ser aberto ou lido, por isso %4 ficou como estava para %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation>O fuso horário de %1, %2, não é compreendido: %3 é demasiado grande para ser um ficheiro de fuso. %4 ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation>O fuso horário de %1, %2, não é compreendido: %3 não é um ficheiro de fuso que este programa leia. %4 ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UT%1</source>
+        <comment>an offset from UT: +2, -3:30</comment>
+        <translation>UT%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1054 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AltitudeList</name>
+    <message>
+        <location filename="../altitude_lines.cpp" line="+16"/>
+        <source>Sunrise and sunset %1</source>
+        <translation>Восход и закат %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Civil twilight %1</source>
+        <translation>Гражданские сумерки %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nautical twilight %1</source>
+        <translation>Навигационные сумерки %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical twilight %1</source>
+        <translation>Астрономические сумерки %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden hour %1</source>
+        <translation>Золотой час %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour %1</source>
+        <translation>Синий час %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour, dark end %1</source>
+        <translation>Синий час, тёмный край %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun&apos;s centre on the horizon %1</source>
+        <translation>Центр солнечного диска на горизонте %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise and sunset seen from %2 m up %1</source>
+        <translation>Восход и закат с высоты %2 м %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 altitude: %1</source>
+        <translation>1 высота: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n altitudes; first %1</source>
+        <translation>
+            <numerusform>%n высота; первая: %1</numerusform>
+            <numerusform>%n высоты; первая: %1</numerusform>
+            <numerusform>%n высот; первая: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted altitude, its position in the list, the rows</comment>
+        <translation>%1, %2 из %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No altitude matches.</source>
+        <translation>Нет подходящих высот.</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <location filename="../result_notes.cpp" line="+95"/>
+        <source>Sunrise is at approximately %1.</source>
+        <translation>Восход примерно в %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise is at approximately %1, %2.</source>
+        <translation>Восход примерно в %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1.</source>
+        <translation>Закат примерно в %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1, %2.</source>
+        <translation>Закат примерно в %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>Восхода нет, Солнце весь день выше %1°; ниже всего оно в %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>Восхода нет, Солнце весь день выше %1°; ниже всего оно в %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>Заката нет, Солнце весь день выше %1°; ниже всего оно в %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>Заката нет, Солнце весь день выше %1°; ниже всего оно в %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>Восхода нет, Солнце весь день ниже %1°; местный полдень в %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>Восхода нет, Солнце весь день ниже %1°; местный полдень в %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>Заката нет, Солнце весь день ниже %1°; местный полдень в %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>Заката нет, Солнце весь день ниже %1°; местный полдень в %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>The times are for %1°: sunrise and sunset.</source>
+        <translation>Время указано для %1°: восход и закат.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>The times are for %1°: civil dawn and dusk.</source>
+        <translation>Время указано для %1°: начало утренних и конец вечерних гражданских сумерек.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The times are for %1°: nautical dawn and dusk.</source>
+        <translation>Время указано для %1°: начало утренних и конец вечерних навигационных сумерек.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <translation>Время указано для %1°: начало утренних и конец вечерних астрономических сумерек.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <translation>Время указано для %1°: конец утреннего и начало вечернего золотого часа.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <translation>Время указано для %1°: конец утреннего и начало вечернего синего часа.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <translation>Время указано для %1°: центр солнечного диска на горизонте, без рефракции.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <translation>Время указано для %1°: восход и закат, видимые с высоты %2 м над окружающей сушей или морем.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>Day length %1 h %2 min at %3°.</source>
+        <translation>Долгота дня %1 ч %2 мин при %3°.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <translation>Время указано для центра солнечного диска на %1° выше горизонта.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <translation>Время указано для центра солнечного диска на %1° ниже горизонта.</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+16"/>
+        <source>%1 January %2</source>
+        <translation>%1 января %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 February %2</source>
+        <translation>%1 февраля %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 March %2</source>
+        <translation>%1 марта %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 April %2</source>
+        <translation>%1 апреля %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 May %2</source>
+        <translation>%1 мая %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 June %2</source>
+        <translation>%1 июня %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 July %2</source>
+        <translation>%1 июля %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 August %2</source>
+        <translation>%1 августа %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 September %2</source>
+        <translation>%1 сентября %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 October %2</source>
+        <translation>%1 октября %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 November %2</source>
+        <translation>%1 ноября %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 December %2</source>
+        <translation>%1 декабря %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <location filename="../control_help.cpp" line="+18"/>
+        <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
+        <translation>День месяца, округлённый до целого, половина — до чётного (20.5 даёт 20, 21.5 даёт 22). День после конца месяца переходит на следующий месяц (31 апреля — это 1 мая); день 0 — последний день предыдущего месяца.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>Месяц, от 1 до 12, округляется так же, как %1. Месяц 13 — январь следующего года, месяц 0 — декабрь предыдущего.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>Год, от -32768 до 32767 (январь и февраль — от -32767), округляется так же, как %1. Григорианский календарь, в том числе до 1582 года (год 0 — это 1 год до н. э.); до марта года 0 дата получается на день позже, кроме периода от марта високосного года (-4, -8, ..., но не -100) до следующего февраля.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation>Дни от J2000.0 (1 января 2000, 12:00 UT) до 0:00 UT этой даты. Кнопка %1 записывает их по полям %2, %3 и %4; введённое здесь число заменяется.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>Широта в градусах, от -90 до 90, север положителен (южнее экватора — отрицательна); десятичный разделитель — &quot;.&quot;. Или введите название места и выберите его из списка: будут заполнены поля %1, %2 и %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>Долгота в градусах, от -180 до 180, восток положителен (западнее Гринвича — отрицательна); десятичный разделитель — &quot;.&quot;. Или введите название места и выберите его из списка: будут заполнены поля %1, %2 и %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation>Смещение часового пояса в часах, прибавляется к UT, восток положителен: 1 для UT+1, -5 для UT-5, 5.5 для UT+5:30; десятичный разделитель — &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation>Высота центра солнечного диска в градусах, на которой Солнце восходит и заходит: -0.833 для восхода и заката, -6 для гражданских, -12 для навигационных, -18 для астрономических сумерек; десятичный разделитель — &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>Местное время восхода (UT + %1), усечённое к нулю до минуты (-1:52 — это от 1 ч 52 до 53 мин до полуночи). Долгота дня — это долгота того дня, который заканчивается показанным закатом.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>Местное время заката (UT + %1), усечённое к нулю до минуты. Долгота дня — это долгота того дня, который заканчивается этим закатом.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation>Рассчитывает номер дня J2000, восход и закат по значениям полей. Клавиши: Enter в любом поле или %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation>Завершает программу. Клавиша: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <location filename="../../window/form1.ui" line="+8"/>
+        <source>Sunrise/Sunset</source>
+        <translation>Восход/закат</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>J2000</source>
+        <translation>J2000</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lat</source>
+        <translation>Шир.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lon</source>
+        <translation>Долг.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TZone</source>
+        <translation>Пояс</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alt</source>
+        <translation>Выс.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunrise is at approximately</source>
+        <translation>Восход примерно в</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunset is at approximately</source>
+        <translation>Закат примерно в</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Рассчитать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../messages.cpp" line="+19"/>
+        <source>%1 %2 is beyond the largest number, about 1.8E+308.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2: больше наибольшего числа, около 1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2 is outside -32768 to 32767.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2: вне диапазона от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The number is beyond the largest one, about 1.8E+308.</source>
+        <translation>Число больше наибольшего возможного, около 1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number is outside -32768 to 32767.</source>
+        <translation>Число вне диапазона от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <translation>Январь и февраль года %1 относятся к предыдущему году, который вне диапазона от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <translation>Год %1 слишком поздний для юлианского календаря: год + 4716 должен оставаться в диапазоне от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <translation>Месяц %1 слишком большой: месяц + 1 должен оставаться в диапазоне от -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation>Показанные восход и закат получены при предыдущем нажатии кнопки %1, а не по тому, что сейчас в полях.</translation>
+    </message>
+    <message>
+        <location filename="../writing.cpp" line="+60"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a field&apos;s text</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1...&quot;</source>
+        <comment>the start of a long field text</comment>
+        <translation>«%1...»</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation>%1...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceList</name>
+    <message>
+        <location filename="../place_lines.cpp" line="+20"/>
+        <source>%1, %2</source>
+        <comment>a place&apos;s name, then its region, country, zone</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (spelled differently)</source>
+        <comment>a place&apos;s line, where the place&apos;s name is one letter away from what was typed</comment>
+        <translation>%1 (другое написание)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 place: %1</source>
+        <translation>1 место: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n places; first %1</source>
+        <translation>
+            <numerusform>%n место; первое: %1</numerusform>
+            <numerusform>%n места; первое: %1</numerusform>
+            <numerusform>%n мест; первое: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted place, its position in the list, the rows</comment>
+        <translation>%1, %2 из %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No place matches.</source>
+        <translation>Нет подходящих мест.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The place list could not be read.</source>
+        <translation>Не удалось прочитать список мест.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The place list could not be read: %1.</source>
+        <translation>Не удалось прочитать список мест: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 does not exist</source>
+        <translation>Файл %1 не существует</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>Не удаётся прочитать файл %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is cut short (%2)</source>
+        <translation>Файл %1 обрезан (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a place index</source>
+        <translation>Файл %1 не является указателем мест</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a place index of another version of the program</source>
+        <translation>Файл %1 — указатель мест другой версии программы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is damaged (%2)</source>
+        <translation>Файл %1 повреждён (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation>%1: %4 %2, %5 %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotes</name>
+    <message>
+        <location filename="../result_notes.cpp" line="-522"/>
+        <source>%1 on the next day</source>
+        <translation>%1 следующего дня</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 on the previous day</source>
+        <translation>%1 предыдущего дня</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1, %n days later</source>
+        <translation>
+            <numerusform>%1, на %n день позже</numerusform>
+            <numerusform>%1, на %n дня позже</numerusform>
+            <numerusform>%1, на %n дней позже</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %n days earlier</source>
+        <translation>
+            <numerusform>%1, на %n день раньше</numerusform>
+            <numerusform>%1, на %n дня раньше</numerusform>
+            <numerusform>%1, на %n дней раньше</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>Солнце весь день выше %1°: восхода нет. Показано время, когда Солнце ниже всего.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>Солнце весь день выше %1°: заката нет. Показано время, когда Солнце ниже всего.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <translation>Солнце весь день ниже %1°: восхода нет. Показано время местного полудня.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <translation>Солнце весь день ниже %1°: заката нет. Показано время местного полудня.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation>В указанную дату, %1, восход в %2 (в модели это восход для даты %3 по UT).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation>В указанную дату, %1, закат в %2 (в модели это закат для даты %3 по UT).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <translation>В указанную дату, %1, Солнце весь день выше %2°: восхода нет; ниже всего оно в %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <translation>В указанную дату, %1, Солнце весь день выше %2°: заката нет; ниже всего оно в %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <translation>В указанную дату, %1, Солнце весь день ниже %2°: восхода нет; местный полдень в %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <translation>В указанную дату, %1, Солнце весь день ниже %2°: заката нет; местный полдень в %3.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>При %1°: восход, верхний край солнечного диска на горизонте.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>При %1°: закат, верхний край солнечного диска на горизонте.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <translation>При %1°: начало утренних гражданских сумерек и утреннего синего часа.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+22"/>
+        <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <translation>При %1°: конец вечерних гражданских сумерек и вечернего синего часа.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <translation>При %1°: начало утренних навигационных сумерек.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <translation>При %1°: конец вечерних навигационных сумерек.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <translation>При %1°: конец ночи и начало утренних астрономических сумерек.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <translation>При %1°: конец вечерних астрономических сумерек и начало ночи.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the morning golden hour.</source>
+        <translation>При %1°: конец утреннего золотого часа.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the start of the evening golden hour.</source>
+        <translation>При %1°: начало вечернего золотого часа.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <translation>При %1°: конец утреннего синего часа и начало золотого часа.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <translation>При %1°: конец вечернего золотого часа и начало синего часа.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <translation>При %1°: центр солнечного диска на горизонте при восходе, без рефракции.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <translation>При %1°: центр солнечного диска на горизонте при заходе, без рефракции.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <translation>При %1°: восход, видимый с высоты %2 м над окружающей сушей или морем.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <translation>При %1°: закат, видимый с высоты %2 м над окружающей сушей или морем.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <translation>При %1°: центр солнечного диска на %2° ниже горизонта, Солнце восходит.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <translation>При %1°: центр солнечного диска на %2° ниже горизонта, Солнце заходит.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <translation>При %1°: центр солнечного диска на %2° выше горизонта, Солнце восходит.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <translation>При %1°: центр солнечного диска на %2° выше горизонта, Солнце заходит.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation>Восход при %1° для указанной даты: %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation>Закат при %1° для указанной даты: %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>Восхода при %1° для указанной даты нет: Солнце весь день выше этой высоты.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>Заката при %1° для указанной даты нет: Солнце весь день выше этой высоты.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>Восхода при %1° для указанной даты нет: Солнце весь день ниже этой высоты.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>Заката при %1° для указанной даты нет: Солнце весь день ниже этой высоты.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>Следующий восход при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>Следующий закат при %1° — %2 в %3; предыдущий был %4 в %5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>За следующий год восхода при %1° нет; предыдущий был %2 в %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>За следующий год заката при %1° нет; предыдущий был %2 в %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation>Ни в предыдущем, ни в следующем году восхода при %1° нет.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation>Ни в предыдущем, ни в следующем году заката при %1° нет.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation>%5 %1 не является смещением для %2: его часовой пояс, %3, даёт %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation>%6 %1 не является смещением для %2 на %3: его часовой пояс, %4, даёт %6 %5.</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>Следующий восход при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>Следующий закат при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <translation>Поле %1 пустое и прочитано как 0, последний день предыдущего месяца.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0, December of the year before.</source>
+        <translation>Поле %1 пустое и прочитано как 0, декабрь предыдущего года.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, 1 BC.</source>
+        <translation>Поле %1 пустое и прочитано как 0, 1 год до н. э.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the equator.</source>
+        <translation>Поле %1 пустое и прочитано как 0, экватор.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <translation>Поле %1 пустое и прочитано как 0, Гринвичский меридиан.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, UT.</source>
+        <translation>Поле %1 пустое и прочитано как 0, UT.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <translation>Поле %1 пустое и прочитано как 0, центр солнечного диска на горизонте.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0.</source>
+        <translation>Поле %1 пустое и прочитано как 0.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>По этой модели на %1, указанную дату, приходятся два восхода: в %2 и в %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>По этой модели на %1, указанную дату, приходятся два заката: в %2 и в %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>By this model no sunrise falls on %1, the date typed.</source>
+        <translation>По этой модели на %1, указанную дату, не приходится ни одного восхода.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model no sunset falls on %1, the date typed.</source>
+        <translation>По этой модели на %1, указанную дату, не приходится ни одного заката.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 %2 is not a number and was read as 0.</source>
+        <translation>%1 %2: не число, прочитано как 0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2: не число, прочитано как 0; чтобы использовать место, выберите его из списка клавишами Вниз и Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2: не число, прочитано как 0; чтобы использовать названную высоту, выберите её из списка клавишами Вниз и Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <translation>%1 %2: не число, прочитано как 0; десятичный разделитель — &quot;.&quot;, независимо от языка рабочего стола.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation>%1 %2: прочитано как %3; десятичный разделитель — &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation>%1 %2: прочитано как %3 — число, с которого начинается текст.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Day length %1 h %2 min at %3°</source>
+        <translation>Долгота дня %1 ч %2 мин при %3°</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneHelp</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+38"/>
+        <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <translation>До %1, когда начинаются записи часового пояса этого компьютера, %2, часы шли по местному среднему времени: долгота каждого места / 15.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3: %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (стандартное время): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (летнее время): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation>На %1 часовой пояс этого компьютера, %2, — это %3 (часы переведены назад): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>На %1 часовой пояс места %2, %3, — это %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>На %1 часовой пояс места %2, %3, — это %4 (стандартное время): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>На %1 часовой пояс места %2, %3, — это %4 (летнее время): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>На %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (стандартное время): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (летнее время): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>Введённая дата вне диапазона лет от -32768 до 32767, поэтому в поле %6 записано сегодняшнее смещение: на %1 часовой пояс места %2, %3, — это %4 (часы переведены назад): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation>До %1, когда начинаются записи часового пояса места %2, %3, часы шли по местному среднему времени: %5 — это долгота места / 15, %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <translation>Часовой пояс этого компьютера, %1, не распознан: это не название пояса и не правило часового пояса.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <translation>Часовой пояс этого компьютера, %1, не распознан: %2 — это папка поясов, а не пояс.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <translation>Не удалось прочитать данные поясов: %2 не существует (часовой пояс этого компьютера, %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <translation>Не удалось прочитать данные поясов: %2 не удаётся открыть или прочитать (часовой пояс этого компьютера, %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <translation>Часовой пояс этого компьютера, %1, не распознан: %2 слишком велик для файла пояса.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <translation>Часовой пояс этого компьютера, %1, не распознан: %2 — не файл пояса, который читает эта программа.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation>Часовой пояс места %1, %2, не распознан: это не название пояса и не правило часового пояса. Поле %4 оставлено без изменений.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation>Часовой пояс места %1, %2, не распознан: %3 — это папка поясов, а не пояс. Поле %4 оставлено без изменений.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation>Не удалось прочитать данные поясов: %3 не существует, поэтому поле %4 оставлено без изменений для %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation>Не удалось прочитать данные поясов: %3 не удаётся открыть или прочитать, поэтому поле %4 оставлено без изменений для %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation>Часовой пояс места %1, %2, не распознан: %3 слишком велик для файла пояса. Поле %4 оставлено без изменений.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation>Часовой пояс места %1, %2, не распознан: %3 — не файл пояса, который читает эта программа. Поле %4 оставлено без изменений.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UT%1</source>
+        <comment>an offset from UT: +2, -3:30</comment>
+        <translation>UT%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1054 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>AltitudeList</name>
+    <message>
+        <location filename="../altitude_lines.cpp" line="+16"/>
+        <source>Sunrise and sunset %1</source>
+        <translation>Схід і захід сонця %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Civil twilight %1</source>
+        <translation>Цивільні сутінки %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nautical twilight %1</source>
+        <translation>Навігаційні сутінки %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical twilight %1</source>
+        <translation>Астрономічні сутінки %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden hour %1</source>
+        <translation>Золота година %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour %1</source>
+        <translation>Синя година %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour, dark end %1</source>
+        <translation>Синя година, темний край %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun&apos;s centre on the horizon %1</source>
+        <translation>Центр сонячного диска на горизонті %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise and sunset seen from %2 m up %1</source>
+        <translation>Схід і захід сонця з висоти %2 м %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 altitude: %1</source>
+        <translation>1 висота: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n altitudes; first %1</source>
+        <translation>
+            <numerusform>%n висота; перша: %1</numerusform>
+            <numerusform>%n висоти; перша: %1</numerusform>
+            <numerusform>%n висот; перша: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted altitude, its position in the list, the rows</comment>
+        <translation>%1, %2 з %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No altitude matches.</source>
+        <translation>Немає відповідних висот.</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <location filename="../result_notes.cpp" line="+95"/>
+        <source>Sunrise is at approximately %1.</source>
+        <translation>Схід сонця приблизно о %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise is at approximately %1, %2.</source>
+        <translation>Схід сонця приблизно о %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1.</source>
+        <translation>Захід сонця приблизно о %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1, %2.</source>
+        <translation>Захід сонця приблизно о %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>Сходу сонця немає, Сонце весь день вище %1°; найнижче воно о %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>Сходу сонця немає, Сонце весь день вище %1°; найнижче воно о %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>Заходу сонця немає, Сонце весь день вище %1°; найнижче воно о %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>Заходу сонця немає, Сонце весь день вище %1°; найнижче воно о %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>Сходу сонця немає, Сонце весь день нижче %1°; місцевий полудень о %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>Сходу сонця немає, Сонце весь день нижче %1°; місцевий полудень о %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>Заходу сонця немає, Сонце весь день нижче %1°; місцевий полудень о %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>Заходу сонця немає, Сонце весь день нижче %1°; місцевий полудень о %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>The times are for %1°: sunrise and sunset.</source>
+        <translation>Час указано для %1°: схід і захід сонця.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>The times are for %1°: civil dawn and dusk.</source>
+        <translation>Час указано для %1°: початок ранкових і кінець вечірніх цивільних сутінків.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The times are for %1°: nautical dawn and dusk.</source>
+        <translation>Час указано для %1°: початок ранкових і кінець вечірніх навігаційних сутінків.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <translation>Час указано для %1°: початок ранкових і кінець вечірніх астрономічних сутінків.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <translation>Час указано для %1°: кінець ранкової і початок вечірньої золотої години.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <translation>Час указано для %1°: кінець ранкової і початок вечірньої синьої години.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <translation>Час указано для %1°: центр сонячного диска на горизонті, без рефракції.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <translation>Час указано для %1°: схід і захід сонця, які видно з висоти %2 м над навколишньою сушею або морем.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>Day length %1 h %2 min at %3°.</source>
+        <translation>Тривалість дня %1 год %2 хв при %3°.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <translation>Час указано для центра сонячного диска на %1° вище горизонту.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <translation>Час указано для центра сонячного диска на %1° нижче горизонту.</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+16"/>
+        <source>%1 January %2</source>
+        <translation>%1 січня %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 February %2</source>
+        <translation>%1 лютого %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 March %2</source>
+        <translation>%1 березня %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 April %2</source>
+        <translation>%1 квітня %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 May %2</source>
+        <translation>%1 травня %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 June %2</source>
+        <translation>%1 червня %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 July %2</source>
+        <translation>%1 липня %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 August %2</source>
+        <translation>%1 серпня %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 September %2</source>
+        <translation>%1 вересня %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 October %2</source>
+        <translation>%1 жовтня %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 November %2</source>
+        <translation>%1 листопада %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 December %2</source>
+        <translation>%1 грудня %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <location filename="../control_help.cpp" line="+18"/>
+        <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
+        <translation>День місяця, округлений до цілого, половина — до парного (20.5 дає 20, 21.5 дає 22). День після кінця місяця переходить на наступний місяць (31 квітня — це 1 травня); день 0 — останній день попереднього місяця.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>Місяць, від 1 до 12, округлюється так само, як %1. Місяць 13 — січень наступного року, місяць 0 — грудень попереднього.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>Рік, від -32768 до 32767 (січень і лютий — від -32767), округлюється так само, як %1. Григоріанський календар, також до 1582 року (рік 0 — це 1 рік до н. е.); до березня року 0 дата виходить на день пізніше, крім періоду від березня високосного року (-4, -8, ..., але не -100) до наступного лютого.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation>Дні від J2000.0 (1 січня 2000, 12:00 UT) до 0:00 UT цієї дати. Кнопка %1 записує їх за полями %2, %3 і %4; введене тут число замінюється.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>Широта в градусах, від -90 до 90, північ додатна (на південь від екватора — від’ємна); десятковий роздільник — &quot;.&quot;. Або введіть назву місця й виберіть його зі списку: буде заповнено поля %1, %2 і %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>Довгота в градусах, від -180 до 180, схід додатний (на захід від Гринвіча — від’ємна); десятковий роздільник — &quot;.&quot;. Або введіть назву місця й виберіть його зі списку: буде заповнено поля %1, %2 і %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation>Зсув часового поясу в годинах, додається до UT, схід додатний: 1 для UT+1, -5 для UT-5, 5.5 для UT+5:30; десятковий роздільник — &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation>Висота центра сонячного диска в градусах, на якій Сонце сходить і заходить: -0.833 для сходу й заходу сонця, -6 для цивільних, -12 для навігаційних, -18 для астрономічних сутінків; десятковий роздільник — &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>Місцевий час сходу сонця (UT + %1), усічений у бік нуля до хвилини (-1:52 — це від 1 год 52 до 53 хв до півночі). Тривалість дня — це тривалість дня, що закінчується показаним заходом сонця.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>Місцевий час заходу сонця (UT + %1), усічений у бік нуля до хвилини. Тривалість дня — це тривалість дня, що закінчується цим заходом сонця.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation>Обчислює номер дня J2000, схід і захід сонця за значеннями полів. Клавіші: Enter у будь-якому полі або %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation>Завершує програму. Клавіша: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <location filename="../../window/form1.ui" line="+8"/>
+        <source>Sunrise/Sunset</source>
+        <translation>Схід/захід сонця</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Month</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Year</source>
+        <translation>Рік</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>J2000</source>
+        <translation>J2000</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lat</source>
+        <translation>Шир.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lon</source>
+        <translation>Довг.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TZone</source>
+        <translation>Пояс</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alt</source>
+        <translation>Вис.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunrise is at approximately</source>
+        <translation>Схід приблизно о</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunset is at approximately</source>
+        <translation>Захід приблизно о</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Обчислити</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../messages.cpp" line="+19"/>
+        <source>%1 %2 is beyond the largest number, about 1.8E+308.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2: більше за найбільше число, приблизно 1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2 is outside -32768 to 32767.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2: поза межами від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The number is beyond the largest one, about 1.8E+308.</source>
+        <translation>Число більше за найбільше можливе, приблизно 1.8E+308.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number is outside -32768 to 32767.</source>
+        <translation>Число поза межами від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <translation>Січень і лютий року %1 належать до попереднього року, який поза межами від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <translation>Рік %1 надто пізній для юліанського календаря: рік + 4716 має залишатися в межах від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <translation>Місяць %1 надто великий: місяць + 1 має залишатися в межах від -32768 до 32767.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation>Показані схід і захід сонця отримано під час попереднього натискання кнопки %1, а не з того, що зараз у полях.</translation>
+    </message>
+    <message>
+        <location filename="../writing.cpp" line="+60"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a field&apos;s text</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1...&quot;</source>
+        <comment>the start of a long field text</comment>
+        <translation>«%1...»</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation>%1...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceList</name>
+    <message>
+        <location filename="../place_lines.cpp" line="+20"/>
+        <source>%1, %2</source>
+        <comment>a place&apos;s name, then its region, country, zone</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (spelled differently)</source>
+        <comment>a place&apos;s line, where the place&apos;s name is one letter away from what was typed</comment>
+        <translation>%1 (інше написання)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 place: %1</source>
+        <translation>1 місце: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n places; first %1</source>
+        <translation>
+            <numerusform>%n місце; перше: %1</numerusform>
+            <numerusform>%n місця; перше: %1</numerusform>
+            <numerusform>%n місць; перше: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted place, its position in the list, the rows</comment>
+        <translation>%1, %2 з %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No place matches.</source>
+        <translation>Немає відповідних місць.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The place list could not be read.</source>
+        <translation>Не вдалося прочитати список місць.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The place list could not be read: %1.</source>
+        <translation>Не вдалося прочитати список місць: %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 does not exist</source>
+        <translation>Файла %1 не існує</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>Не вдається прочитати файл %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is cut short (%2)</source>
+        <translation>Файл %1 обрізано (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a place index</source>
+        <translation>Файл %1 не є покажчиком місць</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a place index of another version of the program</source>
+        <translation>Файл %1 — покажчик місць іншої версії програми</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is damaged (%2)</source>
+        <translation>Файл %1 пошкоджено (%2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation>%1: %4 %2, %5 %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>%1: %5 %2, %6 %3, %7 %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotes</name>
+    <message>
+        <location filename="../result_notes.cpp" line="-522"/>
+        <source>%1 on the next day</source>
+        <translation>%1 наступного дня</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 on the previous day</source>
+        <translation>%1 попереднього дня</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1, %n days later</source>
+        <translation>
+            <numerusform>%1, на %n день пізніше</numerusform>
+            <numerusform>%1, на %n дні пізніше</numerusform>
+            <numerusform>%1, на %n днів пізніше</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %n days earlier</source>
+        <translation>
+            <numerusform>%1, на %n день раніше</numerusform>
+            <numerusform>%1, на %n дні раніше</numerusform>
+            <numerusform>%1, на %n днів раніше</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>Сонце весь день вище %1°: сходу немає. Показано час, коли Сонце найнижче.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>Сонце весь день вище %1°: заходу немає. Показано час, коли Сонце найнижче.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <translation>Сонце весь день нижче %1°: сходу немає. Показано час місцевого полудня.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <translation>Сонце весь день нижче %1°: заходу немає. Показано час місцевого полудня.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation>На уведену дату, %1, схід сонця о %2 (у моделі це схід сонця для дати %3 за UT).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation>На уведену дату, %1, захід сонця о %2 (у моделі це захід сонця для дати %3 за UT).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <translation>На уведену дату, %1, Сонце весь день вище %2°: сходу немає; найнижче воно о %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <translation>На уведену дату, %1, Сонце весь день вище %2°: заходу немає; найнижче воно о %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <translation>На уведену дату, %1, Сонце весь день нижче %2°: сходу немає; місцевий полудень о %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <translation>На уведену дату, %1, Сонце весь день нижче %2°: заходу немає; місцевий полудень о %3.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>При %1°: схід сонця, верхній край сонячного диска на горизонті.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>При %1°: захід сонця, верхній край сонячного диска на горизонті.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <translation>При %1°: початок ранкових цивільних сутінків і ранкової синьої години.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+22"/>
+        <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <translation>При %1°: кінець вечірніх цивільних сутінків і вечірньої синьої години.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <translation>При %1°: початок ранкових навігаційних сутінків.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <translation>При %1°: кінець вечірніх навігаційних сутінків.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <translation>При %1°: кінець ночі й початок ранкових астрономічних сутінків.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <translation>При %1°: кінець вечірніх астрономічних сутінків і початок ночі.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the morning golden hour.</source>
+        <translation>При %1°: кінець ранкової золотої години.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the start of the evening golden hour.</source>
+        <translation>При %1°: початок вечірньої золотої години.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <translation>При %1°: кінець ранкової синьої години й початок золотої години.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <translation>При %1°: кінець вечірньої золотої години й початок синьої години.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <translation>При %1°: центр сонячного диска на горизонті під час сходу, без рефракції.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <translation>При %1°: центр сонячного диска на горизонті під час заходу, без рефракції.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <translation>При %1°: схід сонця, який видно з висоти %2 м над навколишньою сушею або морем.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <translation>При %1°: захід сонця, який видно з висоти %2 м над навколишньою сушею або морем.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <translation>При %1°: центр сонячного диска на %2° нижче горизонту, Сонце сходить.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <translation>При %1°: центр сонячного диска на %2° нижче горизонту, Сонце заходить.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <translation>При %1°: центр сонячного диска на %2° вище горизонту, Сонце сходить.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <translation>При %1°: центр сонячного диска на %2° вище горизонту, Сонце заходить.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation>Схід сонця при %1° для уведеної дати: %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation>Захід сонця при %1° для уведеної дати: %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>Сходу сонця при %1° для уведеної дати немає: Сонце весь день вище цієї висоти.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>Заходу сонця при %1° для уведеної дати немає: Сонце весь день вище цієї висоти.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>Сходу сонця при %1° для уведеної дати немає: Сонце весь день нижче цієї висоти.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>Заходу сонця при %1° для уведеної дати немає: Сонце весь день нижче цієї висоти.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>Наступний схід сонця при %1° — %2 о %3; попередній був %4 о %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>Наступний захід сонця при %1° — %2 о %3; попередній був %4 о %5.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>За наступний рік сходу сонця при %1° немає; попередній був %2 о %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>За наступний рік заходу сонця при %1° немає; попередній був %2 о %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation>Ні в попередньому, ні в наступному році сходу сонця при %1° немає.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation>Ні в попередньому, ні в наступному році заходу сонця при %1° немає.</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation>%5 %1 не є зсувом для %2: його часовий пояс, %3, дає %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation>%6 %1 не є зсувом для %2 на %3: його часовий пояс, %4, дає %6 %5.</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>Наступний схід сонця при %1° — %2 о %3; за попередній рік не було жодного.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>Наступний захід сонця при %1° — %2 о %3; за попередній рік не було жодного.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, останній день попереднього місяця.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0, December of the year before.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, грудень попереднього року.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, 1 BC.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, 1 рік до н. е.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the equator.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, екватор.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, Гринвіцький меридіан.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, UT.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, UT.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0, центр сонячного диска на горизонті.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0.</source>
+        <translation>Поле %1 порожнє, його прочитано як 0.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>За цією моделлю на %1, уведену дату, припадає два сходи сонця: о %2 і о %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>За цією моделлю на %1, уведену дату, припадає два заходи сонця: о %2 і о %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>By this model no sunrise falls on %1, the date typed.</source>
+        <translation>За цією моделлю на %1, уведену дату, не припадає жодного сходу сонця.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model no sunset falls on %1, the date typed.</source>
+        <translation>За цією моделлю на %1, уведену дату, не припадає жодного заходу сонця.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 %2 is not a number and was read as 0.</source>
+        <translation>%1 %2: не число, прочитано як 0.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2: не число, прочитано як 0; щоб використати місце, виберіть його зі списку клавішами Стрілка вниз і Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2: не число, прочитано як 0; щоб використати названу висоту, виберіть її зі списку клавішами Стрілка вниз і Enter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <translation>%1 %2: не число, прочитано як 0; десятковий роздільник — &quot;.&quot;, незалежно від мови стільниці.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation>%1 %2: прочитано як %3; десятковий роздільник — &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation>%1 %2: прочитано як %3 — число, з якого починається текст.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Day length %1 h %2 min at %3°</source>
+        <translation>Тривалість дня %1 год %2 хв при %3°</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneHelp</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+38"/>
+        <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <translation>До %1, коли починаються записи часового поясу цього комп’ютера, %2, годинники йшли за місцевим середнім часом: довгота кожного місця / 15.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3: %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3 (стандартний час): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3 (літній час): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation>На %1 часовий пояс цього комп’ютера, %2, — це %3 (годинники переведено назад): %5 %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4 (стандартний час): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4 (літній час): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>На %1 часовий пояс місця %2, %3, — це %4 (годинники переведено назад): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4: %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4 (стандартний час): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4 (літній час): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>Уведена дата поза межами років від -32768 до 32767, тому в поле %6 записано сьогоднішній зсув: на %1 часовий пояс місця %2, %3, — це %4 (годинники переведено назад): %6 %5.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation>До %1, коли починаються записи часового поясу місця %2, %3, годинники йшли за місцевим середнім часом: %5 — це довгота місця / 15, %4.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <translation>Часовий пояс цього комп’ютера, %1, не розпізнано: це не назва поясу й не правило часового поясу.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <translation>Часовий пояс цього комп’ютера, %1, не розпізнано: %2 — це тека поясів, а не пояс.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <translation>Не вдалося прочитати дані поясів: %2 не існує (часовий пояс цього комп’ютера, %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <translation>Не вдалося прочитати дані поясів: %2 не вдається відкрити або прочитати (часовий пояс цього комп’ютера, %1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <translation>Часовий пояс цього комп’ютера, %1, не розпізнано: %2 завеликий для файла поясу.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <translation>Часовий пояс цього комп’ютера, %1, не розпізнано: %2 — не файл поясу, який читає ця програма.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: це не назва поясу й не правило часового поясу. Поле %4 залишено без змін.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: %3 — це тека поясів, а не пояс. Поле %4 залишено без змін.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation>Не вдалося прочитати дані поясів: %3 не існує, тому поле %4 залишено без змін для %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation>Не вдалося прочитати дані поясів: %3 не вдається відкрити або прочитати, тому поле %4 залишено без змін для %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: %3 завеликий для файла поясу. Поле %4 залишено без змін.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation>Часовий пояс місця %1, %2, не розпізнано: %3 — не файл поясу, який читає ця програма. Поле %4 залишено без змін.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UT%1</source>
+        <comment>an offset from UT: +2, -3:30</comment>
+        <translation>UT%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1046 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>AltitudeList</name>
+    <message>
+        <location filename="../altitude_lines.cpp" line="+16"/>
+        <source>Sunrise and sunset %1</source>
+        <translation>日出和日落 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Civil twilight %1</source>
+        <translation>民用曙暮光 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nautical twilight %1</source>
+        <translation>航海曙暮光 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Astronomical twilight %1</source>
+        <translation>天文曙暮光 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Golden hour %1</source>
+        <translation>黃金時刻 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour %1</source>
+        <translation>藍色時刻 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue hour, dark end %1</source>
+        <translation>藍色時刻，暗端 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Sun&apos;s centre on the horizon %1</source>
+        <translation>太陽中心位於地平線 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise and sunset seen from %2 m up %1</source>
+        <translation>從 %2 公尺高處所見的日出和日落 %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 altitude: %1</source>
+        <translation>1 個高度：%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n altitudes; first %1</source>
+        <translation>
+            <numerusform>%n 個高度；第一個 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted altitude, its position in the list, the rows</comment>
+        <translation>%1，第 %2 個，共 %3 個</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No altitude matches.</source>
+        <translation>沒有符合的高度。</translation>
+    </message>
+</context>
+<context>
+    <name>Announcements</name>
+    <message>
+        <location filename="../result_notes.cpp" line="+95"/>
+        <source>Sunrise is at approximately %1.</source>
+        <translation>日出時間約為 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise is at approximately %1, %2.</source>
+        <translation>日出時間約為 %1，%2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1.</source>
+        <translation>日落時間約為 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset is at approximately %1, %2.</source>
+        <translation>日落時間約為 %1，%2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>日出：無，太陽全天位於 %1° 以上；其最低點在 %2。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>日出：無，太陽全天位於 %1° 以上；其最低點在 %2，%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2.</source>
+        <translation>日落：無，太陽全天位於 %1° 以上；其最低點在 %2。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays above %1° all day; its lowest point at %2, %3.</source>
+        <translation>日落：無，太陽全天位於 %1° 以上；其最低點在 %2，%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>日出：無，太陽全天位於 %1° 以下；當地正午在 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunrise: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>日出：無，太陽全天位於 %1° 以下；當地正午在 %2，%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2.</source>
+        <translation>日落：無，太陽全天位於 %1° 以下；當地正午在 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunset: none, the Sun stays below %1° all day; local noon at %2, %3.</source>
+        <translation>日落：無，太陽全天位於 %1° 以下；當地正午在 %2，%3。</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>The times are for %1°: sunrise and sunset.</source>
+        <translation>這些時間對應 %1°：日出和日落。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>The times are for %1°: civil dawn and dusk.</source>
+        <translation>這些時間對應 %1°：民用曙光始和暮光終。</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The times are for %1°: nautical dawn and dusk.</source>
+        <translation>這些時間對應 %1°：航海曙光始和暮光終。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: astronomical dawn and dusk.</source>
+        <translation>這些時間對應 %1°：天文曙光始和暮光終。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening golden hour.</source>
+        <translation>這些時間對應 %1°：早晨黃金時刻的結束和傍晚黃金時刻的開始。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: the end of the morning and the start of the evening blue hour.</source>
+        <translation>這些時間對應 %1°：早晨藍色時刻的結束和傍晚藍色時刻的開始。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The times are for %1°: the Sun&apos;s centre on the horizon, without refraction.</source>
+        <translation>這些時間對應 %1°：太陽中心位於地平線，不計大氣折射。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for %1°: sunrise and sunset seen from %2 m above the land or sea around.</source>
+        <translation>這些時間對應 %1°：從周圍陸地或海面以上 %2 公尺處所見的日出和日落。</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>Day length %1 h %2 min at %3°.</source>
+        <translation>在 %3° 時晝長 %1 小時 %2 分鐘。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The times are for the Sun&apos;s centre %1° above the horizon.</source>
+        <translation>這些時間對應太陽中心位於地平線以上 %1°。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The times are for the Sun&apos;s centre %1° below the horizon.</source>
+        <translation>這些時間對應太陽中心位於地平線以下 %1°。</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+16"/>
+        <source>%1 January %2</source>
+        <translation>%2年1月%1日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 February %2</source>
+        <translation>%2年2月%1日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 March %2</source>
+        <translation>%2年3月%1日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 April %2</source>
+        <translation>%2年4月%1日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 May %2</source>
+        <translation>%2年5月%1日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 June %2</source>
+        <translation>%2年6月%1日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 July %2</source>
+        <translation>%2年7月%1日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 August %2</source>
+        <translation>%2年8月%1日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 September %2</source>
+        <translation>%2年9月%1日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 October %2</source>
+        <translation>%2年10月%1日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 November %2</source>
+        <translation>%2年11月%1日</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 December %2</source>
+        <translation>%2年12月%1日</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <location filename="../control_help.cpp" line="+18"/>
+        <source>Day of the month, rounded to a whole number, a half to the even one (20.5 is 20, 21.5 is 22). A day past the month&apos;s end counts on into the next month (day 31 of April is 1 May); day 0 is the last day of the month before.</source>
+        <translation>一個月中的日，四捨五入為整數，恰為一半時取偶數（20.5 為 20，21.5 為 22）。超過月末的日順延到下個月（4 月 31 日即 5 月 1 日）；第 0 日是上個月的最後一天。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Month, 1 to 12, rounded as %1 is. Month 13 is January of the next year, month 0 December of the year before.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>月，1 到 12，取整方式與 %1 相同。第 13 月是下一年的 1 月，第 0 月是上一年的 12 月。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
+        <comment>%1 the caption of the Day box</comment>
+        <translation>年，-32768 到 32767（1 月和 2 月從 -32767 起），取整方式與 %1 相同。使用公曆，1582 年以前也是如此（0 年即西元前 1 年）；在 0 年 3 月以前，日期會晚一天，但從某個閏年（-4、-8、...，不含 -100）的 3 月到其後的 2 月除外。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
+        <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
+        <translation>從 J2000.0（2000 年 1 月 1 日 12:00 UT）到該日期 0:00 UT 的天數。「%1」根據 %2、%3 和 %4 寫入；在此輸入的數字會被替換。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>緯度，單位為度，-90 到 90，北為正（赤道以南為負）；小數點是 &quot;.&quot;。也可以輸入地名並從清單中選擇：這會填入 %1、%2 和 %3。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
+        <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>經度，單位為度，-180 到 180，東為正（格林威治以西為負）；小數點是 &quot;.&quot;。也可以輸入地名並從清單中選擇：這會填入 %1、%2 和 %3。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
+        <translation>時區偏移，單位為小時，加到 UT 上，東為正：UT+1 為 1，UT-5 為 -5，UT+5:30 為 5.5；小數點是 &quot;.&quot;。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
+        <translation>太陽中心升起和落下時的高度，單位為度：日出和日落為 -0.833，民用曙暮光為 -6，航海為 -12，天文為 -18；小數點是 &quot;.&quot;。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local time of sunrise (UT + %1), truncated toward zero to the minute (-1:52 is 1 h 52 to 53 min before midnight). The day length is that of the day that ends with the sunset shown.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>日出的當地時間（UT + %1），向零截斷到分鐘（-1:52 表示午夜前 1 小時 52 至 53 分鐘）。晝長是以所示日落結束的那一天的晝長。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Local time of sunset (UT + %1), truncated toward zero to the minute. The day length is that of the day that ends with this sunset.</source>
+        <comment>%1 the caption of the TZone box</comment>
+        <translation>日落的當地時間（UT + %1），向零截斷到分鐘。晝長是以此日落結束的那一天的晝長。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
+        <comment>%1 a key, Alt+C</comment>
+        <translation>根據各欄位計算 J2000 日數、日出和日落。按鍵：在任意輸入方塊中按 Enter，或按 %1。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ends the program. Key: %1.</source>
+        <comment>%1 a key, Alt+E</comment>
+        <translation>結束程式。按鍵：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <location filename="../../window/form1.ui" line="+8"/>
+        <source>Sunrise/Sunset</source>
+        <translation>日出/日落</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>J2000</source>
+        <translation>J2000</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lat</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Lon</source>
+        <translation>經度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>TZone</source>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Alt</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunrise is at approximately</source>
+        <translation>日出時間約為</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sunset is at approximately</source>
+        <translation>日落時間約為</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Calculate</source>
+        <translation>計算 (&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Exit</source>
+        <translation>離開 (&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../messages.cpp" line="+19"/>
+        <source>%1 %2 is beyond the largest number, about 1.8E+308.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2 超出了最大的數，約 1.8E+308。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %2 is outside -32768 to 32767.</source>
+        <comment>%1 a field&apos;s caption, %2 its text</comment>
+        <translation>%1 %2 超出了 -32768 到 32767 的範圍。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The number is beyond the largest one, about 1.8E+308.</source>
+        <translation>該數超出了最大的數，約 1.8E+308。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The number is outside -32768 to 32767.</source>
+        <translation>該數超出了 -32768 到 32767 的範圍。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January and February of year %1 count in the year before, which is outside -32768 to 32767.</source>
+        <translation>%1 年的 1 月和 2 月計入前一年，而前一年超出了 -32768 到 32767 的範圍。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Year %1 is too late for the Julian calendar: year + 4716 must stay within -32768 to 32767.</source>
+        <translation>%1 年對儒略曆而言太晚：年 + 4716 必須在 -32768 到 32767 之內。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Month %1 is too large: month + 1 must stay within -32768 to 32767.</source>
+        <translation>%1 月太大：月 + 1 必須在 -32768 到 32767 之內。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
+        <comment>%1 the Calculate button&apos;s caption</comment>
+        <translation>所示的日出和日落來自上一次「%1」，而不是各輸入方塊目前的內容。</translation>
+    </message>
+    <message>
+        <location filename="../writing.cpp" line="+60"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a field&apos;s text</comment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1...&quot;</source>
+        <comment>the start of a long field text</comment>
+        <translation>「%1...」</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1...</source>
+        <comment>the start of a long field text, not quoted</comment>
+        <translation>%1...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceList</name>
+    <message>
+        <location filename="../place_lines.cpp" line="+20"/>
+        <source>%1, %2</source>
+        <comment>a place&apos;s name, then its region, country, zone</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (spelled differently)</source>
+        <comment>a place&apos;s line, where the place&apos;s name is one letter away from what was typed</comment>
+        <translation>%1（拼寫不同）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 place: %1</source>
+        <translation>1 個地點：%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n places; first %1</source>
+        <translation>
+            <numerusform>%n 個地點；第一個 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2 of %3</source>
+        <comment>a highlighted place, its position in the list, the rows</comment>
+        <translation>%1，第 %2 個，共 %3 個</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No place matches.</source>
+        <translation>沒有符合的地點。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The place list could not be read.</source>
+        <translation>無法讀取地點清單。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The place list could not be read: %1.</source>
+        <translation>無法讀取地點清單：%1。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 does not exist</source>
+        <translation>%1 不存在</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>無法讀取 %1（%2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is cut short (%2)</source>
+        <translation>%1 不完整（%2）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a place index</source>
+        <translation>%1 不是地點索引</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a place index of another version of the program</source>
+        <translation>%1 是其他版本程式的地點索引</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is damaged (%2)</source>
+        <translation>%1 已損壞（%2）</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %4 %2, %5 %3.</source>
+        <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
+        <translation>%1：%4 %2，%5 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %5 %2, %6 %3, %7 %4.</source>
+        <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
+        <translation>%1：%5 %2，%6 %3，%7 %4。</translation>
+    </message>
+</context>
+<context>
+    <name>ResultNotes</name>
+    <message>
+        <location filename="../result_notes.cpp" line="-522"/>
+        <source>%1 on the next day</source>
+        <translation>次日 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 on the previous day</source>
+        <translation>前一日 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1, %n days later</source>
+        <translation>
+            <numerusform>%1，%n 天後</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1, %n days earlier</source>
+        <translation>
+            <numerusform>%1，%n 天前</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>太陽全天位於 %1° 以上：沒有日出。所示時間是太陽的最低點。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays above %1° all day: no sunset. The time shown is the Sun&apos;s lowest point.</source>
+        <translation>太陽全天位於 %1° 以上：沒有日落。所示時間是太陽的最低點。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Sun stays below %1° all day: no sunrise. The time shown is local noon.</source>
+        <translation>太陽全天位於 %1° 以下：沒有日出。所示時間是當地正午。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Sun stays below %1° all day: no sunset. The time shown is local noon.</source>
+        <translation>太陽全天位於 %1° 以下：沒有日落。所示時間是當地正午。</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>On %1, the date typed, sunrise is at %2 (the model&apos;s sunrise for the UT date %3).</source>
+        <translation>在輸入的日期 %1，日出在 %2（模型對 UT 日期 %3 的日出）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, sunset is at %2 (the model&apos;s sunset for the UT date %3).</source>
+        <translation>在輸入的日期 %1，日落在 %2（模型對 UT 日期 %3 的日落）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunrise; its lowest point is at %3.</source>
+        <translation>在輸入的日期 %1，太陽全天位於 %2° 以上：沒有日出；其最低點在 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays above %2° all day: no sunset; its lowest point is at %3.</source>
+        <translation>在輸入的日期 %1，太陽全天位於 %2° 以上：沒有日落；其最低點在 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunrise; local noon is at %3.</source>
+        <translation>在輸入的日期 %1，太陽全天位於 %2° 以下：沒有日出；當地正午在 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1, the date typed, the Sun stays below %2° all day: no sunset; local noon is at %3.</source>
+        <translation>在輸入的日期 %1，太陽全天位於 %2° 以下：沒有日落；當地正午在 %3。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>At %1°: sunrise, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>%1° 時：日出，太陽上邊緣位於地平線。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: sunset, the Sun&apos;s upper edge on the horizon.</source>
+        <translation>%1° 時：日落，太陽上邊緣位於地平線。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>At %1°: civil dawn, where civil twilight and the morning blue hour begin.</source>
+        <translation>%1° 時：民用曙光始，民用曙暮光和早晨藍色時刻由此開始。</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+22"/>
+        <source>At %1°: civil dusk, where civil twilight and the evening blue hour end.</source>
+        <translation>%1° 時：民用暮光終，民用曙暮光和傍晚藍色時刻於此結束。</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>At %1°: nautical dawn, where nautical twilight begins.</source>
+        <translation>%1° 時：航海曙光始，航海曙暮光由此開始。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: nautical dusk, where nautical twilight ends.</source>
+        <translation>%1° 時：航海暮光終，航海曙暮光於此結束。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: astronomical dawn, where the night ends and astronomical twilight begins.</source>
+        <translation>%1° 時：天文曙光始，黑夜於此結束，天文曙暮光由此開始。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: astronomical dusk, where astronomical twilight ends and the night begins.</source>
+        <translation>%1° 時：天文暮光終，天文曙暮光於此結束，黑夜由此開始。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the morning golden hour.</source>
+        <translation>%1° 時：早晨黃金時刻結束。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the start of the evening golden hour.</source>
+        <translation>%1° 時：傍晚黃金時刻開始。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the end of the morning blue hour and the start of the golden hour.</source>
+        <translation>%1° 時：早晨藍色時刻結束，黃金時刻開始。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the end of the evening golden hour and the start of the blue hour.</source>
+        <translation>%1° 時：傍晚黃金時刻結束，藍色時刻開始。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it rises, without refraction.</source>
+        <translation>%1° 時：太陽升起時其中心位於地平線，不計大氣折射。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: the Sun&apos;s centre on the horizon as it sets, without refraction.</source>
+        <translation>%1° 時：太陽落下時其中心位於地平線，不計大氣折射。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At %1°: sunrise seen from %2 m above the land or sea around.</source>
+        <translation>%1° 時：從周圍陸地或海面以上 %2 公尺處所見的日出。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: sunset seen from %2 m above the land or sea around.</source>
+        <translation>%1° 時：從周圍陸地或海面以上 %2 公尺處所見的日落。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, rising.</source>
+        <translation>%1° 時：太陽中心位於地平線以下 %2°，正在升起。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° below the horizon, setting.</source>
+        <translation>%1° 時：太陽中心位於地平線以下 %2°，正在落下。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, rising.</source>
+        <translation>%1° 時：太陽中心位於地平線以上 %2°，正在升起。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At %1°: the Sun&apos;s centre %2° above the horizon, setting.</source>
+        <translation>%1° 時：太陽中心位於地平線以上 %2°，正在落下。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sunrise at %1° for the date typed: %2 on %3.</source>
+        <translation>輸入日期的 %1° 日出：%3 %2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset at %1° for the date typed: %2 on %3.</source>
+        <translation>輸入日期的 %1° 日落：%3 %2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>輸入的日期沒有 %1° 的日出：太陽全天位於其上。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
+        <translation>輸入的日期沒有 %1° 的日落：太陽全天位於其上。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>輸入的日期沒有 %1° 的日出：太陽全天位於其下。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
+        <translation>輸入的日期沒有 %1° 的日落：太陽全天位於其下。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>%1° 的下一次日出在 %2 %3；上一次在 %4 %5。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
+        <translation>%1° 的下一次日落在 %2 %3；上一次在 %4 %5。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>之後一年內沒有 %1° 的日出；上一次在 %2 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
+        <translation>之後一年內沒有 %1° 的日落；上一次在 %2 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is no sunrise at %1° in the year before or the year after.</source>
+        <translation>之前一年和之後一年內都沒有 %1° 的日出。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no sunset at %1° in the year before or the year after.</source>
+        <translation>之前一年和之後一年內都沒有 %1° 的日落。</translation>
+    </message>
+    <message>
+        <location line="+297"/>
+        <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
+        <comment>%5 the caption of the TZone box</comment>
+        <translation>%5 %1 不是 %2 的偏移：其時區 %3 給出的是 %5 %4。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
+        <comment>%6 the caption of the TZone box</comment>
+        <translation>%6 %1 不是 %2 在 %3 的偏移：其時區 %4 給出的是 %6 %5。</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>%1° 的下一次日出在 %2 %3；之前一年內沒有。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The next sunset at %1° is on %2, %3; there was none in the year before.</source>
+        <translation>%1° 的下一次日落在 %2 %3；之前一年內沒有。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is empty and was read as 0, the last day of the month before.</source>
+        <translation>%1 為空，按 0 讀取，即上個月的最後一天。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0, December of the year before.</source>
+        <translation>%1 為空，按 0 讀取，即上一年的 12 月。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, 1 BC.</source>
+        <translation>%1 為空，按 0 讀取，即西元前 1 年。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the equator.</source>
+        <translation>%1 為空，按 0 讀取，即赤道。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the meridian of Greenwich.</source>
+        <translation>%1 為空，按 0 讀取，即格林威治子午線。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is empty and was read as 0, UT.</source>
+        <translation>%1 為空，按 0 讀取，即 UT。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is empty and was read as 0, the Sun&apos;s centre on the horizon.</source>
+        <translation>%1 為空，按 0 讀取，即太陽中心位於地平線。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is empty and was read as 0.</source>
+        <translation>%1 為空，按 0 讀取。</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>依此模型，輸入的日期 %1 有兩次日出：%2 和 %3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model two sunsets fall on %1, the date typed: at %2 and at %3.</source>
+        <translation>依此模型，輸入的日期 %1 有兩次日落：%2 和 %3。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>By this model no sunrise falls on %1, the date typed.</source>
+        <translation>依此模型，輸入的日期 %1 沒有日出。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>By this model no sunset falls on %1, the date typed.</source>
+        <translation>依此模型，輸入的日期 %1 沒有日落。</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 %2 is not a number and was read as 0.</source>
+        <translation>%1 %2 不是數字，按 0 讀取。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 is not a number and was read as 0; to use a place, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2 不是數字，按 0 讀取；要使用某個地點，請用下方向鍵和 Enter 從清單中選擇。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; to use a named altitude, choose it from the list with Down and Enter.</source>
+        <translation>%1 %2 不是數字，按 0 讀取；要使用某個命名的高度，請用下方向鍵和 Enter 從清單中選擇。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2 is not a number and was read as 0; the decimal point is &quot;.&quot;, whatever the desktop&apos;s language.</source>
+        <translation>%1 %2 不是數字，按 0 讀取；無論桌面使用何種語言，小數點都是 &quot;.&quot;。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
+        <translation>%1 %2 被讀取為 %3：小數點是 &quot;.&quot;。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 %2 was read as %3, the number it begins with.</source>
+        <translation>%1 %2 被讀取為 %3，即其開頭的數字。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Day length %1 h %2 min at %3°</source>
+        <translation>在 %3° 時晝長 %1 小時 %2 分鐘</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneHelp</name>
+    <message>
+        <location filename="../zone_help.cpp" line="+38"/>
+        <source>Before %1, when the records of this computer&apos;s time zone, %2, begin, clocks kept local mean time: the longitude / 15 of each place.</source>
+        <translation>在 %1 之前，即本電腦的時區 %2 的記錄開始之前，時鐘採用地方平時：各地的經度 / 15。</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
+        <translation>在 %1，本電腦的時區 %2 為 %3：%5 %4。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
+        <translation>在 %1，本電腦的時區 %2 為 %3（標準時間）：%5 %4。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
+        <translation>在 %1，本電腦的時區 %2 為 %3（夏令時間）：%5 %4。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
+        <translation>在 %1，本電腦的時區 %2 為 %3（時鐘調慢）：%5 %4。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>在 %1，%2 的時區 %3 為 %4：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>在 %1，%2 的時區 %3 為 %4（標準時間）：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>在 %1，%2 的時區 %3 為 %4（夏令時間）：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>在 %1，%2 的時區 %3 為 %4（時鐘調慢）：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
+        <translation>輸入的日期超出了 -32768 到 32767 年的範圍，因此 %6 使用了今天的偏移：在 %1，%2 的時區 %3 為 %4：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
+        <translation>輸入的日期超出了 -32768 到 32767 年的範圍，因此 %6 使用了今天的偏移：在 %1，%2 的時區 %3 為 %4（標準時間）：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
+        <translation>輸入的日期超出了 -32768 到 32767 年的範圍，因此 %6 使用了今天的偏移：在 %1，%2 的時區 %3 為 %4（夏令時間）：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
+        <translation>輸入的日期超出了 -32768 到 32767 年的範圍，因此 %6 使用了今天的偏移：在 %1，%2 的時區 %3 為 %4（時鐘調慢）：%6 %5。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
+        <translation>在 %1 之前，即 %2 的時區 %3 的記錄開始之前，時鐘採用地方平時：%5 為該地的經度 / 15，即 %4。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This computer&apos;s time zone, %1, is not understood: it is neither the name of a zone nor a time zone rule.</source>
+        <translation>無法辨識本電腦的時區 %1：它既不是時區名稱，也不是時區規則。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is a folder of zones, not a zone.</source>
+        <translation>無法辨識本電腦的時區 %1：%2 是時區資料夾，而不是時區。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 does not exist (this computer&apos;s time zone, %1).</source>
+        <translation>無法讀取時區資料：%2 不存在（本電腦的時區 %1）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %2 cannot be opened or read (this computer&apos;s time zone, %1).</source>
+        <translation>無法讀取時區資料：無法開啟或讀取 %2（本電腦的時區 %1）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is too large to be a zone file.</source>
+        <translation>無法辨識本電腦的時區 %1：%2 太大，不可能是時區檔案。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer&apos;s time zone, %1, is not understood: %2 is not a zone file this program reads.</source>
+        <translation>無法辨識本電腦的時區 %1：%2 不是本程式能讀取的時區檔案。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
+        <translation>無法辨識 %1 的時區 %2：它既不是時區名稱，也不是時區規則。%4 保持不變。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
+        <translation>無法辨識 %1 的時區 %2：%3 是時區資料夾，而不是時區。%4 保持不變。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
+        <translation>無法讀取時區資料：%3 不存在，因此 %1（%2）的 %4 保持不變。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
+        <translation>無法讀取時區資料：無法開啟或讀取 %3，因此 %1（%2）的 %4 保持不變。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
+        <translation>無法辨識 %1 的時區 %2：%3 太大，不可能是時區檔案。%4 保持不變。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
+        <translation>無法辨識 %1 的時區 %2：%3 不是本程式能讀取的時區檔案。%4 保持不變。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UT%1</source>
+        <comment>an offset from UT: +2, -3:30</comment>
+        <translation>UT%1</translation>
+    </message>
+</context>
+</TS>
