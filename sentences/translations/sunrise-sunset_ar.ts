@@ -80,7 +80,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>الشروق تقريبًا عند %1.</translation>
     </message>
@@ -181,7 +181,7 @@
         <translation>الأوقات محسوبة عند %1°: الشروق والغروب كما يُريان من علو %2 م فوق اليابسة أو البحر المحيط.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>طول النهار %1 س %2 د عند %3°.</translation>
     </message>
@@ -516,7 +516,7 @@
         <translation>تعذّرت قراءة قائمة الأماكن: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 غير موجود</translation>
     </message>
@@ -527,11 +527,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 مبتور (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 مبتور: %2 من %3 بايت</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 تالف (القسم %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>تغيّر %1 أثناء استخدامه</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 ليس فهرس أماكن</translation>
     </message>
@@ -541,12 +558,7 @@
         <translation>%1 فهرس أماكن لإصدار آخر من البرنامج</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 تالف (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2، %5 %3.</translation>
@@ -561,7 +573,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 في اليوم التالي</translation>
     </message>
@@ -595,7 +607,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>تبقى الشمس فوق %1° طوال اليوم: لا شروق. الوقت المعروض هو أدنى نقطة للشمس.</translation>
     </message>
@@ -807,7 +819,7 @@
         <translation>لا غروب عند %1° في السنة السابقة ولا في السنة التالية.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 ليست فرق توقيت %2: منطقته الزمنية، %3، تعطي %5 %4.</translation>
@@ -819,7 +831,7 @@
         <translation>%6 %1 ليست فرق توقيت %2 في %3: منطقته الزمنية، %4، تعطي %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>الشروق التالي عند %1° في %2، %3؛ ولم يكن هناك شروق في السنة السابقة.</translation>
     </message>
@@ -869,7 +881,7 @@
         <translation>%1 فارغ وقُرئ 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>وفق هذا النموذج يقع شروقان في %1، التاريخ المكتوب: عند %2 وعند %3.</translation>
     </message>

@@ -77,7 +77,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Východ slunce přibližně v %1.</translation>
     </message>
@@ -178,7 +178,7 @@
         <translation>Časy platí pro %1°: východ a západ slunce z výšky %2 m nad okolní pevninou nebo mořem.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Délka dne %1 h %2 min při %3°.</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>Seznam míst nelze načíst: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Soubor %1 neexistuje</translation>
     </message>
@@ -521,11 +521,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Soubor %1 je zkrácený (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 není běžný soubor</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Soubor %1 je zkrácený: %2 z %3 bajtů</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Soubor %1 je poškozený (oddíl %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Soubor %1 se během používání změnil</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Soubor %1 není rejstřík míst</translation>
     </message>
@@ -535,12 +552,7 @@
         <translation>Soubor %1 je rejstřík míst jiné verze programu</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Soubor %1 je poškozený (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -555,7 +567,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 následujícího dne</translation>
     </message>
@@ -583,7 +595,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Slunce zůstává celý den nad %1°: žádný východ. Zobrazený čas je nejnižší poloha Slunce.</translation>
     </message>
@@ -795,7 +807,7 @@
         <translation>V předchozím ani v následujícím roce není žádný západ slunce při %1°.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 není posun místa %2: jeho časové pásmo, %3, dává %5 %4.</translation>
@@ -807,7 +819,7 @@
         <translation>%6 %1 není posun místa %2 dne %3: jeho časové pásmo, %4, dává %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Další východ slunce při %1° je dne %2 v %3; v předchozím roce žádný nebyl.</translation>
     </message>
@@ -857,7 +869,7 @@
         <translation>Pole %1 je prázdné a bylo načteno jako 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Podle tohoto modelu připadají na %1, zadané datum, dva východy slunce: v %2 a v %3.</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Η ανατολή είναι περίπου στις %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Οι ώρες αφορούν %1°: ανατολή και δύση όπως φαίνονται από %2 m πάνω από την ξηρά ή τη θάλασσα γύρω.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Διάρκεια ημέρας %1 ώ %2 λ στις %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>Η λίστα τόπων δεν ήταν δυνατό να διαβαστεί: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Το %1 δεν υπάρχει</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Το %1 είναι κομμένο (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>Το %1 δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Το %1 είναι κομμένο: %2 από %3 byte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Το %1 είναι κατεστραμμένο (τμήμα %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Το %1 άλλαξε κατά τη χρήση</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Το %1 δεν είναι ευρετήριο τόπων</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>Το %1 είναι ευρετήριο τόπων άλλης έκδοσης του προγράμματος</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Το %1 είναι κατεστραμμένο (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 την επόμενη ημέρα</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Ο Ήλιος μένει πάνω από %1° όλη την ημέρα: καμία ανατολή. Η ώρα που εμφανίζεται είναι το χαμηλότερο σημείο του Ήλιου.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>Δεν υπάρχει δύση στις %1° ούτε τον προηγούμενο ούτε τον επόμενο χρόνο.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>Η τιμή %5 %1 δεν είναι η διαφορά του τόπου %2: η ζώνη ώρας του, %3, δίνει %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>Η τιμή %6 %1 δεν είναι η διαφορά του τόπου %2 στις %3: η ζώνη ώρας του, %4, δίνει %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Η επόμενη ανατολή στις %1° είναι στις %2, %3· δεν υπήρξε καμία τον προηγούμενο χρόνο.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>Το πεδίο %1 είναι κενό και διαβάστηκε ως 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Κατά αυτό το μοντέλο δύο ανατολές πέφτουν στις %1, την ημερομηνία που πληκτρολογήθηκε: στις %2 και στις %3.</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>El sol sale aproximadamente a las %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Las horas son para %1°: salida y puesta del sol vistas desde %2 m sobre la tierra o el mar circundantes.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Duración del día %1 h %2 min a %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>No se pudo leer la lista de lugares: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 no existe</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 está incompleto (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 está incompleto: %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 está dañado (sección %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 cambió mientras se usaba</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 no es un índice de lugares</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 es un índice de lugares de otra versión del programa</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 está dañado (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 del día siguiente</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>El Sol permanece por encima de %1° todo el día: no hay salida. La hora mostrada es su punto más bajo.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>No hay puesta del sol a %1° ni en el año anterior ni en el siguiente.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 no es la diferencia horaria de %2: su zona horaria, %3, da %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1 no es la diferencia horaria de %2 el %3: su zona horaria, %4, da %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>La próxima salida del sol a %1° es el %2, %3; no hubo ninguna en el año anterior.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 está vacío y se leyó como 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Según este modelo, caen dos salidas del sol el %1, la fecha escrita: a las %2 y a las %3.</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Le soleil se lève vers %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Les heures valent pour %1°&#xa0;: lever et coucher du soleil vus de %2 m au-dessus de la terre ou de la mer alentour.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Durée du jour %1 h %2 min à %3°.</translation>
     </message>
@@ -272,35 +272,35 @@
         <location line="+7"/>
         <source>Year, -32768 to 32767 (January and February from -32767 on), rounded as %1 is. Gregorian calendar, also before 1582 (year 0 is 1 BC); before March of year 0 a date comes out a day late, except from March of a leap year (-4, -8, ..., not -100) to the February after it.</source>
         <comment>%1 the caption of the Day box</comment>
-        <translation>Année, de -32768 à 32767 (janvier et février à partir de -32767), arrondie comme %1. Calendrier grégorien, même avant 1582 (l’année 0 est l’an 1 av. J.-C.) ; avant mars de l’année 0, une date tombe un jour trop tard, sauf de mars d’une année bissextile (-4, -8, ..., pas -100) au mois de février suivant.</translation>
+        <translation>Année, de -32768 à 32767 (janvier et février à partir de -32767), arrondie comme %1. Calendrier grégorien, même avant 1582 (l’année 0 est l’an 1 av. J.-C.)&#xa0;; avant mars de l’année 0, une date tombe un jour trop tard, sauf de mars d’une année bissextile (-4, -8, ..., pas -100) au mois de février suivant.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Days from J2000.0 (1 January 2000, 12:00 UT) to 0:00 UT of the date. %1 writes it from %2, %3 and %4; a number typed here is replaced.</source>
         <comment>%1 the Calculate button&apos;s caption, %2 %3 %4 those of the Day, Month and Year boxes</comment>
-        <translation>Jours depuis J2000.0 (1 janvier 2000, 12:00 UT) jusqu’à 0:00 UT de la date. %1 l’écrit à partir de %2, %3 et %4 ; un nombre saisi ici est remplacé.</translation>
+        <translation>Jours depuis J2000.0 (1 janvier 2000, 12:00 UT) jusqu’à 0:00 UT de la date. %1 l’écrit à partir de %2, %3 et %4&#xa0;; un nombre saisi ici est remplacé.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Latitude in degrees, -90 to 90, north positive (south of the equator negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation>Latitude en degrés, de -90 à 90, positive au nord (négative au sud de l’équateur) ; le séparateur décimal est « . ». Ou saisissez le nom d’un lieu et choisissez-le dans la liste : cela remplit %1, %2 et %3.</translation>
+        <translation>Latitude en degrés, de -90 à 90, positive au nord (négative au sud de l’équateur)&#xa0;; le séparateur décimal est «&#xa0;.&#xa0;». Ou saisissez le nom d’un lieu et choisissez-le dans la liste&#xa0;: cela remplit %1, %2 et %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Longitude in degrees, -180 to 180, east positive (west of Greenwich negative); the decimal point is &quot;.&quot;. Or type a place&apos;s name and choose it from the list: that fills in %1, %2 and %3.</source>
         <comment>%1 %2 %3 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation>Longitude en degrés, de -180 à 180, positive à l’est (négative à l’ouest de Greenwich) ; le séparateur décimal est « . ». Ou saisissez le nom d’un lieu et choisissez-le dans la liste : cela remplit %1, %2 et %3.</translation>
+        <translation>Longitude en degrés, de -180 à 180, positive à l’est (négative à l’ouest de Greenwich)&#xa0;; le séparateur décimal est «&#xa0;.&#xa0;». Ou saisissez le nom d’un lieu et choisissez-le dans la liste&#xa0;: cela remplit %1, %2 et %3.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Time-zone offset in hours, added to UT, east positive: 1 for UT+1, -5 for UT-5, 5.5 for UT+5:30; the decimal point is &quot;.&quot;.</source>
-        <translation>Décalage horaire en heures, ajouté à UT, positif à l’est : 1 pour UT+1, -5 pour UT-5, 5.5 pour UT+5:30 ; le séparateur décimal est « . ».</translation>
+        <translation>Décalage horaire en heures, ajouté à UT, positif à l’est&#xa0;: 1 pour UT+1, -5 pour UT-5, 5.5 pour UT+5:30&#xa0;; le séparateur décimal est «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Altitude of the Sun&apos;s centre in degrees at which it rises and sets: -0.833 for sunrise and sunset, -6 for civil, -12 for nautical, -18 for astronomical twilight; the decimal point is &quot;.&quot;.</source>
-        <translation>Hauteur du centre du Soleil en degrés à laquelle il se lève et se couche : -0.833 pour le lever et le coucher du soleil, -6 pour le crépuscule civil, -12 pour le nautique, -18 pour l’astronomique ; le séparateur décimal est « . ».</translation>
+        <translation>Hauteur du centre du Soleil en degrés à laquelle il se lève et se couche&#xa0;: -0.833 pour le lever et le coucher du soleil, -6 pour le crépuscule civil, -12 pour le nautique, -18 pour l’astronomique&#xa0;; le séparateur décimal est «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -318,13 +318,13 @@
         <location line="+23"/>
         <source>Calculates the J2000 day number, sunrise and sunset from the fields. Keys: Enter in any box, or %1.</source>
         <comment>%1 a key, Alt+C</comment>
-        <translation>Calcule le numéro de jour J2000, le lever et le coucher du soleil à partir des champs. Touches : Entrée dans n’importe quel champ, ou %1.</translation>
+        <translation>Calcule le numéro de jour J2000, le lever et le coucher du soleil à partir des champs. Touches&#xa0;: Entrée dans n’importe quel champ, ou %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ends the program. Key: %1.</source>
         <comment>%1 a key, Alt+E</comment>
-        <translation>Quitte le programme. Touche : %1.</translation>
+        <translation>Quitte le programme. Touche&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
         <location line="+16"/>
         <source>The sunrise and sunset shown are from the previous %1, not from what the boxes hold now.</source>
         <comment>%1 the Calculate button&apos;s caption</comment>
-        <translation>Le lever et le coucher du soleil affichés viennent du précédent « %1 », pas de ce que contiennent maintenant les champs.</translation>
+        <translation>Le lever et le coucher du soleil affichés viennent du précédent «&#xa0;%1&#xa0;», pas de ce que contiennent maintenant les champs.</translation>
     </message>
     <message>
         <location filename="../writing.cpp" line="+60"/>
@@ -508,7 +508,7 @@
         <translation>La liste des lieux n’a pas pu être lue&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 n’existe pas</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 est tronqué (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 est tronqué : %2 octets sur %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 est endommagé (section %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 a changé pendant son utilisation</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 n’est pas un index de lieux</translation>
     </message>
@@ -533,27 +550,22 @@
         <translation>%1 est un index de lieux d’une autre version du programme</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 est endommagé (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
-        <translation>%1 : %4 %2, %5 %3.</translation>
+        <translation>%1&#xa0;: %4 %2, %5 %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %5 %2, %6 %3, %7 %4.</source>
         <comment>%5 %6 %7 the captions of the Lat, Lon and TZone boxes</comment>
-        <translation>%1 : %5 %2, %6 %3, %7 %4.</translation>
+        <translation>%1&#xa0;: %5 %2, %6 %3, %7 %4.</translation>
     </message>
 </context>
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 le jour suivant</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Le Soleil reste au-dessus de %1° toute la journée&#xa0;: pas de lever. L’heure affichée est son point le plus bas.</translation>
     </message>
@@ -733,52 +745,52 @@
     <message>
         <location line="+31"/>
         <source>Sunrise at %1° for the date typed: %2 on %3.</source>
-        <translation>Lever du soleil à %1° pour la date saisie : %2 le %3.</translation>
+        <translation>Lever du soleil à %1° pour la date saisie&#xa0;: %2 le %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sunset at %1° for the date typed: %2 on %3.</source>
-        <translation>Coucher du soleil à %1° pour la date saisie : %2 le %3.</translation>
+        <translation>Coucher du soleil à %1° pour la date saisie&#xa0;: %2 le %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sunrise at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation>Pas de lever du soleil à %1° pour la date saisie : le Soleil reste au-dessus toute la journée.</translation>
+        <translation>Pas de lever du soleil à %1° pour la date saisie&#xa0;: le Soleil reste au-dessus toute la journée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays above it all day.</source>
-        <translation>Pas de coucher du soleil à %1° pour la date saisie : le Soleil reste au-dessus toute la journée.</translation>
+        <translation>Pas de coucher du soleil à %1° pour la date saisie&#xa0;: le Soleil reste au-dessus toute la journée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunrise at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation>Pas de lever du soleil à %1° pour la date saisie : le Soleil reste au-dessous toute la journée.</translation>
+        <translation>Pas de lever du soleil à %1° pour la date saisie&#xa0;: le Soleil reste au-dessous toute la journée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No sunset at %1° for the date typed: the Sun stays below it all day.</source>
-        <translation>Pas de coucher du soleil à %1° pour la date saisie : le Soleil reste au-dessous toute la journée.</translation>
+        <translation>Pas de coucher du soleil à %1° pour la date saisie&#xa0;: le Soleil reste au-dessous toute la journée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The next sunrise at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation>Le prochain lever du soleil à %1° est le %2, %3 ; le précédent était le %4, %5.</translation>
+        <translation>Le prochain lever du soleil à %1° est le %2, %3&#xa0;; le précédent était le %4, %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The next sunset at %1° is on %2, %3; the previous one was on %4, %5.</source>
-        <translation>Le prochain coucher du soleil à %1° est le %2, %3 ; le précédent était le %4, %5.</translation>
+        <translation>Le prochain coucher du soleil à %1° est le %2, %3&#xa0;; le précédent était le %4, %5.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no sunrise at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation>Il n’y a pas de lever du soleil à %1° dans l’année qui suit ; le précédent était le %2, %3.</translation>
+        <translation>Il n’y a pas de lever du soleil à %1° dans l’année qui suit&#xa0;; le précédent était le %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no sunset at %1° in the year after; the previous one was on %2, %3.</source>
-        <translation>Il n’y a pas de coucher du soleil à %1° dans l’année qui suit ; le précédent était le %2, %3.</translation>
+        <translation>Il n’y a pas de coucher du soleil à %1° dans l’année qui suit&#xa0;; le précédent était le %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -791,19 +803,19 @@
         <translation>Il n’y a aucun coucher du soleil à %1° dans l’année qui précède ni dans celle qui suit.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
-        <translation>%5 %1 n’est pas le décalage de %2 : son fuseau horaire, %3, donne %5 %4.</translation>
+        <translation>%5 %1 n’est pas le décalage de %2&#xa0;: son fuseau horaire, %3, donne %5 %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%6 %1 is not the offset of %2 on %3: its time zone, %4, gives %6 %5.</source>
         <comment>%6 the caption of the TZone box</comment>
-        <translation>%6 %1 n’est pas le décalage de %2 le %3 : son fuseau horaire, %4, donne %6 %5.</translation>
+        <translation>%6 %1 n’est pas le décalage de %2 le %3&#xa0;: son fuseau horaire, %4, donne %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Le prochain lever du soleil à %1° est le %2, %3&#xa0;; il n’y en a eu aucun dans l’année précédente.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 est vide et a été lu comme 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Selon ce modèle, deux levers du soleil tombent le %1, date saisie&#xa0;: à %2 et à %3.</translation>
     </message>
@@ -895,7 +907,7 @@
     <message>
         <location line="+17"/>
         <source>%1 %2 was read as %3: the decimal point is &quot;.&quot;.</source>
-        <translation>%1 %2 a été lu comme %3 : le séparateur décimal est « . ».</translation>
+        <translation>%1 %2 a été lu comme %3&#xa0;: le séparateur décimal est «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -918,67 +930,67 @@
     <message>
         <location line="-30"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3: %5 %4.</source>
-        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 : %5 %4.</translation>
+        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3&#xa0;: %5 %4.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (standard time): %5 %4.</source>
-        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 (heure normale) : %5 %4.</translation>
+        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 (heure normale)&#xa0;: %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (summer time): %5 %4.</source>
-        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 (heure d’été) : %5 %4.</translation>
+        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 (heure d’été)&#xa0;: %5 %4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On %1 this computer&apos;s time zone, %2, is %3 (clocks set back): %5 %4.</source>
-        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 (horloges retardées) : %5 %4.</translation>
+        <translation>Le %1, le fuseau horaire de cet ordinateur, %2, est %3 (horloges retardées)&#xa0;: %5 %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation>Le %1, le fuseau horaire de %2, %3, est %4 : %6 %5.</translation>
+        <translation>Le %1, le fuseau horaire de %2, %3, est %4&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation>Le %1, le fuseau horaire de %2, %3, est %4 (heure normale) : %6 %5.</translation>
+        <translation>Le %1, le fuseau horaire de %2, %3, est %4 (heure normale)&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation>Le %1, le fuseau horaire de %2, %3, est %4 (heure d’été) : %6 %5.</translation>
+        <translation>Le %1, le fuseau horaire de %2, %3, est %4 (heure d’été)&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation>Le %1, le fuseau horaire de %2, %3, est %4 (horloges retardées) : %6 %5.</translation>
+        <translation>Le %1, le fuseau horaire de %2, %3, est %4 (horloges retardées)&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4: %6 %5.</source>
-        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui : le %1, le fuseau horaire de %2, %3, est %4 : %6 %5.</translation>
+        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui&#xa0;: le %1, le fuseau horaire de %2, %3, est %4&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (standard time): %6 %5.</source>
-        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui : le %1, le fuseau horaire de %2, %3, est %4 (heure normale) : %6 %5.</translation>
+        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui&#xa0;: le %1, le fuseau horaire de %2, %3, est %4 (heure normale)&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (summer time): %6 %5.</source>
-        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui : le %1, le fuseau horaire de %2, %3, est %4 (heure d’été) : %6 %5.</translation>
+        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui&#xa0;: le %1, le fuseau horaire de %2, %3, est %4 (heure d’été)&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The typed date is outside the years -32768 to 32767, so %6 was given today&apos;s offset: on %1 the time zone of %2, %3, is %4 (clocks set back): %6 %5.</source>
-        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui : le %1, le fuseau horaire de %2, %3, est %4 (horloges retardées) : %6 %5.</translation>
+        <translation>La date saisie est hors des années -32768 à 32767, donc %6 a reçu le décalage d’aujourd’hui&#xa0;: le %1, le fuseau horaire de %2, %3, est %4 (horloges retardées)&#xa0;: %6 %5.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Before %1, when the records of the time zone of %2, %3, begin, clocks kept local mean time: %5 is the place&apos;s longitude / 15, %4.</source>
-        <translation>Avant %1, année où commencent les données du fuseau horaire de %2, %3, les horloges suivaient le temps moyen local : %5 est la longitude du lieu / 15, %4.</translation>
+        <translation>Avant %1, année où commencent les données du fuseau horaire de %2, %3, les horloges suivaient le temps moyen local&#xa0;: %5 est la longitude du lieu / 15, %4.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1013,32 +1025,32 @@
     <message>
         <location line="+4"/>
         <source>The time zone of %1, %2, is not understood: it is neither the name of a zone nor a time zone rule. %4 was left as it was.</source>
-        <translation>Le fuseau horaire de %1, %2, n’est pas compris : ce n’est ni le nom d’un fuseau ni une règle de fuseau horaire. %4 a été laissé tel quel.</translation>
+        <translation>Le fuseau horaire de %1, %2, n’est pas compris&#xa0;: ce n’est ni le nom d’un fuseau ni une règle de fuseau horaire. %4 a été laissé tel quel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is a folder of zones, not a zone. %4 was left as it was.</source>
-        <translation>Le fuseau horaire de %1, %2, n’est pas compris : %3 est un dossier de fuseaux, pas un fuseau. %4 a été laissé tel quel.</translation>
+        <translation>Le fuseau horaire de %1, %2, n’est pas compris&#xa0;: %3 est un dossier de fuseaux, pas un fuseau. %4 a été laissé tel quel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 does not exist, so %4 was left as it was for %1 (%2).</source>
-        <translation>Les données des fuseaux n’ont pas pu être lues : %3 n’existe pas, donc %4 a été laissé tel quel pour %1 (%2).</translation>
+        <translation>Les données des fuseaux n’ont pas pu être lues&#xa0;: %3 n’existe pas, donc %4 a été laissé tel quel pour %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The zone data could not be read: %3 cannot be opened or read, so %4 was left as it was for %1 (%2).</source>
-        <translation>Les données des fuseaux n’ont pas pu être lues : %3 ne peut pas être ouvert ou lu, donc %4 a été laissé tel quel pour %1 (%2).</translation>
+        <translation>Les données des fuseaux n’ont pas pu être lues&#xa0;: %3 ne peut pas être ouvert ou lu, donc %4 a été laissé tel quel pour %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is too large to be a zone file. %4 was left as it was.</source>
-        <translation>Le fuseau horaire de %1, %2, n’est pas compris : %3 est trop grand pour être un fichier de fuseau. %4 a été laissé tel quel.</translation>
+        <translation>Le fuseau horaire de %1, %2, n’est pas compris&#xa0;: %3 est trop grand pour être un fichier de fuseau. %4 a été laissé tel quel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The time zone of %1, %2, is not understood: %3 is not a zone file this program reads. %4 was left as it was.</source>
-        <translation>Le fuseau horaire de %1, %2, n’est pas compris : %3 n’est pas un fichier de fuseau que ce programme sait lire. %4 a été laissé tel quel.</translation>
+        <translation>Le fuseau horaire de %1, %2, n’est pas compris&#xa0;: %3 n’est pas un fichier de fuseau que ce programme sait lire. %4 a été laissé tel quel.</translation>
     </message>
     <message>
         <location line="+41"/>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>הזריחה בערך בשעה %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>השעות הן עבור %1°: זריחה ושקיעה כפי שנראות מרום %2 מ׳ מעל היבשה או הים שמסביב.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>אורך היום %1 ש׳ %2 דק׳ בגובה %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>לא ניתן לקרוא את רשימת המקומות: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 אינו קיים</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 קטוע (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 אינו קובץ רגיל</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 קטוע: %2 מתוך %3 בתים</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 פגום (מקטע %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 השתנה בזמן השימוש</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 אינו אינדקס מקומות</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 הוא אינדקס מקומות של גרסה אחרת של התכנית</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 פגום (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 ביום שלמחרת</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>השמש נשארת מעל %1° כל היום: אין זריחה. השעה המוצגת היא הנקודה הנמוכה ביותר של השמש.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>אין שקיעה בגובה %1° בשנה שלפני או בשנה שאחרי.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 אינו ההפרש של %2: אזור הזמן שלו, %3, נותן %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1 אינו ההפרש של %2 ב־%3: אזור הזמן שלו, %4, נותן %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>הזריחה הבאה בגובה %1° היא ב־%2, %3; בשנה שלפני לא הייתה אף אחת.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 ריק ונקרא כ־0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>לפי מודל זה שתי זריחות חלות ב־%1, התאריך שהוקלד: בשעה %2 ובשעה %3.</translation>
     </message>

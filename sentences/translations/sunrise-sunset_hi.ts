@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>सूर्योदय लगभग %1 पर है।</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>समय %1° के लिए हैं: आसपास की भूमि या समुद्र से %2 मी ऊपर से दिखने वाला सूर्योदय और सूर्यास्त।</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>%3° पर दिन की अवधि %1 घं %2 मि।</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>स्थान सूची पढ़ी नहीं जा सकी: %1।</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 मौजूद नहीं है</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 अधूरी है (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 सामान्य फ़ाइल नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 अधूरी है: %3 में से %2 बाइट</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 क्षतिग्रस्त है (खंड %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 उपयोग के दौरान बदल गई</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 स्थान अनुक्रमणिका नहीं है</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 प्रोग्राम के किसी अन्य संस्करण की स्थान अनुक्रमणिका है</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 क्षतिग्रस्त है (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3।</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 अगले दिन</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>सूर्य पूरे दिन %1° से ऊपर रहता है: सूर्योदय नहीं। दिखाया गया समय सूर्य का निम्नतम बिंदु है।</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>%1° पर न पहले के एक वर्ष में कोई सूर्यास्त है, न बाद के एक वर्ष में।</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1, %2 का अंतर नहीं है: उसका समय क्षेत्र, %3, %5 %4 देता है।</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1, %3 को %2 का अंतर नहीं है: उसका समय क्षेत्र, %4, %6 %5 देता है।</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1° पर अगला सूर्योदय %2, %3 को है; पिछले वर्ष में कोई नहीं था।</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 खाली है और 0 पढ़ा गया।</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>इस मॉडल के अनुसार %1, टाइप की गई तारीख, को दो सूर्योदय पड़ते हैं: %2 पर और %3 पर।</translation>
     </message>

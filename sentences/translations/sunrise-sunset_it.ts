@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>L&apos;alba è verso le %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Gli orari valgono per %1°: alba e tramonto visti da %2 m sopra la terra o il mare circostanti.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Durata del giorno %1 h %2 min a %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>Impossibile leggere l&apos;elenco dei luoghi: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 non esiste</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 è troncato (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 è troncato: %2 di %3 byte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 è danneggiato (sezione %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 è cambiato durante l’uso</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 non è un indice di luoghi</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 è un indice di luoghi di un&apos;altra versione del programma</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 è danneggiato (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 del giorno dopo</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Il Sole resta sopra %1° tutto il giorno: nessuna alba. L&apos;ora mostrata è il punto più basso del Sole.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>Non c&apos;è tramonto a %1° né nell&apos;anno precedente né in quello successivo.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 non è la differenza di fuso di %2: il suo fuso orario, %3, dà %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1 non è la differenza di fuso di %2 il %3: il suo fuso orario, %4, dà %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>La prossima alba a %1° è il %2, %3; nell&apos;anno precedente non ce n&apos;è stata nessuna.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 è vuoto ed è stato letto come 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Secondo questo modello il %1, la data digitata, ci sono due albe: alle %2 e alle %3.</translation>
     </message>

@@ -75,7 +75,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>日の出はおよそ %1 です。</translation>
     </message>
@@ -176,7 +176,7 @@
         <translation>時刻は %1° のものです: 周囲の陸地または海面から %2 m の高さで見た日の出と日の入り。</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>%3° での昼の長さ %1 時間 %2 分。</translation>
     </message>
@@ -506,7 +506,7 @@
         <translation>場所の一覧を読み込めませんでした: %1。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 は存在しません</translation>
     </message>
@@ -517,11 +517,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 は途中で切れています (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 は途中で切れています: %3 バイト中 %2 バイト</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 は壊れています (セクション %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 は使用中に変更されました</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 は場所の索引ではありません</translation>
     </message>
@@ -531,12 +548,7 @@
         <translation>%1 は別のバージョンのプログラムの場所の索引です</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 は壊れています (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2、%5 %3。</translation>
@@ -551,7 +563,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>翌日の %1</translation>
     </message>
@@ -575,7 +587,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>太陽は一日中 %1° より上にあります: 日の出はありません。表示の時刻は太陽の最下点です。</translation>
     </message>
@@ -787,7 +799,7 @@
         <translation>前の一年間にも後の一年間にも %1° での日の入りはありません。</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 は %2 のオフセットではありません: そのタイムゾーン %3 では %5 %4 になります。</translation>
@@ -799,7 +811,7 @@
         <translation>%6 %1 は %3 の %2 のオフセットではありません: そのタイムゾーン %4 では %6 %5 になります。</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1° での次の日の出は %2 %3 です。前の一年間にはありませんでした。</translation>
     </message>
@@ -849,7 +861,7 @@
         <translation>%1 が空なので 0 として読みました。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>このモデルでは、入力した日付 %1 に日の出が二回あります: %2 と %3。</translation>
     </message>

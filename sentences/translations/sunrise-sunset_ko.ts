@@ -75,7 +75,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>일출은 대략 %1입니다.</translation>
     </message>
@@ -176,7 +176,7 @@
         <translation>시각은 %1° 기준입니다: 주변 육지나 바다에서 %2 m 위에서 본 일출과 일몰.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>%3°에서 낮의 길이 %1시간 %2분.</translation>
     </message>
@@ -506,7 +506,7 @@
         <translation>장소 목록을 읽을 수 없습니다: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1이(가) 없습니다</translation>
     </message>
@@ -517,11 +517,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1이(가) 중간에 잘렸습니다(%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1이(가) 중간에 잘렸습니다: %3바이트 중 %2바이트</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1이(가) 손상되었습니다(섹션 %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1이(가) 사용 중에 바뀌었습니다</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1은(는) 장소 색인이 아닙니다</translation>
     </message>
@@ -531,12 +548,7 @@
         <translation>%1은(는) 다른 버전 프로그램의 장소 색인입니다</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1이(가) 손상되었습니다(%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -551,7 +563,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>다음 날 %1</translation>
     </message>
@@ -575,7 +587,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>태양이 하루 종일 %1° 위에 있습니다: 일출이 없습니다. 표시된 시각은 태양이 가장 낮은 때입니다.</translation>
     </message>
@@ -787,7 +799,7 @@
         <translation>앞의 한 해에도 뒤의 한 해에도 %1° 일몰이 없습니다.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1은(는) %2의 오프셋이 아닙니다: 그곳의 시간대 %3에 따르면 %5 값은 %4입니다.</translation>
@@ -799,7 +811,7 @@
         <translation>%6 %1은(는) %3의 %2 오프셋이 아닙니다: 그곳의 시간대 %4에 따르면 %6 값은 %5입니다.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1°의 다음 일출: %2 %3. 그 전 한 해 동안에는 일출이 없었습니다.</translation>
     </message>
@@ -849,7 +861,7 @@
         <translation>%1이(가) 비어 있어 0으로 읽었습니다.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>이 모델에 따르면 입력한 날짜인 %1에 일출이 두 번 있습니다: %2 및 %3.</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>De zon komt op om ongeveer %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>De tijden gelden voor %1°: zonsopkomst en zonsondergang gezien vanaf %2 m boven het omringende land of de zee.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Daglengte %1 h %2 min bij %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>De plaatsenlijst kon niet worden gelezen: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 bestaat niet</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 is onvolledig (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 is onvolledig: %2 van %3 bytes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 is beschadigd (sectie %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 is tijdens het gebruik gewijzigd</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 is geen plaatsenindex</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 is een plaatsenindex van een andere versie van het programma</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 is beschadigd (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 op de volgende dag</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>De zon blijft de hele dag boven %1°: geen zonsopkomst. De getoonde tijd is de laagste stand van de zon.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>Er is noch in het jaar ervoor noch in het jaar erna een zonsondergang bij %1°.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 is niet het tijdverschil van %2: de tijdzone daarvan, %3, geeft %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1 is niet het tijdverschil van %2 op %3: de tijdzone daarvan, %4, geeft %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>De volgende zonsopkomst bij %1° is op %2, %3; in het jaar ervoor was er geen.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 is leeg en werd gelezen als 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Volgens dit model vallen er twee zonsopkomsten op %1, de getypte datum: om %2 en om %3.</translation>
     </message>

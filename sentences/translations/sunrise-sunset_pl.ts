@@ -77,7 +77,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Wschód słońca około %1.</translation>
     </message>
@@ -178,7 +178,7 @@
         <translation>Czasy dotyczą %1°: wschód i zachód słońca widziane z wysokości %2 m nad otaczającym lądem lub morzem.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Długość dnia %1 h %2 min przy %3°.</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>Nie można odczytać listy miejsc: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Plik %1 nie istnieje</translation>
     </message>
@@ -521,11 +521,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Plik %1 jest obcięty (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Plik %1 jest obcięty: %2 z %3 bajtów</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Plik %1 jest uszkodzony (sekcja %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Plik %1 zmienił się w trakcie używania</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Plik %1 nie jest indeksem miejsc</translation>
     </message>
@@ -535,12 +552,7 @@
         <translation>Plik %1 jest indeksem miejsc innej wersji programu</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Plik %1 jest uszkodzony (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -555,7 +567,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 następnego dnia</translation>
     </message>
@@ -583,7 +595,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Słońce przez cały dzień pozostaje powyżej %1°: brak wschodu. Pokazany czas to najniższe położenie Słońca.</translation>
     </message>
@@ -795,7 +807,7 @@
         <translation>Ani w poprzednim, ani w następnym roku nie ma zachodu słońca przy %1°.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 to nie przesunięcie miejsca %2: jego strefa czasowa, %3, daje %5 %4.</translation>
@@ -807,7 +819,7 @@
         <translation>%6 %1 to nie przesunięcie miejsca %2 w dniu %3: jego strefa czasowa, %4, daje %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Następny wschód słońca przy %1° będzie dnia %2 o %3; w poprzednim roku nie było żadnego.</translation>
     </message>
@@ -857,7 +869,7 @@
         <translation>Pole %1 jest puste i odczytano je jako 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Według tego modelu w dniu %1 (wpisana data) są dwa wschody słońca: o %2 i o %3.</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>O sol nasce por volta das %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Os horários são para %1°: nascer e pôr do sol vistos a %2 m acima da terra ou do mar ao redor.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Duração do dia %1 h %2 min a %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>Não foi possível ler a lista de lugares: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 não existe</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 está incompleto (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um arquivo comum</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 está incompleto: %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 está danificado (seção %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 mudou durante o uso</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 não é um índice de lugares</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 é um índice de lugares de outra versão do programa</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 está danificado (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 do dia seguinte</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>O Sol fica acima de %1° o dia todo: não há nascer do sol. O horário mostrado é o ponto mais baixo do Sol.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>Não há pôr do sol a %1° nem no ano anterior nem no seguinte.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 não é a diferença de fuso de %2: seu fuso horário, %3, dá %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1 não é a diferença de fuso de %2 em %3: seu fuso horário, %4, dá %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>O próximo nascer do sol a %1° é em %2, %3; não houve nenhum no ano anterior.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>%1 está vazio e foi lido como 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Segundo este modelo, há dois nasceres do sol em %1, a data digitada: às %2 e às %3.</translation>
     </message>

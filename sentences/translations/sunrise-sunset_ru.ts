@@ -77,7 +77,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Восход примерно в %1.</translation>
     </message>
@@ -178,7 +178,7 @@
         <translation>Время указано для %1°: восход и закат, видимые с высоты %2 м над окружающей сушей или морем.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Долгота дня %1 ч %2 мин при %3°.</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>Не удалось прочитать список мест: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Файл %1 не существует</translation>
     </message>
@@ -521,11 +521,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Файл %1 обрезан (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 не является обычным файлом</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Файл %1 обрезан: %2 из %3 байт</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Файл %1 повреждён (раздел %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Файл %1 изменился во время использования</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Файл %1 не является указателем мест</translation>
     </message>
@@ -535,12 +552,7 @@
         <translation>Файл %1 — указатель мест другой версии программы</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Файл %1 повреждён (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -555,7 +567,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 следующего дня</translation>
     </message>
@@ -583,7 +595,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Солнце весь день выше %1°: восхода нет. Показано время, когда Солнце ниже всего.</translation>
     </message>
@@ -795,7 +807,7 @@
         <translation>Ни в предыдущем, ни в следующем году заката при %1° нет.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 не является смещением для %2: его часовой пояс, %3, даёт %5 %4.</translation>
@@ -807,7 +819,7 @@
         <translation>%6 %1 не является смещением для %2 на %3: его часовой пояс, %4, даёт %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Следующий восход при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>
     </message>
@@ -857,7 +869,7 @@
         <translation>Поле %1 пустое и прочитано как 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>По этой модели на %1, указанную дату, приходятся два восхода: в %2 и в %3.</translation>
     </message>

@@ -76,7 +76,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Soluppgången är ungefär kl. %1.</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Tiderna gäller %1°: soluppgång och solnedgång sedda från %2 m över omgivande land eller hav.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Dagslängd %1 h %2 min vid %3°.</translation>
     </message>
@@ -508,7 +508,7 @@
         <translation>Ortslistan kunde inte läsas: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 finns inte</translation>
     </message>
@@ -519,11 +519,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 är avkortad (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 är inte en vanlig fil</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 är avkortad: %2 av %3 byte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 är skadad (avsnitt %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 ändrades medan den användes</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 är inte ett ortsindex</translation>
     </message>
@@ -533,12 +550,7 @@
         <translation>%1 är ett ortsindex för en annan version av programmet</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 är skadad (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -553,7 +565,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 nästa dag</translation>
     </message>
@@ -579,7 +591,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Solen stannar över %1° hela dagen: ingen soluppgång. Tiden som visas är solens lägsta punkt.</translation>
     </message>
@@ -791,7 +803,7 @@
         <translation>Det finns ingen solnedgång vid %1° under året före eller året efter.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 är inte förskjutningen för %2: dess tidszon, %3, ger %5 %4.</translation>
@@ -803,7 +815,7 @@
         <translation>%6 %1 är inte förskjutningen för %2 den %3: dess tidszon, %4, ger %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Nästa soluppgång vid %1° är den %2, kl. %3; det fanns ingen under året före.</translation>
     </message>
@@ -853,7 +865,7 @@
         <translation>Fältet %1 är tomt och lästes som 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Enligt denna modell infaller två soluppgångar den %1, det inskrivna datumet: kl. %2 och kl. %3.</translation>
     </message>

@@ -75,7 +75,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Gün doğumu yaklaşık saat %1.</translation>
     </message>
@@ -176,7 +176,7 @@
         <translation>Saatler %1° içindir: çevredeki kara ya da denizden %2 m yükseklikten görülen gün doğumu ve gün batımı.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Gün uzunluğu %1 sa %2 dk, %3° için.</translation>
     </message>
@@ -506,7 +506,7 @@
         <translation>Yer listesi okunamadı: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 dosyası yok</translation>
     </message>
@@ -517,11 +517,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 dosyası yarıda kesilmiş (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 normal bir dosya değil</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 dosyası yarıda kesilmiş: %3 baytın %2 baytı</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 dosyası bozuk (bölüm %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 dosyası kullanılırken değişti</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 bir yer dizini değil</translation>
     </message>
@@ -531,12 +548,7 @@
         <translation>%1, programın başka bir sürümüne ait bir yer dizini</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 dosyası bozuk (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -551,7 +563,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>ertesi gün %1</translation>
     </message>
@@ -575,7 +587,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Güneş gün boyu %1° üzerinde kalıyor: gün doğumu yok. Gösterilen saat, Güneş&apos;in en alçak noktası.</translation>
     </message>
@@ -787,7 +799,7 @@
         <translation>Önceki ve sonraki yıl içinde %1° için gün batımı yok.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1, %2 için doğru fark değil: saat dilimi %3, %5 %4 verir.</translation>
@@ -799,7 +811,7 @@
         <translation>%6 %1, %3 tarihinde %2 için doğru fark değil: saat dilimi %4, %6 %5 verir.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1° için sonraki gün doğumu %2 tarihinde saat %3; önceki yıl içinde hiç yoktu.</translation>
     </message>
@@ -849,7 +861,7 @@
         <translation>%1 alanı boş ve 0 olarak okundu.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>Bu modele göre yazılan tarih olan %1 tarihine iki gün doğumu düşüyor: saat %2 ve saat %3.</translation>
     </message>

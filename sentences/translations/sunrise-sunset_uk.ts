@@ -77,7 +77,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>Схід сонця приблизно о %1.</translation>
     </message>
@@ -178,7 +178,7 @@
         <translation>Час указано для %1°: схід і захід сонця, які видно з висоти %2 м над навколишньою сушею або морем.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>Тривалість дня %1 год %2 хв при %3°.</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>Не вдалося прочитати список місць: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Файла %1 не існує</translation>
     </message>
@@ -521,11 +521,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Файл %1 обрізано (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 не є звичайним файлом</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Файл %1 обрізано: %2 з %3 байтів</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Файл %1 пошкоджено (розділ %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Файл %1 змінився під час використання</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Файл %1 не є покажчиком місць</translation>
     </message>
@@ -535,12 +552,7 @@
         <translation>Файл %1 — покажчик місць іншої версії програми</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Файл %1 пошкоджено (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -555,7 +567,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>%1 наступного дня</translation>
     </message>
@@ -583,7 +595,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>Сонце весь день вище %1°: сходу немає. Показано час, коли Сонце найнижче.</translation>
     </message>
@@ -795,7 +807,7 @@
         <translation>Ні в попередньому, ні в наступному році заходу сонця при %1° немає.</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 не є зсувом для %2: його часовий пояс, %3, дає %5 %4.</translation>
@@ -807,7 +819,7 @@
         <translation>%6 %1 не є зсувом для %2 на %3: його часовий пояс, %4, дає %6 %5.</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>Наступний схід сонця при %1° — %2 о %3; за попередній рік не було жодного.</translation>
     </message>
@@ -857,7 +869,7 @@
         <translation>Поле %1 порожнє, його прочитано як 0.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>За цією моделлю на %1, уведену дату, припадає два сходи сонця: о %2 і о %3.</translation>
     </message>

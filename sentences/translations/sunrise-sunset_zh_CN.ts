@@ -75,7 +75,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>日出时间约为 %1。</translation>
     </message>
@@ -176,7 +176,7 @@
         <translation>这些时间对应 %1°：从周围陆地或海面以上 %2 米处所见的日出和日落。</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>在 %3° 时昼长 %1 小时 %2 分钟。</translation>
     </message>
@@ -506,7 +506,7 @@
         <translation>无法读取地点列表：%1。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 不存在</translation>
     </message>
@@ -517,11 +517,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 不完整（%2）</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 不完整：%3 字节中只有 %2 字节</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 已损坏（%2 部分）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 在使用期间被更改</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 不是地点索引</translation>
     </message>
@@ -531,12 +548,7 @@
         <translation>%1 是其他版本程序的地点索引</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 已损坏（%2）</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1：%4 %2，%5 %3。</translation>
@@ -551,7 +563,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>次日 %1</translation>
     </message>
@@ -575,7 +587,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>太阳全天位于 %1° 以上：没有日出。所示时间是太阳的最低点。</translation>
     </message>
@@ -787,7 +799,7 @@
         <translation>之前一年和之后一年内都没有 %1° 的日落。</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 不是 %2 的偏移：其时区 %3 给出的是 %5 %4。</translation>
@@ -799,7 +811,7 @@
         <translation>%6 %1 不是 %2 在 %3 的偏移：其时区 %4 给出的是 %6 %5。</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1° 的下一次日出在 %2 %3；之前一年内没有。</translation>
     </message>
@@ -849,7 +861,7 @@
         <translation>%1 为空，按 0 读取。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>按此模型，输入的日期 %1 有两次日出：%2 和 %3。</translation>
     </message>

@@ -75,7 +75,7 @@
 <context>
     <name>Announcements</name>
     <message>
-        <location filename="../result_notes.cpp" line="+95"/>
+        <location filename="../result_notes.cpp" line="+96"/>
         <source>Sunrise is at approximately %1.</source>
         <translation>日出時間約為 %1。</translation>
     </message>
@@ -176,7 +176,7 @@
         <translation>這些時間對應 %1°：從周圍陸地或海面以上 %2 公尺處所見的日出和日落。</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>Day length %1 h %2 min at %3°.</source>
         <translation>在 %3° 時晝長 %1 小時 %2 分鐘。</translation>
     </message>
@@ -506,7 +506,7 @@
         <translation>無法讀取地點清單：%1。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 不存在</translation>
     </message>
@@ -517,11 +517,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 不完整（%2）</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是一般檔案</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 不完整：%3 位元組中只有 %2 位元組</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 已損壞（%2 區段）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 在使用期間被變更</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 不是地點索引</translation>
     </message>
@@ -531,12 +548,7 @@
         <translation>%1 是其他版本程式的地點索引</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 已損壞（%2）</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1：%4 %2，%5 %3。</translation>
@@ -551,7 +563,7 @@
 <context>
     <name>ResultNotes</name>
     <message>
-        <location filename="../result_notes.cpp" line="-522"/>
+        <location filename="../result_notes.cpp" line="-525"/>
         <source>%1 on the next day</source>
         <translation>次日 %1</translation>
     </message>
@@ -575,7 +587,7 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The Sun stays above %1° all day: no sunrise. The time shown is the Sun&apos;s lowest point.</source>
         <translation>太陽全天位於 %1° 以上：沒有日出。所示時間是太陽的最低點。</translation>
     </message>
@@ -787,7 +799,7 @@
         <translation>之前一年和之後一年內都沒有 %1° 的日落。</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <translation>%5 %1 不是 %2 的偏移：其時區 %3 給出的是 %5 %4。</translation>
@@ -799,7 +811,7 @@
         <translation>%6 %1 不是 %2 在 %3 的偏移：其時區 %4 給出的是 %6 %5。</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <translation>%1° 的下一次日出在 %2 %3；之前一年內沒有。</translation>
     </message>
@@ -849,7 +861,7 @@
         <translation>%1 為空，按 0 讀取。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>By this model two sunrises fall on %1, the date typed: at %2 and at %3.</source>
         <translation>依此模型，輸入的日期 %1 有兩次日出：%2 和 %3。</translation>
     </message>
