@@ -104,7 +104,8 @@ inline constexpr std::size_t kLongestForm = 200;
 // apart (580 KB, not 1.5 MB: the names of 120 languages share little):
 //   u32 count  texts
 //   then for each stream: u32 its bytes, u32 its compressed bytes
-//   then the compressed streams, in that order
+//   then the compressed streams, in that order; a stream that zlib would
+//   not make smaller is stored as it is, its two sizes equal
 // For the n-th text, in each stream:
 //   kAliasLengths  varint shared (bytes in common with the text before; 0
 //                  for the first), varint suffix

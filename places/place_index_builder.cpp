@@ -718,6 +718,8 @@ std::string AliasSection(const Tables &t, const char *iso3166Json, const std::st
             != Z_OK)
             Fail("cannot compress the aliases");
         out.resize(size);
+        if (out.size() >= stream.size())
+            out = stream; // stored as it is (a few places' streams)
         PutLittle(section, stream.size(), 4);
         PutLittle(section, out.size(), 4);
         packed += out;

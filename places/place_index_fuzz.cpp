@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     for (const char *typed :
-         { "l", "lo", "london", "new york, us", "cambridge, uk", "londno", "munchen", "xian" }) {
+         { "l", "lo", "london", "new york, us", "cambridge, uk", "londno", "munchen", "xian",
+           "portland or", "paris, f", "sta cruz, ca", "york, england, united kingdom" }) {
         const Places::SearchResult found = catalogue->Search(typed, 5);
         if (found.matches.size() > 5 || found.total < found.matches.size()
             || (found.error && (!found.matches.empty() || found.total != 0)))

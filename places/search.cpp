@@ -843,8 +843,9 @@ std::optional<CatalogueError> Catalogue::Opened::readAliases()
         const std::uint32_t raw = Get32(bytes, 4 + 8 * i), packed = Get32(bytes, 8 + 8 * i);
         if (raw > kLongestAliasStream || packed > bytes.size() - at)
             return file.damaged(kAliases);
+        const std::string_view stream = std::string_view(bytes).substr(at, packed);
         std::optional<std::string> inflated
-                = Inflate(std::string_view(bytes).substr(at, packed), raw);
+                = packed == raw ? std::string(stream) : Inflate(stream, raw);
         if (!inflated)
             return file.damaged(kAliases);
         streams[i] = std::move(*inflated);

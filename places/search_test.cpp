@@ -422,6 +422,11 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
         { "more aliases than their section holds",
           write("aliases.idx", patched<std::uint32_t>(aliases, std::uint32_t(1) << 30)),
           Why::Damaged },
+        { "an alias stream longer than its section",
+          write("stream.idx", patched<std::uint32_t>(aliases + 8, std::uint32_t(1) << 30)),
+          Why::Damaged },
+        { "an alias stream that inflates to more than its size",
+          write("inflated.idx", patched<std::uint32_t>(aliases + 4, 1)), Why::Damaged },
     };
     for (const Damage &d : damages) {
         const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(d.path);
