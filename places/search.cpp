@@ -295,10 +295,17 @@ struct Catalogue::Opened
     std::string heads;
     std::vector<std::uint32_t> headAt;
     std::uint64_t texts = 0; // distinct key texts: an upper bound, blocks * kKeysPerBlock
-    // The aliases, decoded and checked at the open (readAliases), in the
+    // The aliases' streams, their sizes checked at the open (readAliases):
+    // each one's size and its compressed size.
+    std::array<std::pair<std::uint32_t, std::uint32_t>, kAliasStreams> aliasStreams {};
+    std::uint32_t aliasCount = 0; // texts
+    // The aliases, decoded and checked by the first qualifier (inflating
+    // them is 10 ms, three times the rest of the open), in the
     // byte order of their texts; the texts one after another.
-    std::vector<Alias> aliases;
-    std::string aliasTexts;
+    mutable std::vector<Alias> aliases;
+    mutable std::string aliasTexts;
+    mutable bool aliasesDecoded = false;
+    mutable std::optional<CatalogueError> aliasFault;
     // Folded, for qualifiers: each region's names ("state of maine"), and its
     // country's, in English and the desktop's language at the open.
     std::vector<std::string> regionNames, countryNames;
@@ -338,6 +345,9 @@ struct Catalogue::Opened
     std::optional<CatalogueError> readPlaceFacts();
     std::optional<CatalogueError> readBlocks();
     std::optional<CatalogueError> readAliases();
+    // The aliases decoded, once, under the search lock; what was wrong.
+    const std::optional<CatalogueError> &decodeAliases() const;
+    std::optional<CatalogueError> decodeAliasStreams() const;
     void prepareQualifierNames();
 
     std::string_view aliasText(const Alias &a) const
@@ -825,24 +835,57 @@ std::optional<std::string> Inflate(std::string_view packed, std::uint32_t raw)
 
 } // namespace
 
-// The aliases: every text above the one before it, 1 to kLongestAlias bytes
-// without a NUL, each with at least one alias of a region or country that
-// the tables have, and nothing in any stream after the last.
+// The aliases' sizes: each stream no longer than kLongestAliasStream, the
+// compressed streams the whole section after their sizes, and at least 2
+// bytes of lengths a text.
 std::optional<CatalogueError> Catalogue::Opened::readAliases()
 {
     const SectionSpan &s = sections[kAliases];
-    if (s.size < kAliasHeaderBytes || s.size > kAliasStreams * std::uint64_t(kLongestAliasStream))
+    if (s.size < kAliasHeaderBytes)
         return file.damaged(kAliases);
     std::string bytes;
-    if (auto error = file.read(s.offset, std::size_t(s.size), bytes))
+    if (auto error = file.read(s.offset, kAliasHeaderBytes, bytes))
         return error;
-    const std::uint32_t count = Get32(bytes, 0);
-    std::string streams[kAliasStreams];
-    std::size_t at = kAliasHeaderBytes;
+    aliasCount = Get32(bytes, 0);
+    std::uint64_t packed = 0;
     for (std::uint32_t i = 0; i < kAliasStreams; ++i) {
-        const std::uint32_t raw = Get32(bytes, 4 + 8 * i), packed = Get32(bytes, 8 + 8 * i);
-        if (raw > kLongestAliasStream || packed > bytes.size() - at)
+        aliasStreams[i] = { Get32(bytes, 4 + 8 * i), Get32(bytes, 8 + 8 * i) };
+        if (aliasStreams[i].first > kLongestAliasStream)
             return file.damaged(kAliases);
+        packed += aliasStreams[i].second;
+    }
+    if (packed != s.size - kAliasHeaderBytes || aliasCount > aliasStreams[kAliasLengths].first / 2)
+        return file.damaged(kAliases);
+    return std::nullopt;
+}
+
+// Every alias text above the one before it, 1 to kLongestAlias bytes without
+// a NUL, each with at least one alias of a region or country that the
+// tables have, and nothing in any stream after the last.
+const std::optional<CatalogueError> &Catalogue::Opened::decodeAliases() const
+{
+    if (aliasesDecoded)
+        return aliasFault;
+    aliasesDecoded = true;
+    aliasFault = decodeAliasStreams();
+    if (aliasFault) {
+        aliases.clear();
+        aliasTexts.clear();
+    }
+    return aliasFault;
+}
+
+std::optional<CatalogueError> Catalogue::Opened::decodeAliasStreams() const
+{
+    const SectionSpan &s = sections[kAliases];
+    std::string bytes;
+    if (auto error
+        = file.read(s.offset + kAliasHeaderBytes, std::size_t(s.size - kAliasHeaderBytes), bytes))
+        return error;
+    std::string streams[kAliasStreams];
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < kAliasStreams; ++i) {
+        const auto [raw, packed] = aliasStreams[i];
         const std::string_view stream = std::string_view(bytes).substr(at, packed);
         std::optional<std::string> inflated
                 = packed == raw ? std::string(stream) : Inflate(stream, raw);
@@ -851,9 +894,7 @@ std::optional<CatalogueError> Catalogue::Opened::readAliases()
         streams[i] = std::move(*inflated);
         at += packed;
     }
-    // Each text takes at least 2 bytes of lengths.
-    if (at != bytes.size() || count > streams[kAliasLengths].size() / 2)
-        return file.damaged(kAliases);
+    const std::uint32_t count = aliasCount;
     ByteReader lengths(streams[kAliasLengths]), added(streams[kAliasBytes]),
             targets(streams[kAliasTargets]);
     aliasTexts.reserve(streams[kAliasLengths].size() + streams[kAliasBytes].size());
@@ -1236,6 +1277,12 @@ bool Lookup::MarkAliases(std::string_view q, Naming naming, bool codes,
 // records are not read: each page of them is a page fault after a search.
 std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming naming) const
 {
+    if (error)
+        return {};
+    if (const std::optional<CatalogueError> &fault = m.decodeAliases()) {
+        error = fault;
+        return {};
+    }
     const std::string_view q = WithoutArticle(qualifier);
     std::vector<std::uint8_t> countries(m.countries.size(), 0), regions(m.regions.size(), 0);
     bool any = MarkAliases(q, naming, true, countries, regions)

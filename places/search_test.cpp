@@ -486,6 +486,31 @@ TEST_F(DamagedIndex, ReadsOnlyWithinTheFile)
 // The index written over while open, as cp or an editor writes it: the
 // searches after it give Why::Changed and no places, never a signal; a file
 // put in its place by a rename leaves the open catalogue working.
+// The aliases are decoded by the first qualifier: damage in their
+// compressed bytes is that search's error, and names alone still work.
+TEST_F(DamagedIndex, DamagedAliasesAreTheQualifiersError)
+{
+    std::uint64_t offset = 0, size = 0;
+    std::memcpy(&offset, built.data() + 24 + 16 * Places::Index::kAliases, 8);
+    std::memcpy(&size, built.data() + 24 + 16 * Places::Index::kAliases + 8, 8);
+    ASSERT_GT(size, Places::Index::kAliasHeaderBytes + 2);
+    std::string bytes = built;
+    bytes[offset + Places::Index::kAliasHeaderBytes + (size - Places::Index::kAliasHeaderBytes) / 2]
+            ^= 0x5A;
+    const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(write("aliases.idx", bytes));
+    ASSERT_FALSE(catalogue->error());
+    EXPECT_FALSE(catalogue->Search("london", 20).matches.empty());
+    for (const char *typed : { "cambridge, uk", "portland or" }) {
+        const SearchResult found = catalogue->Search(typed, 20);
+        ASSERT_TRUE(found.error) << typed;
+        EXPECT_EQ(found.error->why, Places::CatalogueError::Why::Damaged) << typed;
+        EXPECT_EQ(found.error->section, "aliases") << typed;
+        EXPECT_TRUE(found.matches.empty()) << typed;
+        EXPECT_EQ(found.total, 0u) << typed;
+    }
+    EXPECT_FALSE(catalogue->Search("london", 20).matches.empty());
+}
+
 TEST_F(DamagedIndex, ChangedWhileOpenIsAnError)
 {
     using Why = Places::CatalogueError::Why;
