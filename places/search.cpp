@@ -267,6 +267,9 @@ struct Alias
     std::uint16_t target; // index in regions or countries
 };
 
+// Which keys a walk visits: those whose text begins with its prefix, or is it.
+enum class KeyWalk { Prefixed, Equal };
+
 // One key as the walk meets it: its text (valid during the visit), its
 // place's facts and its form.
 struct KeyFacts
@@ -320,10 +323,11 @@ struct Catalogue::Opened
     // cannot be read or does not decode. Keys are visited in batches, and
     // ahead(place) is called for each as its batch fills, so that the
     // visitor can fetch what it keeps of the place (__builtin_prefetch)
-    // before the visits.
+    // before the visits. With KeyWalk::Equal, only the keys whose text is
+    // `prefix` (they come first), and the walk ends after them.
     template<class Visit, class Ahead>
-    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit,
-                                             Ahead ahead) const;
+    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit, Ahead ahead,
+                                             KeyWalk walk = KeyWalk::Prefixed) const;
     template<class Visit>
     std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit) const
     {
@@ -370,7 +374,7 @@ private:
     std::size_t firstBlockFor(std::string_view prefix) const;
     template<class Visit, class Ahead>
     bool decodeBlock(std::string_view bytes, std::uint32_t block, std::string_view prefix,
-                     Visit &visit, Ahead &ahead, bool &past) const;
+                     KeyWalk walk, Visit &visit, Ahead &ahead, bool &past) const;
 };
 
 std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) const
@@ -388,7 +392,7 @@ std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) co
     };
     bool past = false;
     const auto ahead = [](std::uint32_t) {};
-    if (!decodeBlock(bytes, block, "", visit, ahead, past))
+    if (!decodeBlock(bytes, block, "", KeyWalk::Prefixed, visit, ahead, past))
         return std::nullopt;
     return text;
 }
@@ -494,8 +498,8 @@ private:
 
 template<class Visit, class Ahead>
 bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
-                                    std::string_view prefix, Visit &visit, Ahead &ahead,
-                                    bool &past) const
+                                    std::string_view prefix, KeyWalk walk, Visit &visit,
+                                    Ahead &ahead, bool &past) const
 {
     BlockTexts decoded;
     KeyBatch batch(places, decoded, visit, ahead);
@@ -514,7 +518,7 @@ bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
         const std::string_view text = decoded.text(i);
         if (i == 0 || shared < prefix.size())
             wanted = text.starts_with(prefix);
-        past = !wanted && text > prefix;
+        past = wanted ? walk == KeyWalk::Equal && text.size() > prefix.size() : text > prefix;
         const std::uint32_t ordinal = block * kKeysPerBlock + i;
         std::uint32_t place = 0;
         for (std::uint32_t k = in.varint(); k > 0 && in.ok() && !past; --k) {
@@ -536,7 +540,7 @@ bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
 
 template<class Visit, class Ahead>
 std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view prefix, Visit visit,
-                                                            Ahead ahead) const
+                                                            Ahead ahead, KeyWalk walk) const
 {
     std::optional<CatalogueError> error;
     std::size_t block = firstBlockFor(prefix);
@@ -557,7 +561,7 @@ std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view pre
         for (std::size_t b = block; b < end && !past; ++b) {
             const std::size_t length = blocks[b + 1] - blocks[b];
             if (!decodeBlock(std::string_view(bytes).substr(from, length), std::uint32_t(b), prefix,
-                             visit, ahead, past))
+                             walk, visit, ahead, past))
                 error = file.damaged(kKeys);
             from += length;
         }
@@ -1381,8 +1385,10 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
             candidates[at] = found;
         }
     };
-    error = m.forEachKey(variant, visit,
-                         [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); });
+    // Whole forms only: the keys equal to the variant, which come first.
+    error = m.forEachKey(
+            variant, visit, [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); },
+            wholeOnly ? KeyWalk::Equal : KeyWalk::Prefixed);
 }
 
 // Every reading's variants; where none meets a place, the first reading's
