@@ -206,6 +206,27 @@ struct PlaceFacts
     bool translated;
 };
 
+// A place met by a reading: its best key so far. 16 bytes: a letter meets
+// some 47,000 places.
+struct Candidate
+{
+    std::uint32_t place;
+    std::uint32_t form; // the ordinal of the text of the form met
+    std::uint32_t weight; // for the order: see Lookup::Rank
+    // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
+    // shown name)
+    std::uint8_t tier;
+    std::uint8_t kind; // MatchKind
+    std::uint8_t reading; // its index in the readings
+    std::uint8_t flags; // the key's KeyFlags, kPlaceTranslated and kWordEnds
+};
+// Beside KeyFlags: a shown name's first words are the text, of
+// kShortestCommaName bytes or more ("mianzhu" of "mianzhu deyang sichuan").
+constexpr std::uint8_t kWordEnds = 0x80;
+// Beside KeyFlags: the place's name is in the "geonames" catalogue.
+constexpr std::uint8_t kPlaceTranslated = 0x40;
+static_assert(sizeof(Candidate) == 16);
+
 struct PlaceRecord
 {
     std::uint32_t geonameId, name;
@@ -317,6 +338,9 @@ struct Catalogue::Opened
     // the places it found.
     mutable std::mutex searching;
     mutable std::vector<std::uint32_t> slot;
+    // The search's candidates, empty between searches: kept for their
+    // room, so that a letter's 47,000 do not grow a new vector each time.
+    mutable std::vector<Candidate> candidates;
 
     // The keys whose text begins with `prefix`, in the byte order of their
     // texts, each given to visit(const KeyFacts &); an error where the file
@@ -1140,27 +1164,6 @@ struct Reading
     std::vector<std::string> variants = {}; // NameVariants(name)
 };
 
-// A place met by a reading: its best key so far. 16 bytes: a letter meets
-// some 47,000 places.
-struct Candidate
-{
-    std::uint32_t place;
-    std::uint32_t form; // the ordinal of the text of the form met
-    std::uint32_t weight; // for the order: see Lookup::Rank
-    // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
-    // shown name)
-    std::uint8_t tier;
-    std::uint8_t kind; // MatchKind
-    std::uint8_t reading; // its index in the readings
-    std::uint8_t flags; // the key's KeyFlags, kPlaceTranslated and kWordEnds
-};
-// Beside KeyFlags: a shown name's first words are the text, of
-// kShortestCommaName bytes or more ("mianzhu" of "mianzhu deyang sichuan").
-constexpr std::uint8_t kWordEnds = 0x80;
-// Beside KeyFlags: the place's name is in the "geonames" catalogue.
-constexpr std::uint8_t kPlaceTranslated = 0x40;
-static_assert(sizeof(Candidate) == 16);
-
 // Keeps the `most` most populous of the candidates (the lowest place indices).
 void KeepMostPopulous(std::vector<Candidate *> &some, std::size_t most)
 {
@@ -1195,7 +1198,8 @@ std::uint8_t TierOf(bool whole, bool split, bool shown)
 class Lookup
 {
 public:
-    explicit Lookup(const Catalogue::Opened &opened) : m(opened), one(opened.searching)
+    explicit Lookup(const Catalogue::Opened &opened)
+        : m(opened), one(opened.searching), candidates(opened.candidates)
     {
         if (m.slot.size() != m.places.size())
             m.slot.assign(m.places.size(), UINT32_MAX);
@@ -1204,6 +1208,7 @@ public:
     {
         for (const Candidate &c : candidates)
             m.slot[c.place] = UINT32_MAX;
+        candidates.clear();
     }
     Lookup(const Lookup &) = delete;
     Lookup &operator=(const Lookup &) = delete;
@@ -1235,7 +1240,7 @@ private:
     const Opened &m;
     const std::lock_guard<std::mutex> one;
     std::vector<Reading> readings;
-    std::vector<Candidate> candidates;
+    std::vector<Candidate> &candidates; // the catalogue's, under its lock
     bool approximate = false;
     // The first read that failed: the search's places are then none.
     mutable std::optional<CatalogueError> error;
@@ -1354,12 +1359,13 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
     if (error)
         return;
     const std::vector<std::uint8_t> &regions = readings[reading].regions;
+    const std::uint8_t *const allowed = regions.empty() ? nullptr : regions.data();
     const bool split = readings[reading].split, wholeOnly = readings[reading].wholeOnly;
     std::vector<std::uint32_t> &slot = m.slot;
     const auto visit = [&](const KeyFacts &k) {
         const std::string_view keyText = k.text;
         if ((wholeWords && keyText.size() > variant.size() && keyText[variant.size()] != ' ')
-            || (!regions.empty() && !regions[k.facts.region]))
+            || (allowed && !allowed[k.facts.region]))
             return;
         const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
         if (wholeOnly && !whole)
