@@ -212,7 +212,9 @@ struct Candidate
 {
     std::uint32_t place;
     std::uint32_t form; // the ordinal of the text of the form met
-    std::uint32_t weight; // for the order: see Lookup::Rank
+    // The place's population step from the scan, for the order: see
+    // Lookup::Rank (the facts are not read again for every candidate)
+    std::uint32_t weight;
     // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
     // shown name)
     std::uint8_t tier;
@@ -1375,7 +1377,7 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
                 && keyText[variant.size()] == ' ';
         const Candidate found { k.place,
                                 k.form,
-                                0,
+                                k.facts.populationStep,
                                 TierOf(whole, split, k.flags & kPrimary),
                                 std::uint8_t(whole                              ? MatchKind::Exact
                                                      : (k.flags & kAtFormStart) ? MatchKind::Prefix
@@ -1469,7 +1471,7 @@ void Lookup::PromoteTo(Candidate &c, std::string_view shown) const
 std::size_t Lookup::Rank(std::size_t limit)
 {
     for (Candidate &c : candidates)
-        c.weight = m.places[c.place].populationStep + (c.tier & 1 ? 0 : kShownSteps);
+        c.weight += c.tier & 1 ? 0 : kShownSteps;
     const auto better = [](const Candidate &a, const Candidate &b) {
         if ((a.tier >> 1) != (b.tier >> 1))
             return a.tier < b.tier;
