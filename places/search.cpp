@@ -1435,9 +1435,12 @@ void Lookup::Promote()
         const PlaceRecord p = m.place(c->place, error);
         if (error)
             return;
-        if (const char *translated = Translated(std::to_string(p.geonameId)))
-            for (const Umlauts umlauts : { Umlauts::Plain, Umlauts::German })
-                PromoteTo(*c, FoldName(translated, umlauts).text);
+        if (const char *translated = Translated(std::to_string(p.geonameId))) {
+            PromoteTo(*c, FoldName(translated).text);
+            // Without "ä", "ö" or "ü" the German folding is the same text.
+            if (HasGermanUmlaut(translated))
+                PromoteTo(*c, FoldName(translated, Umlauts::German).text);
+        }
     }
     for (Candidate *c : commas) {
         const PlaceRecord p = m.place(c->place, error);
