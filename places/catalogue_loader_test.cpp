@@ -104,7 +104,7 @@ TEST(CatalogueLoader, WithoutAThreadSaysThePlacesCouldNotBeRead)
             _exit(12);
         const CatalogueError &error = *catalogue->error();
         if (error.why != CatalogueError::Why::Unreadable
-            || error.detail.find("no thread") == std::string::npos)
+            || error.systemText.find("no thread") == std::string::npos)
             _exit(13);
         if (loader.Wait() != catalogue || called)
             _exit(14);

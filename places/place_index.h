@@ -1,128 +1,139 @@
-// The place index file: written by place_index_builder at build time, mapped
-// read-only by the search. Little-endian, every section 8-byte aligned; the
-// reader checks the header against the file's size, and every offset and
-// index it reads against its section, before use.
+// The place index file: written by place_index_builder at build time, read
+// with bounded pread()s by the search. Every field is little-endian and
+// written and read byte by byte (place_index_bytes.h), whatever this
+// computer's byte order; no struct is copied to or from the file whole.
+//
+// Layout: the header, then the sections, each 8-byte aligned:
+//   header    magic (8), version (u32), section count (u32), file size (u64),
+//             then each section's offset and size (u64 + u64), from the
+//             file's start, in bytes
+//   places    kPlaceBytes a place, most populous first
+//   regions   kRegionBytes a region
+//   countries kCountryBytes a country
+//   zones     u32 a zone: the offset of its id in strings
+//   blocks    u32 count of blocks of keys; count + 1 u32: each block's
+//             offset in keys, then the end of the last; then each block's
+//             first text (varint length, bytes), for a binary search in
+//             memory
+//   keys      the key texts in their byte order, kKeysPerBlock a block,
+//             front coded (below); a block's first text is its head in blocks
+//   strings   names, codes and zone ids as shown, each ended by a NUL
+//   aliases   the names and codes of countries and regions, for qualifiers
+//             (AliasFlags, below)
+//
+// A key is one word start of one folded name form of one place ("new york"
+// has the keys "new york" and "york"); its text runs from the word's start to
+// the form's end. Equal texts are stored once, with the list of their keys:
+//   varint shared   bytes in common with the previous text of the block
+//   varint suffix   bytes that follow, then those bytes (shared and suffix
+//                   absent for the block's first text, its head)
+//   varint count    keys of this text, at least 1, then each key:
+//     varint (place delta << 2 | kPrimary | kAtFormStart): the place's index
+//                   minus the previous key's of this text (the first: minus
+//                   0); keys of one text in the order of their places
+//     varint form   only without kAtFormStart: the ordinal (over all texts,
+//                   0 first) of the text of its whole form, so that the form
+//                   is found again
+// A varint is 7 bits a byte, low first, the high bit set on every byte but
+// the last; at most 5 bytes (32 bits).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Places::Index {
 
 inline constexpr char kMagic[8] = { 'S', 'S', 'P', 'L', 'A', 'C', 'E', 'S' };
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 
 enum Section : std::uint32_t {
-    kPlaces, // PlaceRecord[], most populous first
-    kRegions, // RegionRecord[]
-    kCountries, // CountryRecord[]
-    kZones, // std::uint32_t[]: offsets of zone ids in kStrings
-    kKeys, // KeyRecord[], in the byte order of their folded text
-    kFolded, // the folded name forms, each ended by a NUL
-    kStrings, // names, codes and zone ids as shown, each ended by a NUL
-    kAliases, // AliasTable: countries' and regions' names in every language
+    kPlaces,
+    kRegions,
+    kCountries,
+    kZones,
+    kBlocks,
+    kKeys,
+    kStrings,
+    kAliases,
     kSectionCount
 };
 
-struct SectionRecord
-{
-    std::uint64_t offset, size; // bytes, from the file's start
-};
+// The sections' names, for errors: the file's terms, not sentences.
+inline constexpr const char *kSectionNames[kSectionCount]
+        = { "places", "regions", "countries", "zones", "blocks", "keys", "strings", "aliases" };
 
-struct Header
-{
-    char magic[8];
-    std::uint32_t version;
-    std::uint32_t sectionCount;
-    std::uint64_t fileSize;
-    SectionRecord sections[kSectionCount];
-};
+inline constexpr std::size_t kHeaderBytes = 24 + 16 * kSectionCount;
 
-enum PlaceFlags : std::uint16_t {
-    kTranslated = 1 // the "geonames" gettext domain has the place's name
-};
+// A place: geonameId u32; name u32 (low 31 bits: offset in strings, English
+// where known, else GeoNames' name; bit 31: kTranslated); zone u16 (index in
+// zones); region u16 (index in regions); latitude, longitude i32 (1e-5
+// degrees, north and east positive); population u32.
+inline constexpr std::size_t kPlaceBytes = 24;
+inline constexpr std::uint32_t kTranslated = 1u << 31; // "geonames" gettext has the name
+inline constexpr std::uint32_t kNameOffset = kTranslated - 1;
 
-struct PlaceRecord
-{
-    std::uint32_t geonameId;
-    std::uint32_t name; // kStrings: English where known, else GeoNames' name
-    std::uint16_t zone; // index in kZones
-    std::uint16_t region; // index in kRegions
-    std::uint16_t flags; // PlaceFlags
-    std::uint16_t reserved;
-    std::int32_t latitude, longitude; // 1e-5 degrees, north and east positive
-    std::uint32_t population;
-};
+// A region: msgid ("US.ME", the gettext id of its name), code (folded admin1
+// code, "me"; may be ""), english ("State of Maine"; "" where unknown), iso
+// (folded ISO 3166-2 subdivision code, "nsw"; or ""), u32 offsets in
+// strings each; country u16 (index in countries); 2 bytes of 0.
+inline constexpr std::size_t kRegionBytes = 20;
 
-struct RegionRecord
-{
-    std::uint32_t msgid; // kStrings: "US.ME", the gettext id of its name
-    std::uint32_t code; // kStrings: folded admin1 code, "me"; may be ""
-    std::uint32_t english; // kStrings: "State of Maine"; "" where unknown
-    std::uint32_t iso; // kStrings: folded ISO 3166-2 subdivision code, "nsw"; or ""
-    std::uint16_t country; // index in kCountries
-    std::uint16_t reserved;
-};
+// A country: code ("GB", also its gettext id), english ("United Kingdom"),
+// alias (a folded code people also use, "uk"; or ""), u32 offsets in strings
+// each; 4 bytes of 0.
+inline constexpr std::size_t kCountryBytes = 16;
 
-struct CountryRecord
-{
-    std::uint32_t code; // kStrings: "GB", also its gettext id
-    std::uint32_t english; // kStrings: "United Kingdom"
-    std::uint32_t alias; // kStrings: a folded code people also use, "uk"; or ""
-    std::uint32_t reserved;
-};
+// Texts of a block of keys: a binary search reads one block's first text a
+// step, a walk decodes whole blocks.
+inline constexpr std::uint32_t kKeysPerBlock = 32;
 
 enum KeyFlags : std::uint8_t {
     kAtFormStart = 1, // the key's word is the form's first
-    kPrimary = 2, // the form is the place's English or GeoNames name
-    kPlaceTranslated = 4 // the place's kTranslated, for the scan
+    kPrimary = 2 // the form is the place's English or GeoNames name
 };
 
-// One word start of one folded name form of one place: its text runs from
-// `text` in kFolded up to the form's NUL, `rest` bytes.
-struct KeyRecord
-{
-    std::uint32_t text;
-    // Low 24 bits: index in kPlaces; high 8: kPopulationSteps * log2(its
-    // population + 1), rounded down, for an order without its record.
-    std::uint32_t place;
-    std::uint16_t region; // the place's, for qualifiers without its record
-    std::uint8_t rest; // bytes to the form's end, at most 255
-    std::uint8_t flags; // KeyFlags
-};
+// The longest folded form kept, in bytes: longer ones are descriptions, not
+// names. A key's text is at most this long.
+inline constexpr std::size_t kLongestForm = 200;
 
-// The names people give a country or region after a comma, folded, in every
-// language the catalogues have: an AliasTable, then `count` AliasRecords in
-// the byte order of their text, then their texts, each ended by a NUL.
-struct AliasTable
-{
-    std::uint64_t count;
-};
+// The names people give a country or region after a comma: its codes, and
+// its names in every language the catalogues have, folded. Their texts, one
+// for each word start of a name ("united kingdom" and "kingdom"), from the
+// word to the name's end, in their byte order, front coded as the keys are,
+// each with its aliases, in three streams (AliasStream) that zlib compresses
+// apart (580 KB, not 1.5 MB: the names of 120 languages share little):
+//   u32 count  texts
+//   then for each stream: u32 its bytes, u32 its compressed bytes
+//   then the compressed streams, in that order; a stream that zlib would
+//   not make smaller is stored as it is, its two sizes equal
+// For the n-th text, in each stream:
+//   kAliasLengths  varint shared (bytes in common with the text before; 0
+//                  for the first), varint suffix
+//   kAliasBytes    the suffix's bytes
+//   kAliasTargets  varint count of its aliases, at least 1, then each one's
+//                  varint (target << kAliasFlagBits | AliasFlags), target an
+//                  index in regions (kAliasOfRegion) or countries
+// A text is 1 to kLongestAlias bytes, without a NUL, above the one before
+// it; every stream ends with the last text.
+enum AliasStream : std::uint32_t { kAliasLengths, kAliasBytes, kAliasTargets, kAliasStreams };
+inline constexpr std::size_t kAliasHeaderBytes = 4 + 8 * kAliasStreams;
+// The most bytes a stream may hold: the builder writes 1.5 MB in all.
+inline constexpr std::uint32_t kLongestAliasStream = 16u << 20;
 
 enum AliasFlags : std::uint8_t {
-    kAliasOfRegion = 1, // `target` is an index in kRegions, else in kCountries
-    kAliasAtStart = 2, // the record's word is its name's first
+    kAliasOfRegion = 1, // the target is a region, else a country
+    kAliasAtStart = 2, // the text's word is its name's first
     kAliasCode = 4 // a code, not a name: "gb", "usa", "uk", "me", "nsw"
 };
+inline constexpr std::uint32_t kAliasFlagBits = 3;
+inline constexpr std::size_t kLongestAlias = 255;
 
-// One word start of one folded name: its text runs from `text` (an offset
-// in the table's texts) to the name's NUL.
-struct AliasRecord
-{
-    std::uint32_t text;
-    std::uint16_t target;
-    std::uint8_t flags; // AliasFlags
-    std::uint8_t reserved;
-};
-
+// kPopulationSteps * log2(population + 1), rounded down, at most 255: the
+// order of places without their population.
 inline constexpr double kPopulationSteps = 8;
-inline constexpr std::uint32_t kPlaceBits = 24;
 
-static_assert(sizeof(Header) == 24 + 16 * kSectionCount);
-static_assert(sizeof(PlaceRecord) == 28);
-static_assert(sizeof(RegionRecord) == 20);
-static_assert(sizeof(CountryRecord) == 16);
-static_assert(sizeof(KeyRecord) == 12);
-static_assert(sizeof(AliasTable) == 8);
-static_assert(sizeof(AliasRecord) == 8);
+// Places at most: their index and its deltas fit in 30 bits (the varint's
+// two flag bits).
+inline constexpr std::uint32_t kMostPlaces = 1u << 24;
 
 } // namespace Places::Index

@@ -12,9 +12,12 @@
 // LOCALE_DIR/*/LC_MESSAGES/geonames.mo and iso_3166-1.mo give them (the
 // aliases). Exits 1 with a line on stderr on any input it cannot read.
 #include "fold.h"
+#include "mo_catalogue.h"
 #include "place_index.h"
+#include "place_index_bytes.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -32,6 +35,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <zlib.h>
 
 namespace {
 
@@ -52,37 +57,17 @@ std::string ReadFile(const char *path)
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
-// A GNU .mo file: magic, revision, count, offsets of the original and the
-// translated string tables, each count pairs of (length, offset).
+// Every entry of the .mo file at `path`, or those whose msgid `wanted` keeps.
 std::unordered_map<std::string, std::string> ReadMo(const char *path,
                                                     bool (*wanted)(std::string_view id) = nullptr)
 {
-    const std::string mo = ReadFile(path);
-    const auto word = [&](std::size_t at) {
-        if (at + 4 > mo.size())
-            Fail(std::string(path) + ": truncated");
-        std::uint32_t value;
-        std::memcpy(&value, mo.data() + at, 4);
-        return value;
-    };
-    if (word(0) != 0x950412deu)
-        Fail(std::string(path) + ": not a little-endian .mo file");
-    const std::uint32_t count = word(8), originals = word(12), translations = word(16);
-    const auto text = [&](std::uint32_t table, std::uint32_t i) {
-        const std::uint64_t entry = std::uint64_t(table) + 8ull * i;
-        const std::uint32_t length = word(std::size_t(entry)),
-                            offset = word(std::size_t(entry + 4));
-        if (std::uint64_t(offset) + length > mo.size())
-            Fail(std::string(path) + ": a string outside the file");
-        return std::string(mo.data() + offset, length);
-    };
-    std::unordered_map<std::string, std::string> out;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::string id = text(originals, i);
-        if (!wanted || wanted(id))
-            out.emplace(std::move(id), text(translations, i));
-    }
-    return out;
+    std::string why;
+    auto catalogue = ReadMoCatalogue(ReadFile(path), why);
+    if (!catalogue)
+        Fail(std::string(path) + ": " + why);
+    if (wanted)
+        std::erase_if(*catalogue, [&](const auto &entry) { return !wanted(entry.first); });
+    return std::move(*catalogue);
 }
 
 // The string at `at` (just after its opening quote) of a JSON text, with its
@@ -278,9 +263,6 @@ struct Form
     bool primary;
 };
 
-// The longest folded form kept: longer ones are descriptions, not names.
-constexpr std::size_t kLongestForm = 200;
-
 void AddForms(std::vector<Form> &forms, std::string_view name, bool primary)
 {
     if (name.empty() || name.find("http") != std::string_view::npos)
@@ -300,9 +282,294 @@ void AddForms(std::vector<Form> &forms, std::string_view name, bool primary)
     }
 }
 
-template<class T> void Append(std::string &file, const std::vector<T> &records)
+// The inputs, read and checked.
+struct Inputs
 {
-    file.append(reinterpret_cast<const char *>(records.data()), records.size() * sizeof(T));
+    std::vector<Subdivision> subdivisions;
+    std::vector<Source> cities; // most populous first
+    std::unordered_map<std::string, std::string> english; // the English catalogue
+    std::string englishOf(const std::string &id) const
+    {
+        const auto found = english.find(id);
+        return found == english.end() ? std::string() : found->second;
+    }
+};
+
+Inputs ReadInputs(char *argv[])
+{
+    Inputs in { ReadSubdivisions(argv[3]), ReadCities(argv[1]), ReadMo(argv[2]) };
+    if (in.cities.empty())
+        Fail(std::string(argv[1]) + ": no places");
+    std::sort(in.cities.begin(), in.cities.end(), [](const Source &a, const Source &b) {
+        return a.population != b.population ? a.population > b.population : a.id < b.id;
+    });
+    return in;
+}
+
+// Countries and regions in the order of their codes, zones of their ids, as
+// records of the index, with the index of each by its code.
+struct Tables
+{
+    Pool strings;
+    std::map<std::string, std::uint16_t> countryIndex, zoneIndex;
+    std::map<std::pair<std::string, std::string>, std::uint16_t> regionIndex;
+    std::string countries, regions, zones; // encoded records
+    // Each country's code and alias, each region's code and ISO code, as
+    // the records have them: aliases too.
+    std::vector<std::array<std::string, 2>> countryCodes, regionCodes;
+};
+
+void CollectCodes(const Inputs &in, Tables &t)
+{
+    for (const Source &s : in.cities) {
+        t.countryIndex.emplace(s.country, 0);
+        t.regionIndex.emplace(std::pair(s.country, s.admin1), 0);
+        t.zoneIndex.emplace(s.zone, 0);
+    }
+    if (in.cities.size() >= kMostPlaces || t.regionIndex.size() > UINT16_MAX
+        || t.zoneIndex.size() > UINT16_MAX || t.countryIndex.size() > UINT16_MAX)
+        Fail("more places, regions or zones than the index holds");
+}
+
+Tables BuildTables(const Inputs &in)
+{
+    Tables t;
+    t.strings.add("");
+    CollectCodes(in, t);
+    std::uint16_t next = 0;
+    for (auto &[code, index] : t.countryIndex) {
+        index = next++;
+        const std::string name = in.englishOf(code);
+        PutLittle(t.countries, t.strings.add(code), 4);
+        PutLittle(t.countries, t.strings.add(name.empty() ? code : name), 4);
+        const std::string alias = code == "GB" ? "uk" : "";
+        PutLittle(t.countries, t.strings.add(alias), 4);
+        PutLittle(t.countries, 0, 4);
+        t.countryCodes.push_back({ code, alias });
+    }
+    next = 0;
+    for (auto &[key, index] : t.regionIndex) {
+        index = next++;
+        const std::string msgid = key.first + '.' + key.second;
+        const std::string name = in.englishOf(msgid);
+        PutLittle(t.regions, t.strings.add(msgid), 4);
+        const std::string code = Lower(key.second),
+                          iso = Lower(IsoCodeOf(in.subdivisions, key.first, name));
+        PutLittle(t.regions, t.strings.add(code), 4);
+        PutLittle(t.regions, t.strings.add(name), 4);
+        PutLittle(t.regions, t.strings.add(iso), 4);
+        t.regionCodes.push_back({ code, iso });
+        PutLittle(t.regions, t.countryIndex.at(key.first), 2);
+        PutLittle(t.regions, 0, 2);
+    }
+    next = 0;
+    for (auto &[zone, index] : t.zoneIndex) {
+        index = next++;
+        PutLittle(t.zones, t.strings.add(zone), 4);
+    }
+    return t;
+}
+
+// One word start of one form of one place, before its encoding.
+struct Key
+{
+    std::uint32_t text; // in the pool of forms
+    std::uint32_t form; // the form's own start there
+    std::uint32_t place;
+    std::uint8_t rest; // bytes from `text` to the form's end
+    std::uint8_t flags; // KeyFlags
+};
+
+// The keys of one place's forms: each form's start, each word's after a
+// blank, and each joined word's ("aquila" of "laquila").
+void AddKeys(const std::vector<Form> &forms, std::uint32_t place, Pool &folded,
+             std::vector<Key> &keys)
+{
+    for (const Form &form : forms) {
+        const std::string &text = form.folded.text;
+        const std::uint32_t at = folded.add(text);
+        std::set<std::uint32_t> starts(form.folded.joinedStarts.begin(),
+                                       form.folded.joinedStarts.end());
+        starts.insert(0);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == ' ')
+                starts.insert(std::uint32_t(i + 1));
+        for (const std::uint32_t start : starts) {
+            const std::uint8_t flags
+                    = std::uint8_t((start == 0 ? kAtFormStart : 0) | (form.primary ? kPrimary : 0));
+            keys.push_back({ at + start, at, place, std::uint8_t(text.size() - start), flags });
+        }
+    }
+}
+
+// The place records and their keys, unsorted.
+struct PlaceTable
+{
+    std::string records;
+    std::vector<Key> keys;
+    Pool folded; // the forms, NUL-ended, for the keys' texts
+};
+
+PlaceTable BuildPlaces(const Inputs &in, Tables &t)
+{
+    PlaceTable out;
+    std::uint32_t index = 0;
+    for (const Source &s : in.cities) {
+        const std::string englishName = in.englishOf(std::to_string(s.id));
+        const bool translated = !englishName.empty();
+        const std::uint32_t name = t.strings.add(translated ? englishName : s.name);
+        if (name > kNameOffset)
+            Fail("more names than the index holds");
+        PutLittle(out.records, s.id, 4);
+        PutLittle(out.records, name | (translated ? kTranslated : 0), 4);
+        PutLittle(out.records, t.zoneIndex.at(s.zone), 2);
+        PutLittle(out.records, t.regionIndex.at(std::pair(s.country, s.admin1)), 2);
+        PutLittle(out.records, std::uint32_t(std::int32_t(std::lround(s.latitude * 1e5))), 4);
+        PutLittle(out.records, std::uint32_t(std::int32_t(std::lround(s.longitude * 1e5))), 4);
+        PutLittle(out.records, s.population, 4);
+        std::vector<Form> forms;
+        AddForms(forms, englishName, true);
+        AddForms(forms, s.name, true);
+        AddForms(forms, s.ascii, true);
+        for (std::string_view alternate : Split(s.alternates, ','))
+            AddForms(forms, alternate, false);
+        AddKeys(forms, index++, out.folded, out.keys);
+    }
+    return out;
+}
+
+// The keys in the byte order of their texts, then of their places, as the
+// blocks and key texts of the index.
+struct EncodedKeys
+{
+    std::string keys;
+    std::vector<std::uint32_t> offsets; // each block's in keys, then their end
+    std::string heads; // each block's first text, its length before it as a varint
+    std::size_t texts = 0;
+    std::string blocks() const
+    {
+        std::string out;
+        PutLittle(out, offsets.size() - 1, 4);
+        for (const std::uint32_t offset : offsets)
+            PutLittle(out, offset, 4);
+        return out + heads;
+    }
+};
+
+std::string_view TextOf(const std::string &pool, const Key &k)
+{
+    return { pool.data() + k.text, k.rest };
+}
+
+void SortKeys(std::vector<Key> &keys, const std::string &pool)
+{
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        const std::string_view x = TextOf(pool, a), y = TextOf(pool, b);
+        if (x != y)
+            return x < y;
+        return a.place != b.place ? a.place < b.place : a.flags < b.flags;
+    });
+}
+
+// Each distinct text's ordinal, for the keys that name their form by it.
+std::unordered_map<std::string_view, std::uint32_t> TextOrdinals(const std::vector<Key> &keys,
+                                                                 const std::string &pool)
+{
+    std::unordered_map<std::string_view, std::uint32_t> ordinals;
+    std::uint32_t next = 0;
+    for (const Key &k : keys)
+        if (ordinals.emplace(TextOf(pool, k), next).second)
+            ++next;
+    return ordinals;
+}
+
+// The keys of one text: their count, then each one's place as a delta from
+// the one before with its flags, and, for a key after its form's start, the
+// ordinal of its form's text.
+void PutPostings(std::string &out, const Key *first, const Key *last, const std::string &pool,
+                 const std::unordered_map<std::string_view, std::uint32_t> &ordinals)
+{
+    PutVarint(out, std::uint32_t(last - first));
+    std::uint32_t place = 0;
+    for (const Key *k = first; k != last; ++k) {
+        PutVarint(out, (k->place - place) << 2 | k->flags);
+        place = k->place;
+        if (!(k->flags & kAtFormStart)) {
+            const std::string_view form(pool.data() + k->form, k->text - k->form + k->rest);
+            PutVarint(out, ordinals.at(form));
+        }
+    }
+}
+
+EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
+{
+    SortKeys(keys, pool);
+    const auto ordinals = TextOrdinals(keys, pool);
+    EncodedKeys out;
+    std::string_view previous;
+    for (std::size_t i = 0; i < keys.size();) {
+        const std::string_view text = TextOf(pool, keys[i]);
+        std::size_t end = i;
+        while (end < keys.size() && TextOf(pool, keys[end]) == text)
+            ++end;
+        if (out.texts % kKeysPerBlock == 0) {
+            // The block's first text is its head, in the blocks only.
+            out.offsets.push_back(std::uint32_t(out.keys.size()));
+            PutVarint(out.heads, std::uint32_t(text.size()));
+            out.heads += text;
+        } else {
+            std::size_t shared = 0;
+            while (shared < text.size() && shared < previous.size()
+                   && text[shared] == previous[shared])
+                ++shared;
+            PutVarint(out.keys, std::uint32_t(shared));
+            PutVarint(out.keys, std::uint32_t(text.size() - shared));
+            out.keys += text.substr(shared);
+        }
+        PutPostings(out.keys, keys.data() + i, keys.data() + end, pool, ordinals);
+        i = end;
+        previous = text;
+        ++out.texts;
+    }
+    out.offsets.push_back(std::uint32_t(out.keys.size()));
+    if (out.keys.size() > UINT32_MAX)
+        Fail("more keys than the index holds");
+    return out;
+}
+
+// The header and the sections, each 8-byte aligned, little-endian.
+std::string IndexFile(const std::string (&sections)[kSectionCount])
+{
+    std::string body;
+    std::string header(kMagic, sizeof kMagic);
+    PutLittle(header, kVersion, 4);
+    PutLittle(header, kSectionCount, 4);
+    std::uint64_t at = kHeaderBytes;
+    std::string table;
+    for (const std::string &section : sections) {
+        const std::uint64_t padding = (8 - at % 8) % 8;
+        body.append(std::size_t(padding), '\0');
+        at += padding;
+        PutLittle(table, at, 8);
+        PutLittle(table, section.size(), 8);
+        body += section;
+        at += section.size();
+    }
+    PutLittle(header, at, 8);
+    return header + table + body;
+}
+
+void WriteFile(const std::string &path, const std::string &file)
+{
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(file.data(), std::streamsize(file.size()));
+        if (!out.flush())
+            Fail("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        Fail("cannot write " + path);
 }
 
 // Names people give countries that neither catalogue has: "USA" is ISO's
@@ -355,18 +622,17 @@ std::vector<std::filesystem::path> CataloguesOf(const std::string &localeDir, co
 // iso_3166-1.json gives a country (name, official and common name, alpha-3
 // code) with their translations in iso_3166-1.mo, and kCountryNicknames;
 // folded, one record per word start, in the byte order of their text.
-std::string
-AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
-             const std::map<std::pair<std::string, std::string>, std::uint16_t> &regionIndex,
-             const std::vector<CountryRecord> &countries, const std::vector<RegionRecord> &regions,
-             const std::string &strings, const char *iso3166Json, const std::string &localeDir)
+std::string AliasSection(const Tables &t, const char *iso3166Json, const std::string &localeDir,
+                         std::size_t &count)
 {
+    const std::map<std::string, std::uint16_t> &countryIndex = t.countryIndex;
+    const std::map<std::pair<std::string, std::string>, std::uint16_t> &regionIndex = t.regionIndex;
     std::set<std::pair<std::string, std::pair<std::uint8_t, std::uint16_t>>> names;
     const auto add
             = [&](std::string_view name, bool region, std::uint16_t target, bool code = false) {
                   std::string folded = Fold(name);
                   const std::uint8_t kind = (region ? kAliasOfRegion : 0) | (code ? kAliasCode : 0);
-                  if (!folded.empty() && folded.size() <= 255)
+                  if (!folded.empty() && folded.size() <= kLongestAlias)
                       names.insert({ std::move(folded), { kind, target } });
               };
     const auto addById = [&](const std::string &id, const std::string &name) {
@@ -402,34 +668,63 @@ AliasSection(const std::map<std::string, std::uint16_t> &countryIndex,
     }
     for (const auto &[code, name] : kCountryNicknames)
         addById(code, name);
-    const auto stored = [&](std::uint32_t at) { return std::string_view(strings.data() + at); };
-    for (std::size_t c = 0; c < countries.size(); ++c)
-        for (const std::uint32_t code : { countries[c].code, countries[c].alias })
-            add(stored(code), false, std::uint16_t(c), true);
-    for (std::size_t r = 0; r < regions.size(); ++r)
-        for (const std::uint32_t code : { regions[r].code, regions[r].iso })
-            add(stored(code), true, std::uint16_t(r), true);
+    for (std::size_t c = 0; c < t.countryCodes.size(); ++c)
+        for (const std::string &code : t.countryCodes[c])
+            add(code, false, std::uint16_t(c), true);
+    for (std::size_t r = 0; r < t.regionCodes.size(); ++r)
+        for (const std::string &code : t.regionCodes[r])
+            add(code, true, std::uint16_t(r), true);
 
-    std::string texts;
-    std::vector<AliasRecord> records;
-    for (const auto &[text, target] : names) {
-        const std::uint32_t at = std::uint32_t(texts.size());
-        texts += text;
-        texts += '\0';
+    // Every word start of every name, in the byte order of their texts;
+    // equal texts of several names are one text with several aliases.
+    std::vector<std::pair<std::string_view, std::uint32_t>> starts; // text, target << 3 | flags
+    for (const auto &[text, target] : names)
         for (std::size_t i = 0; i < text.size(); ++i)
             if (i == 0 || text[i - 1] == ' ')
-                records.push_back({ at + std::uint32_t(i), target.second,
-                                    std::uint8_t(target.first | (i == 0 ? kAliasAtStart : 0)), 0 });
+                starts.emplace_back(std::string_view(text).substr(i),
+                                    std::uint32_t(target.second) << kAliasFlagBits | target.first
+                                            | (i == 0 ? kAliasAtStart : 0));
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::string streams[kAliasStreams]; // as place_index.h says
+    std::uint32_t distinct = 0;
+    std::string_view previous;
+    for (std::size_t i = 0; i < starts.size();) {
+        const std::string_view text = starts[i].first;
+        std::size_t end = i;
+        while (end < starts.size() && starts[end].first == text)
+            ++end;
+        std::size_t shared = 0;
+        while (shared < text.size() && shared < previous.size() && text[shared] == previous[shared])
+            ++shared;
+        PutVarint(streams[kAliasLengths], std::uint32_t(shared));
+        PutVarint(streams[kAliasLengths], std::uint32_t(text.size() - shared));
+        streams[kAliasBytes] += text.substr(shared);
+        PutVarint(streams[kAliasTargets], std::uint32_t(end - i));
+        for (std::size_t k = i; k < end; ++k)
+            PutVarint(streams[kAliasTargets], starts[k].second);
+        previous = text;
+        ++distinct;
+        i = end;
     }
-    std::stable_sort(records.begin(), records.end(),
-                     [&](const AliasRecord &a, const AliasRecord &b) {
-                         return std::string_view(texts.data() + a.text)
-                                 < std::string_view(texts.data() + b.text);
-                     });
-    const AliasTable table { records.size() };
-    std::string section(reinterpret_cast<const char *>(&table), sizeof table);
-    Append(section, records);
-    return section + texts;
+    count = starts.size();
+    std::string section, packed;
+    PutLittle(section, distinct, 4);
+    for (const std::string &stream : streams) {
+        uLongf size = compressBound(uLong(stream.size()));
+        std::string out(size, '\0');
+        if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                      reinterpret_cast<const Bytef *>(stream.data()), uLong(stream.size()), 9)
+            != Z_OK)
+            Fail("cannot compress the aliases");
+        out.resize(size);
+        if (out.size() >= stream.size())
+            out = stream; // stored as it is (a few places' streams)
+        PutLittle(section, stream.size(), 4);
+        PutLittle(section, out.size(), 4);
+        packed += out;
+    }
+    return section + packed;
 }
 
 } // namespace
@@ -440,143 +735,19 @@ int main(int argc, char *argv[])
         Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON "
              "ISO_3166-1.JSON LOCALE_DIR OUTPUT");
     const char *const output = argv[6];
-    const std::vector<Subdivision> subdivisions = ReadSubdivisions(argv[3]);
-    std::vector<Source> cities = ReadCities(argv[1]);
-    const std::unordered_map<std::string, std::string> english = ReadMo(argv[2]);
-    if (cities.empty())
-        Fail(std::string(argv[1]) + ": no places");
-    const auto englishOf = [&](const std::string &id) -> std::string {
-        const auto found = english.find(id);
-        return found == english.end() ? std::string() : found->second;
-    };
-    std::sort(cities.begin(), cities.end(), [](const Source &a, const Source &b) {
-        return a.population != b.population ? a.population > b.population : a.id < b.id;
-    });
-
-    Pool strings, folded;
-    strings.add("");
-    // Countries and regions in the order of their codes, zones of their ids.
-    std::map<std::string, std::uint16_t> countryIndex, zoneIndex;
-    std::map<std::pair<std::string, std::string>, std::uint16_t> regionIndex;
-    for (const Source &s : cities) {
-        countryIndex.emplace(s.country, 0);
-        regionIndex.emplace(std::pair(s.country, s.admin1), 0);
-        zoneIndex.emplace(s.zone, 0);
-    }
-    if (cities.size() >= (1u << kPlaceBits) || regionIndex.size() > UINT16_MAX
-        || zoneIndex.size() > UINT16_MAX)
-        Fail("more regions or zones than the index holds");
-    std::vector<CountryRecord> countries;
-    for (auto &[code, index] : countryIndex) {
-        index = std::uint16_t(countries.size());
-        std::string name = englishOf(code);
-        countries.push_back({ strings.add(code), strings.add(name.empty() ? code : name),
-                              strings.add(code == "GB" ? "uk" : ""), 0 });
-    }
-    std::vector<RegionRecord> regions;
-    for (auto &[key, index] : regionIndex) {
-        index = std::uint16_t(regions.size());
-        const std::string msgid = key.first + '.' + key.second;
-        const std::string name = englishOf(msgid);
-        regions.push_back({ strings.add(msgid), strings.add(Lower(key.second)), strings.add(name),
-                            strings.add(Lower(IsoCodeOf(subdivisions, key.first, name))),
-                            countryIndex.at(key.first), 0 });
-    }
-    std::vector<std::uint32_t> zones;
-    for (auto &[zone, index] : zoneIndex) {
-        index = std::uint16_t(zones.size());
-        zones.push_back(strings.add(zone));
-    }
-
-    std::vector<PlaceRecord> places;
-    std::vector<KeyRecord> keys;
-    for (const Source &s : cities) {
-        const std::uint32_t placeIndex = std::uint32_t(places.size());
-        const std::string idText = std::to_string(s.id);
-        const std::string englishName = englishOf(idText);
-        const bool translated = !englishName.empty();
-        const std::uint16_t region = regionIndex.at(std::pair(s.country, s.admin1));
-        places.push_back({ s.id, strings.add(translated ? englishName : s.name),
-                           zoneIndex.at(s.zone), region,
-                           std::uint16_t(translated ? kTranslated : 0), 0,
-                           std::int32_t(std::lround(s.latitude * 1e5)),
-                           std::int32_t(std::lround(s.longitude * 1e5)), s.population });
-        const std::uint32_t bucket = std::min<std::uint32_t>(
-                255, std::uint32_t(kPopulationSteps * std::log2(double(s.population) + 1)));
-        std::vector<Form> forms;
-        AddForms(forms, englishName, true);
-        AddForms(forms, s.name, true);
-        AddForms(forms, s.ascii, true);
-        for (std::string_view alternate : Split(s.alternates, ','))
-            AddForms(forms, alternate, false);
-        for (const Form &form : forms) {
-            const std::string &text = form.folded.text;
-            const std::uint32_t at = folded.add(text);
-            std::set<std::uint32_t> starts(form.folded.joinedStarts.begin(),
-                                           form.folded.joinedStarts.end());
-            starts.insert(0);
-            for (std::size_t i = 0; i < text.size(); ++i)
-                if (text[i] == ' ')
-                    starts.insert(std::uint32_t(i + 1));
-            for (const std::uint32_t start : starts) {
-                std::uint8_t flags = 0;
-                if (start == 0)
-                    flags |= kAtFormStart;
-                if (form.primary)
-                    flags |= kPrimary;
-                if (translated)
-                    flags |= kPlaceTranslated;
-                keys.push_back({ at + start, placeIndex | (bucket << kPlaceBits), region,
-                                 std::uint8_t(text.size() - start), flags });
-            }
-        }
-    }
-    const std::string &pool = folded.bytes;
-    std::sort(keys.begin(), keys.end(), [&](const KeyRecord &a, const KeyRecord &b) {
-        const std::string_view x(pool.data() + a.text, a.rest), y(pool.data() + b.text, b.rest);
-        if (x != y)
-            return x < y;
-        if (a.place != b.place) // the same text: most populous first
-            return a.place < b.place;
-        return a.flags < b.flags;
-    });
-
-    Header header {};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.version = kVersion;
-    header.sectionCount = kSectionCount;
-    std::string file(sizeof header, '\0');
-    const auto section = [&](Section which, auto append) {
-        while (file.size() % 8)
-            file += '\0';
-        header.sections[which].offset = file.size();
-        append();
-        header.sections[which].size = file.size() - header.sections[which].offset;
-    };
-    section(kPlaces, [&] { Append(file, places); });
-    section(kRegions, [&] { Append(file, regions); });
-    section(kCountries, [&] { Append(file, countries); });
-    section(kZones, [&] { Append(file, zones); });
-    section(kKeys, [&] { Append(file, keys); });
-    section(kFolded, [&] { file += folded.bytes; });
-    section(kStrings, [&] { file += strings.bytes; });
-    section(kAliases, [&] {
-        file += AliasSection(countryIndex, regionIndex, countries, regions, strings.bytes, argv[4],
-                             argv[5]);
-    });
-    header.fileSize = file.size();
-    std::memcpy(file.data(), &header, sizeof header);
-
-    const std::string temporary = std::string(output) + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(file.data(), std::streamsize(file.size()));
-        if (!out.flush())
-            Fail("cannot write " + temporary);
-    }
-    if (std::rename(temporary.c_str(), output) != 0)
-        Fail(std::string("cannot write ") + output);
-    std::cout << output << ": " << places.size() << " places, " << keys.size() << " keys, "
-              << file.size() << " bytes\n";
+    const Inputs in = ReadInputs(argv);
+    Tables tables = BuildTables(in);
+    PlaceTable places = BuildPlaces(in, tables);
+    const std::size_t keyCount = places.keys.size();
+    const EncodedKeys keys = EncodeKeys(places.keys, places.folded.bytes);
+    std::size_t aliasCount = 0;
+    const std::string aliases = AliasSection(tables, argv[4], argv[5], aliasCount);
+    const std::string file
+            = IndexFile({ places.records, tables.regions, tables.countries, tables.zones,
+                          keys.blocks(), keys.keys, tables.strings.bytes, aliases });
+    WriteFile(output, file);
+    std::cout << output << ": " << in.cities.size() << " places, " << keyCount << " keys of "
+              << keys.texts << " texts, " << aliasCount << " aliases, " << file.size()
+              << " bytes\n";
     return 0;
 }

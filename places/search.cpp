@@ -3,22 +3,25 @@
 #include "data_files.h"
 #include "fold.h"
 #include "place_index.h"
+#include "place_index_bytes.h"
 
 #include <glib.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <libintl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -35,7 +38,6 @@ namespace {
 // Bounds on the work of one search, whatever the text.
 constexpr std::size_t kLongestText = 256; // bytes read of the text
 constexpr std::size_t kMostQualifiers = 3; // parts after commas
-constexpr std::size_t kMostKeys = 400'000; // keys visited (one letter: about 130,000)
 constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edit away
 constexpr std::size_t kShortestApproximateWord = 5; // letters
 constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
@@ -74,40 +76,262 @@ bool WordStartsWith(std::string_view name, std::string_view part)
     return false;
 }
 
-std::uint32_t PlaceOf(const KeyRecord &k)
+using Why = CatalogueError::Why;
+
+// Bytes read at once while walking keys or reading places; a block of keys
+// larger than this is read whole.
+constexpr std::size_t kReadChunk = 64 * 1024;
+// The longest name, code or zone id read from the strings, in bytes.
+constexpr std::size_t kLongestString = 4096;
+
+CatalogueError Fault(const std::string &path, Why why)
 {
-    return k.place & ((1u << kPlaceBits) - 1);
+    return CatalogueError { "place index", path, why };
 }
 
-// kPopulationSteps * log2(population + 1) of the key's place.
-std::uint32_t PopulationStepOf(const KeyRecord &k)
+CatalogueError SystemFault(const std::string &path, int number)
 {
-    return k.place >> kPlaceBits;
+    CatalogueError e = Fault(path, number == ENOENT ? Why::Missing : Why::Unreadable);
+    e.systemError = number;
+    e.systemText = std::generic_category().message(number);
+    return e;
 }
 
-template<class T> T Record(const char *section, std::size_t index)
+// `section`: a name of kSectionNames, or "header".
+CatalogueError Damage(const std::string &path, const char *section)
 {
-    T record;
-    std::memcpy(&record, section + index * sizeof(T), sizeof(T));
-    return record;
+    CatalogueError e = Fault(path, Why::Damaged);
+    e.section = section;
+    return e;
+}
+
+// The index file, open for reading: every read is a pread() of a bounded
+// length at a checked offset, and a file that is no longer the one opened
+// (size, times, inode) is found before its bytes are believed.
+class IndexFile
+{
+public:
+    explicit IndexFile(std::string named) : path(std::move(named)) { }
+    IndexFile(const IndexFile &) = delete;
+    IndexFile &operator=(const IndexFile &) = delete;
+    ~IndexFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // Opens a regular file without blocking on a FIFO or device.
+    std::optional<CatalogueError> open()
+    {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return SystemFault(path, errno);
+        if (fstat(fd, &opened) != 0)
+            return SystemFault(path, errno);
+        if (!S_ISREG(opened.st_mode))
+            return Fault(path, Why::NotAFile);
+        return std::nullopt;
+    }
+    std::uint64_t size() const { return std::uint64_t(opened.st_size); }
+    const std::string &name() const { return path; }
+
+    // Whether the file is still the one opened: a copy over it, a write into
+    // it or a truncation changes its size or its modification time. (Not its
+    // change time: a rename over its path, which leaves our inode whole,
+    // changes that too.)
+    bool unchanged() const
+    {
+        struct stat now
+        {
+        };
+        return fstat(fd, &now) == 0 && now.st_ino == opened.st_ino && now.st_dev == opened.st_dev
+                && now.st_size == opened.st_size && now.st_mtim.tv_sec == opened.st_mtim.tv_sec
+                && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
+    }
+    // `bytes` bytes at `at`, which the caller has held against the size at
+    // the open; an error where fewer come (the file shrank) or it changed.
+    std::optional<CatalogueError> read(std::uint64_t at, std::size_t bytes, std::string &out) const
+    {
+        out.resize(bytes);
+        std::size_t done = 0;
+        while (done < bytes) {
+            const ssize_t got = ::pread(fd, out.data() + done, bytes - done, off_t(at + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return unchanged() ? SystemFault(path, errno) : Fault(path, Why::Changed);
+            if (got == 0)
+                return Fault(path, Why::Changed);
+            done += std::size_t(got);
+        }
+        return std::nullopt;
+    }
+    // The error for bytes that do not decode: the file changed, or it is
+    // damaged in `section`.
+    CatalogueError damaged(Section section) const
+    {
+        return unchanged() ? Damage(path, kSectionNames[section]) : Fault(path, Why::Changed);
+    }
+
+private:
+    std::string path;
+    int fd = -1;
+    struct stat opened
+    {
+    };
+};
+
+struct SectionSpan
+{
+    std::uint64_t offset = 0, size = 0; // bytes, from the file's start
+};
+
+struct Region
+{
+    std::string msgid, code, english, iso; // as place_index.h says
+    std::uint16_t country;
+};
+
+struct Country
+{
+    std::string code, english, alias;
+};
+
+// What the walk needs of every place, read at the open: its region, its
+// kPopulationSteps * log2(population + 1) and whether gettext has its name.
+struct PlaceFacts
+{
+    std::uint16_t region;
+    std::uint8_t populationStep;
+    bool translated;
+};
+
+// A place met by a reading: its best key so far. 16 bytes: a letter meets
+// some 47,000 places.
+struct Candidate
+{
+    std::uint32_t place;
+    std::uint32_t form; // the ordinal of the text of the form met
+    // The place's population step from the scan, for the order: see
+    // Lookup::Rank (the facts are not read again for every candidate)
+    std::uint32_t weight;
+    // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
+    // shown name)
+    std::uint8_t tier;
+    std::uint8_t kind; // MatchKind
+    std::uint8_t reading; // its index in the readings
+    std::uint8_t flags; // the key's KeyFlags, kPlaceTranslated and kWordEnds
+};
+// Beside KeyFlags: a shown name's first words are the text, of
+// kShortestCommaName bytes or more ("mianzhu" of "mianzhu deyang sichuan").
+constexpr std::uint8_t kWordEnds = 0x80;
+// Beside KeyFlags: the place's name is in the "geonames" catalogue.
+constexpr std::uint8_t kPlaceTranslated = 0x40;
+static_assert(sizeof(Candidate) == 16);
+
+struct PlaceRecord
+{
+    std::uint32_t geonameId, name;
+    bool translated;
+    std::uint16_t zone, region;
+    std::int32_t latitude, longitude;
+    std::uint32_t population;
+};
+
+PlaceRecord DecodePlace(std::string_view bytes, std::size_t at)
+{
+    const std::uint32_t name = Get32(bytes, at + 4);
+    return { Get32(bytes, at),
+             name & kNameOffset,
+             (name & kTranslated) != 0,
+             Get16(bytes, at + 8),
+             Get16(bytes, at + 10),
+             std::int32_t(Get32(bytes, at + 12)),
+             std::int32_t(Get32(bytes, at + 16)),
+             Get32(bytes, at + 20) };
+}
+
+// kPopulationSteps * log2(population + 1), rounded down, at most 255:
+// found among the least populations of each step, which the formula itself
+// gives once (log2 for each of 200,000 places would double the open's time).
+std::uint8_t PopulationStep(std::uint32_t population)
+{
+    static const std::array<std::uint64_t, 256> least = [] {
+        const auto step = [](std::uint64_t people) {
+            return std::min(255.0, std::floor(kPopulationSteps * std::log2(double(people) + 1)));
+        };
+        std::array<std::uint64_t, 256> out {};
+        for (std::size_t s = 1; s < out.size(); ++s) {
+            std::uint64_t low = 0, high = std::uint64_t(UINT32_MAX) + 1;
+            while (low < high) {
+                const std::uint64_t mid = low + (high - low) / 2;
+                if (step(mid) >= double(s))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            out[s] = low;
+        }
+        return out;
+    }();
+    return std::uint8_t(std::upper_bound(least.begin() + 1, least.end(), population) - least.begin()
+                        - 1);
 }
 
 } // namespace
 
-struct Catalogue::Mapped
+// One alias of a country or region: its text is aliasTexts[text, text +
+// length), from its word to its name's end.
+struct Alias
 {
-    const char *base = nullptr;
-    std::size_t size = 0;
-    struct Span
-    {
-        const char *data;
-        std::size_t bytes;
-    };
-    std::array<Span, kSectionCount> sections {};
-    std::size_t places = 0, regions = 0, countries = 0, zones = 0, keys = 0;
-    // kAliases: its records and their texts (ReadAliases).
-    Span aliasRecords {}, aliasTexts {};
-    std::size_t aliases = 0;
+    std::uint32_t text;
+    std::uint8_t length;
+    std::uint8_t flags; // AliasFlags
+    std::uint16_t target; // index in regions or countries
+};
+
+// Which keys a walk visits: those whose text begins with its prefix, or is it.
+enum class KeyWalk { Prefixed, Equal };
+
+// One key as the walk meets it: its text (valid during the visit), its
+// place's facts and its form.
+struct KeyFacts
+{
+    std::string_view text; // from the key's word start to its form's end
+    std::uint32_t place; // index of the place, most populous first
+    PlaceFacts facts;
+    std::uint8_t flags; // KeyFlags
+    std::uint32_t form; // ordinal of its whole form's text: see formText
+    std::uint32_t ordinal; // of its own text, over all texts, 0 first
+};
+
+struct Catalogue::Opened
+{
+    explicit Opened(const std::string &path) : file(path) { }
+
+    IndexFile file;
+    std::array<SectionSpan, kSectionCount> sections {};
+    std::vector<PlaceFacts> places;
+    std::vector<Region> regions;
+    std::vector<Country> countries;
+    std::vector<std::string> zones;
+    std::vector<std::uint32_t> blocks; // offsets in keys; the last is the end
+    // Each block's first text, for the binary search without a read: the
+    // texts one after another, heads[headAt[b], headAt[b + 1]).
+    std::string heads;
+    std::vector<std::uint32_t> headAt;
+    std::uint64_t texts = 0; // distinct key texts: an upper bound, blocks * kKeysPerBlock
+    // The aliases' streams, their sizes checked at the open (readAliases):
+    // each one's size and its compressed size.
+    std::array<std::pair<std::uint32_t, std::uint32_t>, kAliasStreams> aliasStreams {};
+    std::uint32_t aliasCount = 0; // texts
+    // The aliases, decoded and checked by the first qualifier (inflating
+    // them is 10 ms, three times the rest of the open), in the
+    // byte order of their texts; the texts one after another.
+    mutable std::vector<Alias> aliases;
+    mutable std::string aliasTexts;
+    mutable bool aliasesDecoded = false;
+    mutable std::optional<CatalogueError> aliasFault;
     // Folded, for qualifiers: each region's names ("state of maine"), and its
     // country's, in English and the desktop's language at the open.
     std::vector<std::string> regionNames, countryNames;
@@ -116,124 +340,335 @@ struct Catalogue::Mapped
     // the places it found.
     mutable std::mutex searching;
     mutable std::vector<std::uint32_t> slot;
-    // Each region's country, by index; filled by the first qualifier read.
-    mutable std::vector<std::uint16_t> regionCountry;
+    // The search's candidates, empty between searches: kept for their
+    // room, so that a letter's 47,000 do not grow a new vector each time.
+    mutable std::vector<Candidate> candidates;
 
-    ~Mapped()
+    // The keys whose text begins with `prefix`, in the byte order of their
+    // texts, each given to visit(const KeyFacts &); an error where the file
+    // cannot be read or does not decode. Keys are visited in batches, and
+    // ahead(place) is called for each as its batch fills, so that the
+    // visitor can fetch what it keeps of the place (__builtin_prefetch)
+    // before the visits. With KeyWalk::Equal, only the keys whose text is
+    // `prefix` (they come first), and the walk ends after them.
+    template<class Visit, class Ahead>
+    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit, Ahead ahead,
+                                             KeyWalk walk = KeyWalk::Prefixed) const;
+    template<class Visit>
+    std::optional<CatalogueError> forEachKey(std::string_view prefix, Visit visit) const
     {
-        if (base)
-            munmap(const_cast<char *>(base), size);
+        return forEachKey(prefix, visit, [](std::uint32_t) {});
     }
+    // The text of the given ordinal: a key's whole form.
+    std::optional<std::string> formText(std::uint32_t ordinal) const;
+    PlaceRecord place(std::uint32_t index, std::optional<CatalogueError> &error) const;
+    std::string string(std::uint32_t offset, std::optional<CatalogueError> &error) const;
+    // The place of that index as shown, in the desktop's language where
+    // gettext has its names; its match's other fields left for the search.
+    std::optional<Match> match(std::uint32_t index, std::optional<CatalogueError> &error) const;
 
-    // Unmaps the pages a search read; the file stays mapped, and a page
-    // read again comes from the page cache. A page cache of large folios
-    // maps up to 2 MiB for each record read, so a binary search alone would
-    // leave most of the file resident in the process.
-    struct Release
-    {
-        const Mapped &m;
-        ~Release() { madvise(const_cast<char *>(m.base), m.size, MADV_DONTNEED); }
-    };
+    // The open's steps, in order; each checks what it reads.
+    std::optional<CatalogueError> readWhole(Section which, std::uint64_t most,
+                                            std::string &bytes) const;
+    std::optional<CatalogueError> readHeader();
+    std::optional<CatalogueError> readTables();
+    std::optional<CatalogueError> readPlaceFacts();
+    std::optional<CatalogueError> readBlocks();
+    std::optional<CatalogueError> readAliases();
+    // The aliases decoded, once, under the search lock; what was wrong.
+    const std::optional<CatalogueError> &decodeAliases() const;
+    std::optional<CatalogueError> decodeAliasStreams() const;
+    void prepareQualifierNames();
 
-    // A NUL-ended text of kStrings or kFolded; "" for an offset outside it.
-    std::string_view text(Section pool, std::uint32_t offset) const
+    std::string_view aliasText(const Alias &a) const
     {
-        const Span &s = sections[pool];
-        return offset < s.bytes ? std::string_view(s.data + offset) : std::string_view();
-    }
-    PlaceRecord place(std::size_t i) const
-    {
-        return Record<PlaceRecord>(sections[kPlaces].data, i);
-    }
-    RegionRecord region(std::size_t i) const
-    {
-        return Record<RegionRecord>(sections[kRegions].data, i);
-    }
-    CountryRecord country(std::size_t i) const
-    {
-        return Record<CountryRecord>(sections[kCountries].data, i);
-    }
-    KeyRecord key(std::size_t i) const { return Record<KeyRecord>(sections[kKeys].data, i); }
-    // The key's folded text, or "" for a key outside kFolded or of a place
-    // or region outside theirs (such a key matches nothing).
-    std::string_view keyText(const KeyRecord &k) const
-    {
-        const Span &s = sections[kFolded];
-        if (std::uint64_t(k.text) + k.rest > s.bytes || PlaceOf(k) >= places || k.region >= regions)
-            return {};
-        return { s.data + k.text, k.rest };
-    }
-    // Finds kAliases' records and texts; what is wrong with the section, if
-    // anything. A record is checked as it is read (aliasText).
-    std::optional<std::string> readAliases()
-    {
-        const Span &s = sections[kAliases];
-        AliasTable table {};
-        if (s.bytes < sizeof table)
-            return "the alias table is shorter than its count";
-        std::memcpy(&table, s.data, sizeof table);
-        const std::uint64_t records = (s.bytes - sizeof table) / sizeof(AliasRecord);
-        if (table.count > records || (table.count > 0 && s.data[s.bytes - 1] != 0))
-            return "the alias table's count or texts lie outside its section";
-        const std::size_t recordBytes = std::size_t(table.count) * sizeof(AliasRecord);
-        aliases = std::size_t(table.count);
-        aliasRecords = { s.data + sizeof table, recordBytes };
-        aliasTexts = { s.data + sizeof table + recordBytes, s.bytes - sizeof table - recordBytes };
-        return std::nullopt;
-    }
-    AliasRecord alias(std::size_t i) const { return Record<AliasRecord>(aliasRecords.data, i); }
-    // The alias's folded text from its word to its name's end, or "" for one
-    // outside the table or naming a region or country outside theirs.
-    std::string_view aliasText(const AliasRecord &a) const
-    {
-        const std::size_t targets = (a.flags & kAliasOfRegion) ? regions : countries;
-        if (a.text >= aliasTexts.bytes || a.target >= targets)
-            return {};
-        return std::string_view(aliasTexts.data + a.text);
+        return std::string_view(aliasTexts).substr(a.text, a.length);
     }
     // Aliases whose text begins with `prefix`: [first, last).
     std::pair<std::size_t, std::size_t> aliasRange(std::string_view prefix) const
     {
-        const auto before = [&](std::size_t i) { return aliasText(alias(i)) < prefix; };
-        const auto within = [&](std::size_t i) {
-            return aliasText(alias(i)).substr(0, prefix.size()) <= prefix;
-        };
-        std::size_t low = 0, high = aliases;
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            (before(mid) ? low = mid + 1 : high = mid);
-        }
-        const std::size_t first = low;
-        high = aliases;
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            (within(mid) ? low = mid + 1 : high = mid);
-        }
-        return { first, low };
+        const auto first
+                = std::partition_point(aliases.begin(), aliases.end(),
+                                       [&](const Alias &a) { return aliasText(a) < prefix; });
+        const auto last = std::partition_point(first, aliases.end(), [&](const Alias &a) {
+            return aliasText(a).starts_with(prefix);
+        });
+        return { std::size_t(first - aliases.begin()), std::size_t(last - aliases.begin()) };
     }
-    // Keys whose text begins with `prefix`: [first, last).
-    std::pair<std::size_t, std::size_t> range(std::string_view prefix) const
+
+private:
+    std::size_t firstBlockFor(std::string_view prefix) const;
+    template<class Visit, class Ahead>
+    bool decodeBlock(std::string_view bytes, std::uint32_t block, std::string_view prefix,
+                     KeyWalk walk, Visit &visit, Ahead &ahead, bool &past) const;
+};
+
+std::optional<std::string> Catalogue::Opened::formText(std::uint32_t ordinal) const
+{
+    const std::uint32_t block = ordinal / kKeysPerBlock;
+    std::string bytes;
+    if (block + 1 >= blocks.size()
+        || file.read(sections[kKeys].offset + blocks[block], blocks[block + 1] - blocks[block],
+                     bytes))
+        return std::nullopt;
+    std::optional<std::string> text;
+    const auto visit = [&](const KeyFacts &k) {
+        if (k.ordinal == ordinal && !text)
+            text = k.text;
+    };
+    bool past = false;
+    const auto ahead = [](std::uint32_t) {};
+    if (!decodeBlock(bytes, block, "", KeyWalk::Prefixed, visit, ahead, past))
+        return std::nullopt;
+    return text;
+}
+
+// The block in which the keys of `prefix` begin: the last whose first text
+// is below it, or the first.
+std::size_t Catalogue::Opened::firstBlockFor(std::string_view prefix) const
+{
+    std::size_t low = 0, high = blocks.size() - 1;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (std::string_view(heads).substr(headAt[mid], headAt[mid + 1] - headAt[mid]) < prefix)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low > 0 ? low - 1 : 0;
+}
+
+namespace {
+
+// One block's texts as they are decoded, each in a slot of its own until the
+// block is done (its keys are visited in batches, after their texts).
+struct BlockTexts
+{
+    std::array<char, kKeysPerBlock * kLongestForm> slots;
+    std::array<std::uint8_t, kKeysPerBlock> lengths {};
+
+    std::string_view text(std::size_t i) const
     {
-        std::size_t low = 0, high = keys;
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (keyText(key(mid)) < prefix)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        std::size_t first = low;
-        high = keys;
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (keyText(key(mid)).substr(0, prefix.size()) <= prefix)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return { first, low };
+        return { slots.data() + i * kLongestForm, lengths[i] };
+    }
+    void setHead(std::string_view head)
+    {
+        std::copy(head.begin(), head.end(), slots.data());
+        lengths[0] = std::uint8_t(head.size());
+    }
+    // Text i > 0: `shared` bytes of the one before, then its suffix; false
+    // where they do not fit (a damaged block).
+    bool decodeNext(ByteReader &in, std::size_t i, std::size_t &shared)
+    {
+        shared = in.varint();
+        const std::uint32_t suffix = in.varint();
+        if (!in.ok() || i >= kKeysPerBlock || shared > lengths[i - 1]
+            || suffix > kLongestForm - shared)
+            return false;
+        const std::string_view added = in.bytes(suffix);
+        if (!in.ok())
+            return false;
+        char *slot = slots.data() + i * kLongestForm;
+        std::memcpy(slot, slot - kLongestForm, shared);
+        std::memcpy(slot + shared, added.data(), added.size());
+        lengths[i] = std::uint8_t(shared + added.size());
+        return true;
     }
 };
+
+// Keys visited in batches, their places' facts fetched ahead: a walk of one
+// letter meets a million places at 2 million (at random in memory), and
+// waits for memory otherwise.
+template<class Visit, class Ahead> class KeyBatch
+{
+public:
+    KeyBatch(const std::vector<PlaceFacts> &facts, const BlockTexts &decoded, Visit &visitor,
+             Ahead &before)
+        : places(facts), texts(decoded), visit(visitor), ahead(before)
+    {
+    }
+    void add(std::uint32_t place, std::uint32_t form, std::uint32_t ordinal, std::uint8_t text,
+             std::uint8_t flags)
+    {
+        __builtin_prefetch(&places[place]);
+        ahead(place);
+        pending[waiting++] = { place, form, ordinal, text, flags };
+        if (waiting == pending.size())
+            flush();
+    }
+    void flush()
+    {
+        for (std::size_t k = 0; k < waiting; ++k) {
+            const Pending &p = pending[k];
+            visit(KeyFacts { texts.text(p.text), p.place, places[p.place], p.flags, p.form,
+                             p.ordinal });
+        }
+        waiting = 0;
+    }
+
+private:
+    struct Pending
+    {
+        std::uint32_t place, form, ordinal;
+        std::uint8_t text, flags; // its text's slot in BlockTexts
+    };
+    const std::vector<PlaceFacts> &places;
+    const BlockTexts &texts;
+    Visit &visit;
+    Ahead &ahead;
+    std::array<Pending, 128> pending;
+    std::size_t waiting = 0;
+};
+
+} // namespace
+
+template<class Visit, class Ahead>
+bool Catalogue::Opened::decodeBlock(std::string_view bytes, std::uint32_t block,
+                                    std::string_view prefix, KeyWalk walk, Visit &visit,
+                                    Ahead &ahead, bool &past) const
+{
+    BlockTexts decoded;
+    KeyBatch batch(places, decoded, visit, ahead);
+    ByteReader in(bytes);
+    // The block's first text is its head; each next shares a prefix with the
+    // one before it.
+    decoded.setHead(
+            std::string_view(heads).substr(headAt[block], headAt[block + 1] - headAt[block]));
+    bool wanted = false;
+    for (std::uint32_t i = 0; !in.atEnd() && !past; ++i) {
+        std::size_t shared = 0;
+        if (i > 0 && !decoded.decodeNext(in, i, shared))
+            return false;
+        // A text that shares the prefix's length with the one before begins
+        // as that one does: no comparison (most of a one-letter walk).
+        const std::string_view text = decoded.text(i);
+        if (i == 0 || shared < prefix.size())
+            wanted = text.starts_with(prefix);
+        past = wanted ? walk == KeyWalk::Equal && text.size() > prefix.size() : text > prefix;
+        const std::uint32_t ordinal = block * kKeysPerBlock + i;
+        std::uint32_t place = 0;
+        for (std::uint32_t k = in.varint(); k > 0 && in.ok() && !past; --k) {
+            const std::uint32_t word = in.varint();
+            place += word >> 2;
+            const std::uint8_t flags = std::uint8_t(word & 3);
+            const std::uint32_t form = (flags & kAtFormStart) ? ordinal : in.varint();
+            if (place >= places.size() || form >= texts)
+                return false;
+            if (wanted && in.ok())
+                batch.add(place, form, ordinal, std::uint8_t(i), flags);
+        }
+        if (!in.ok())
+            return false;
+    }
+    batch.flush();
+    return true;
+}
+
+template<class Visit, class Ahead>
+std::optional<CatalogueError> Catalogue::Opened::forEachKey(std::string_view prefix, Visit visit,
+                                                            Ahead ahead, KeyWalk walk) const
+{
+    std::optional<CatalogueError> error;
+    std::size_t block = firstBlockFor(prefix);
+    std::string bytes;
+    // Whole blocks in one read, at least one: the first read small (most
+    // prefixes end within a block or two), each next twice as large, up to
+    // kReadChunk.
+    std::size_t chunk = kReadChunk / 16;
+    for (bool past = false; !error && !past && block + 1 < blocks.size();
+         chunk = std::min(2 * chunk, kReadChunk)) {
+        std::size_t end = block + 1;
+        while (end + 1 < blocks.size() && blocks[end + 1] - blocks[block] <= chunk)
+            ++end;
+        if ((error = file.read(sections[kKeys].offset + blocks[block], blocks[end] - blocks[block],
+                               bytes)))
+            break;
+        std::size_t from = 0;
+        for (std::size_t b = block; b < end && !past; ++b) {
+            const std::size_t length = blocks[b + 1] - blocks[b];
+            if (!decodeBlock(std::string_view(bytes).substr(from, length), std::uint32_t(b), prefix,
+                             walk, visit, ahead, past))
+                error = file.damaged(kKeys);
+            from += length;
+        }
+        block = end;
+    }
+    if (!error && !file.unchanged())
+        error = Fault(file.name(), Why::Changed);
+    return error;
+}
+
+PlaceRecord Catalogue::Opened::place(std::uint32_t index,
+                                     std::optional<CatalogueError> &error) const
+{
+    std::string bytes;
+    if (index >= places.size()) {
+        error = file.damaged(kPlaces);
+        return {};
+    }
+    if (auto failed = file.read(sections[kPlaces].offset + std::uint64_t(index) * kPlaceBytes,
+                                kPlaceBytes, bytes)) {
+        error = std::move(failed);
+        return {};
+    }
+    return DecodePlace(bytes, 0);
+}
+
+std::string Catalogue::Opened::string(std::uint32_t offset,
+                                      std::optional<CatalogueError> &error) const
+{
+    const SectionSpan &s = sections[kStrings];
+    if (offset >= s.size) {
+        error = file.damaged(kStrings);
+        return {};
+    }
+    std::string out, bytes;
+    for (std::uint64_t at = offset; at < s.size && out.size() < kLongestString;) {
+        const std::size_t length = std::size_t(std::min<std::uint64_t>(256, s.size - at));
+        if (auto failed = file.read(s.offset + at, length, bytes)) {
+            error = std::move(failed);
+            return {};
+        }
+        const std::size_t nul = bytes.find('\0');
+        out += bytes.substr(0, nul);
+        if (nul != std::string::npos)
+            return out;
+        at += length;
+    }
+    error = file.damaged(kStrings);
+    return {};
+}
+
+std::optional<Match> Catalogue::Opened::match(std::uint32_t index,
+                                              std::optional<CatalogueError> &error) const
+{
+    const PlaceRecord p = place(index, error);
+    std::string name = error ? std::string() : string(p.name, error);
+    if (error || p.region >= regions.size() || p.zone >= zones.size()) {
+        if (!error)
+            error = file.damaged(kPlaces);
+        return std::nullopt;
+    }
+    const Region &region = regions[p.region];
+    const Country &country = countries[region.country];
+    Place place { std::move(name),
+                  region.english,
+                  country.english,
+                  zones[p.zone],
+                  double(p.latitude) * 1e-5,
+                  double(p.longitude) * 1e-5,
+                  p.population,
+                  p.geonameId,
+                  country.code };
+    if (p.translated)
+        if (const char *translated = Translated(std::to_string(p.geonameId)))
+            place.name = translated;
+    if (const char *translated = Translated(region.msgid))
+        place.region = translated;
+    if (const char *translated = Translated(place.countryCode))
+        place.country = translated;
+    return Match { std::move(place), MatchKind::Exact, NameForm::Shown, {} };
+}
 
 std::string Catalogue::DefaultPath()
 {
@@ -252,122 +687,318 @@ Catalogue::~Catalogue() = default;
 
 std::size_t Catalogue::size() const
 {
-    return mapped ? mapped->places : 0;
+    return opened ? opened->places.size() : 0;
+}
+
+// The header against the file's size: magic, version, then every section
+// inside the file, 8-byte aligned, of whole records.
+std::optional<CatalogueError> Catalogue::Opened::readHeader()
+{
+    const std::string &path = file.name();
+    const std::uint64_t size = file.size();
+    const auto truncated = [&](std::uint64_t expected) {
+        CatalogueError e = Fault(path, Why::Truncated);
+        e.bytes = size;
+        e.expected = expected;
+        return e;
+    };
+    if (size == 0)
+        return truncated(kHeaderBytes);
+    std::string header;
+    if (auto error = file.read(0, std::size_t(std::min<std::uint64_t>(size, kHeaderBytes)), header))
+        return error;
+    if (size >= sizeof kMagic && header.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
+        return Fault(path, Why::NotAnIndex);
+    if (size < kHeaderBytes)
+        return truncated(kHeaderBytes);
+    if (Get32(header, 8) != kVersion) {
+        CatalogueError e = Fault(path, Why::WrongVersion);
+        e.version = Get32(header, 8);
+        return e;
+    }
+    const std::uint64_t fileSize = Get64(header, 16);
+    if (fileSize > size)
+        return truncated(fileSize);
+    if (fileSize != size || Get32(header, 12) != kSectionCount)
+        return Damage(path, "header");
+    constexpr std::size_t recordBytes[kSectionCount]
+            = { kPlaceBytes, kRegionBytes, kCountryBytes, 4, 1, 1, 1, 1 };
+    for (std::uint32_t i = 0; i < kSectionCount; ++i) {
+        const SectionSpan s { Get64(header, 24 + 16 * i), Get64(header, 32 + 16 * i) };
+        if (s.offset % 8 != 0 || s.offset < kHeaderBytes || s.offset > size
+            || s.size > size - s.offset || s.size % recordBytes[i] != 0)
+            return Damage(path, kSectionNames[i]);
+        sections[i] = s;
+    }
+    return std::nullopt;
+}
+
+// A small section whole, of at most `most` bytes and not empty.
+std::optional<CatalogueError> Catalogue::Opened::readWhole(Section which, std::uint64_t most,
+                                                           std::string &bytes) const
+{
+    const SectionSpan &s = sections[which];
+    if (s.size == 0 || s.size > most)
+        return file.damaged(which);
+    return file.read(s.offset, std::size_t(s.size), bytes);
+}
+
+// Regions, countries and zones, with their texts: at most 65,536 of each
+// (their indexes are 16 bits). The builder puts their texts first in
+// strings, so only that part is read, up to the last of them.
+std::optional<CatalogueError> Catalogue::Opened::readTables()
+{
+    std::string countryBytes, regionBytes, zoneBytes, strings;
+    for (auto [which, bytes] : { std::pair(kCountries, &countryBytes),
+                                 std::pair(kRegions, &regionBytes), std::pair(kZones, &zoneBytes) })
+        if (auto error = readWhole(which, 65536 * 20, *bytes))
+            return error;
+    std::uint32_t last = 0;
+    for (const std::string *bytes : { &countryBytes, &regionBytes, &zoneBytes })
+        for (std::size_t at = 0; at + 4 <= bytes->size(); at += 4)
+            if (bytes != &regionBytes || at % kRegionBytes < 16)
+                last = std::max(last, Get32(*bytes, at));
+    const SectionSpan &s = sections[kStrings];
+    if (last >= s.size)
+        return file.damaged(kStrings);
+    const std::size_t length = std::size_t(std::min<std::uint64_t>(s.size, last + kLongestString));
+    if (auto error = file.read(s.offset, length, strings))
+        return error;
+    bool inside = true;
+    const auto text = [&](std::uint32_t offset) {
+        const std::size_t nul = strings.find('\0', offset);
+        inside = inside && nul != std::string::npos;
+        return inside ? strings.substr(offset, nul - offset) : std::string();
+    };
+    for (std::size_t at = 0; at < countryBytes.size(); at += kCountryBytes)
+        countries.push_back({ text(Get32(countryBytes, at)), text(Get32(countryBytes, at + 4)),
+                              text(Get32(countryBytes, at + 8)) });
+    for (std::size_t at = 0; at < regionBytes.size(); at += kRegionBytes) {
+        regions.push_back({ text(Get32(regionBytes, at)), text(Get32(regionBytes, at + 4)),
+                            text(Get32(regionBytes, at + 8)), text(Get32(regionBytes, at + 12)),
+                            Get16(regionBytes, at + 16) });
+        if (regions.back().country >= countries.size())
+            return file.damaged(kRegions);
+    }
+    for (std::size_t at = 0; at < zoneBytes.size(); at += 4)
+        zones.push_back(text(Get32(zoneBytes, at)));
+    return inside ? std::nullopt : std::optional(file.damaged(kStrings));
+}
+
+// Every place's record, in chunks, checked whole, so that a search can trust
+// the facts it needs of every key it walks.
+std::optional<CatalogueError> Catalogue::Opened::readPlaceFacts()
+{
+    const SectionSpan &s = sections[kPlaces];
+    const std::uint64_t count = s.size / kPlaceBytes;
+    if (count == 0 || count > kMostPlaces)
+        return file.damaged(kPlaces);
+    places.reserve(std::size_t(count));
+    constexpr std::size_t perRead = kReadChunk / kPlaceBytes;
+    std::string bytes;
+    for (std::uint64_t first = 0; first < count; first += perRead) {
+        const std::size_t n = std::size_t(std::min<std::uint64_t>(perRead, count - first));
+        if (auto error = file.read(s.offset + first * kPlaceBytes, n * kPlaceBytes, bytes))
+            return error;
+        for (std::size_t i = 0; i < n; ++i) {
+            const PlaceRecord p = DecodePlace(bytes, i * kPlaceBytes);
+            if (p.region >= regions.size() || p.zone >= zones.size()
+                || p.name >= sections[kStrings].size)
+                return file.damaged(kPlaces);
+            places.push_back({ p.region, PopulationStep(p.population), p.translated });
+        }
+    }
+    return std::nullopt;
+}
+
+// The blocks: their count, their offsets (rising, the first 0, one more:
+// the keys' end) and their first texts, each as long as its varint says.
+std::optional<CatalogueError> Catalogue::Opened::readBlocks()
+{
+    const SectionSpan &s = sections[kBlocks];
+    if (s.size < 12)
+        return file.damaged(kBlocks);
+    std::string bytes;
+    if (auto error = file.read(s.offset, std::size_t(s.size), bytes))
+        return error;
+    const std::uint64_t count = Get32(bytes, 0);
+    if (count == 0 || 4 * (count + 2) > bytes.size())
+        return file.damaged(kBlocks);
+    blocks.resize(std::size_t(count + 1));
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i] = Get32(bytes, 4 * (i + 1));
+        if (i > 0 ? blocks[i] <= blocks[i - 1] : blocks[i] != 0)
+            return file.damaged(kBlocks);
+    }
+    if (blocks.back() != sections[kKeys].size)
+        return file.damaged(kBlocks);
+    ByteReader in(bytes, std::size_t(4 * (count + 2)));
+    headAt.push_back(0);
+    for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+        const std::uint32_t length = in.varint();
+        heads += in.bytes(length <= kLongestForm ? length : bytes.size());
+        headAt.push_back(std::uint32_t(heads.size()));
+    }
+    if (!in.ok() || !in.atEnd())
+        return file.damaged(kBlocks);
+    texts = count * kKeysPerBlock;
+    return std::nullopt;
+}
+
+namespace {
+
+// The `raw` bytes that the zlib stream `packed` holds, or nothing where it
+// does not hold exactly so many.
+std::optional<std::string> Inflate(std::string_view packed, std::uint32_t raw)
+{
+    std::string out(raw, '\0');
+    uLongf size = raw;
+    uLong used = uLong(packed.size());
+    // A stream of no bytes still has zlib's header and check.
+    if (uncompress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                    reinterpret_cast<const Bytef *>(packed.data()), &used)
+                != Z_OK
+        || size != raw || used != packed.size())
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+// The aliases' sizes: each stream no longer than kLongestAliasStream, the
+// compressed streams the whole section after their sizes, and at least 2
+// bytes of lengths a text.
+std::optional<CatalogueError> Catalogue::Opened::readAliases()
+{
+    const SectionSpan &s = sections[kAliases];
+    if (s.size < kAliasHeaderBytes)
+        return file.damaged(kAliases);
+    std::string bytes;
+    if (auto error = file.read(s.offset, kAliasHeaderBytes, bytes))
+        return error;
+    aliasCount = Get32(bytes, 0);
+    std::uint64_t packed = 0;
+    for (std::uint32_t i = 0; i < kAliasStreams; ++i) {
+        aliasStreams[i] = { Get32(bytes, 4 + 8 * i), Get32(bytes, 8 + 8 * i) };
+        if (aliasStreams[i].first > kLongestAliasStream)
+            return file.damaged(kAliases);
+        packed += aliasStreams[i].second;
+    }
+    if (packed != s.size - kAliasHeaderBytes || aliasCount > aliasStreams[kAliasLengths].first / 2)
+        return file.damaged(kAliases);
+    return std::nullopt;
+}
+
+// Every alias text above the one before it, 1 to kLongestAlias bytes without
+// a NUL, each with at least one alias of a region or country that the
+// tables have, and nothing in any stream after the last.
+const std::optional<CatalogueError> &Catalogue::Opened::decodeAliases() const
+{
+    if (aliasesDecoded)
+        return aliasFault;
+    aliasesDecoded = true;
+    aliasFault = decodeAliasStreams();
+    if (aliasFault) {
+        aliases.clear();
+        aliasTexts.clear();
+    }
+    return aliasFault;
+}
+
+std::optional<CatalogueError> Catalogue::Opened::decodeAliasStreams() const
+{
+    const SectionSpan &s = sections[kAliases];
+    std::string bytes;
+    if (auto error
+        = file.read(s.offset + kAliasHeaderBytes, std::size_t(s.size - kAliasHeaderBytes), bytes))
+        return error;
+    std::string streams[kAliasStreams];
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < kAliasStreams; ++i) {
+        const auto [raw, packed] = aliasStreams[i];
+        const std::string_view stream = std::string_view(bytes).substr(at, packed);
+        std::optional<std::string> inflated
+                = packed == raw ? std::string(stream) : Inflate(stream, raw);
+        if (!inflated)
+            return file.damaged(kAliases);
+        streams[i] = std::move(*inflated);
+        at += packed;
+    }
+    const std::uint32_t count = aliasCount;
+    ByteReader lengths(streams[kAliasLengths]), added(streams[kAliasBytes]),
+            targets(streams[kAliasTargets]);
+    aliasTexts.reserve(streams[kAliasLengths].size() + streams[kAliasBytes].size());
+    std::size_t previousAt = 0, previousLength = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t shared = lengths.varint(), suffix = lengths.varint();
+        if (!lengths.ok() || shared > previousLength || suffix > kLongestAlias - shared
+            || shared + suffix == 0)
+            return file.damaged(kAliases);
+        const std::size_t textAt = aliasTexts.size();
+        aliasTexts += std::string(aliasTexts, previousAt, shared);
+        const std::string_view tail = added.bytes(suffix);
+        aliasTexts += tail;
+        const std::string_view text = std::string_view(aliasTexts).substr(textAt),
+                               previous
+                = std::string_view(aliasTexts).substr(previousAt, previousLength);
+        if (!added.ok() || tail.find('\0') != std::string_view::npos || (i > 0 && text <= previous))
+            return file.damaged(kAliases);
+        const std::uint32_t records = targets.varint();
+        if (!targets.ok() || records == 0 || records > streams[kAliasTargets].size())
+            return file.damaged(kAliases);
+        for (std::uint32_t k = 0; k < records; ++k) {
+            const std::uint32_t word = targets.varint();
+            const std::uint8_t flags = std::uint8_t(word & ((1u << kAliasFlagBits) - 1));
+            const std::uint32_t target = word >> kAliasFlagBits;
+            if (!targets.ok()
+                || target >= ((flags & kAliasOfRegion) ? regions.size() : countries.size()))
+                return file.damaged(kAliases);
+            aliases.push_back({ std::uint32_t(textAt), std::uint8_t(text.size()), flags,
+                                std::uint16_t(target) });
+        }
+        previousAt = textAt;
+        previousLength = text.size();
+    }
+    if (!lengths.atEnd() || !added.atEnd() || !targets.atEnd())
+        return file.damaged(kAliases);
+    return std::nullopt;
+}
+
+// Folded, for qualifiers: each country's and region's English name and its
+// name in the desktop's language at the open.
+void Catalogue::Opened::prepareQualifierNames()
+{
+    for (const Country &c : countries) {
+        std::string names = Fold(c.english);
+        if (const char *local = Translated(c.code))
+            names += " " + Fold(local);
+        countryNames.push_back(std::move(names));
+    }
+    for (const Region &r : regions) {
+        std::string names = Fold(r.english);
+        if (const char *local = Translated(r.msgid))
+            names += " " + Fold(local);
+        regionNames.push_back(std::move(names));
+    }
 }
 
 std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
 {
     std::shared_ptr<Catalogue> catalogue(new Catalogue);
-    using Why = CatalogueError::Why;
-    const auto fail = [&](Why why, std::string detail) {
-        catalogue->failure = CatalogueError { "place index", path, why, std::move(detail) };
+    auto opened = std::make_unique<Opened>(path);
+    std::optional<CatalogueError> error = opened->file.open();
+    for (auto step : { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts,
+                       &Opened::readBlocks, &Opened::readAliases })
+        if (!error)
+            error = ((*opened).*step)();
+    if (!error && !opened->file.unchanged())
+        error = Fault(path, Why::Changed);
+    if (error) {
+        catalogue->failure = std::move(error);
         return catalogue;
-    };
-    const auto systemError = [](int number) { return std::generic_category().message(number); };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno == ENOENT ? Why::Missing : Why::Unreadable, systemError(errno));
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer { fd };
-    struct stat status
-    {
-    };
-    if (fstat(fd, &status) != 0)
-        return fail(Why::Unreadable, systemError(errno));
-    if (!S_ISREG(status.st_mode))
-        return fail(Why::Unreadable, "not a regular file");
-    const std::uint64_t size = std::uint64_t(status.st_size);
-    if (size == 0)
-        return fail(Why::Truncated, "0 bytes");
-    if (size > std::numeric_limits<std::size_t>::max())
-        return fail(Why::Damaged, "larger than this computer's memory");
-    // Only the file's own bytes are read before the header's size has been
-    // held against the file's: never a page beyond its end (SIGBUS).
-    void *base = mmap(nullptr, std::size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (base == MAP_FAILED)
-        return fail(Why::Unreadable, systemError(errno));
-    auto mapped = std::make_unique<Mapped>();
-    mapped->base = static_cast<const char *>(base);
-    mapped->size = std::size_t(size);
-    if (size >= sizeof kMagic && std::memcmp(base, kMagic, sizeof kMagic) != 0)
-        return fail(Why::NotAnIndex, "no place index's magic");
-    Header header {};
-    if (size < sizeof header)
-        return fail(Why::Truncated,
-                    std::to_string(size) + " bytes, shorter than the header's "
-                            + std::to_string(sizeof header));
-    std::memcpy(&header, base, sizeof header);
-    if (header.version != kVersion)
-        return fail(Why::WrongVersion,
-                    "version " + std::to_string(header.version) + ", this program reads "
-                            + std::to_string(kVersion));
-    if (header.fileSize > size)
-        return fail(Why::Truncated,
-                    std::to_string(size) + " of " + std::to_string(header.fileSize) + " bytes");
-    if (header.fileSize != size || header.sectionCount != kSectionCount)
-        return fail(Why::Damaged, "the header's size or section count is not the file's");
-    constexpr std::size_t recordSize[kSectionCount] = { sizeof(PlaceRecord),
-                                                        sizeof(RegionRecord),
-                                                        sizeof(CountryRecord),
-                                                        4,
-                                                        sizeof(KeyRecord),
-                                                        1,
-                                                        1,
-                                                        1 };
-    for (std::uint32_t i = 0; i < kSectionCount; ++i) {
-        const SectionRecord &s = header.sections[i];
-        if (s.offset % 8 != 0 || s.offset < sizeof header || s.offset > size
-            || s.size > size - s.offset || s.size % recordSize[i] != 0)
-            return fail(Why::Damaged, "section " + std::to_string(i) + " lies outside the file");
     }
-    for (std::uint32_t i = 0; i < kSectionCount; ++i)
-        mapped->sections[i] = { mapped->base + header.sections[i].offset,
-                                std::size_t(header.sections[i].size) };
-    Mapped &m = *mapped;
-    m.places = m.sections[kPlaces].bytes / sizeof(PlaceRecord);
-    m.regions = m.sections[kRegions].bytes / sizeof(RegionRecord);
-    m.countries = m.sections[kCountries].bytes / sizeof(CountryRecord);
-    m.zones = m.sections[kZones].bytes / 4;
-    m.keys = m.sections[kKeys].bytes / sizeof(KeyRecord);
-    for (const Section pool : { kFolded, kStrings })
-        if (m.sections[pool].bytes == 0 || m.sections[pool].data[m.sections[pool].bytes - 1] != 0)
-            return fail(Why::Damaged, "a text section does not end its last text");
-    if (m.places == 0 || m.regions == 0 || m.countries == 0 || m.zones == 0 || m.places > 0xFFFFFF)
-        return fail(Why::Damaged, "a section is empty or too long");
-    if (const std::optional<std::string> wrong = m.readAliases())
-        return fail(Why::Damaged, *wrong);
-    // The small tables are checked whole here; places and keys as they are read.
-    const std::size_t strings = m.sections[kStrings].bytes;
-    for (std::size_t i = 0; i < m.countries; ++i) {
-        const CountryRecord c = m.country(i);
-        if (c.code >= strings || c.english >= strings || c.alias >= strings)
-            return fail(Why::Damaged,
-                        "country " + std::to_string(i) + " has a name outside the file");
-        std::string names = Fold(m.text(kStrings, c.english));
-        const std::string code(m.text(kStrings, c.code));
-        if (const char *local = Translated(code))
-            names += " " + Fold(local);
-        m.countryNames.push_back(std::move(names));
-    }
-    for (std::size_t i = 0; i < m.regions; ++i) {
-        const RegionRecord r = m.region(i);
-        if (r.msgid >= strings || r.code >= strings || r.english >= strings || r.iso >= strings
-            || r.country >= m.countries)
-            return fail(Why::Damaged,
-                        "region " + std::to_string(i) + " has a name outside the file");
-        std::string names = Fold(m.text(kStrings, r.english));
-        if (const char *local = Translated(std::string(m.text(kStrings, r.msgid))))
-            names += " " + Fold(local);
-        m.regionNames.push_back(std::move(names));
-    }
-    for (std::size_t i = 0; i < m.zones; ++i)
-        if (Record<std::uint32_t>(m.sections[kZones].data, i) >= strings)
-            return fail(Why::Damaged, "zone " + std::to_string(i) + " has an id outside the file");
-    madvise(base, std::size_t(size), MADV_DONTNEED);
-    catalogue->mapped = std::move(mapped);
+    opened->prepareQualifierNames();
+    catalogue->opened = std::move(opened);
     return catalogue;
 }
 
@@ -535,25 +1166,6 @@ struct Reading
     std::vector<std::string> variants = {}; // NameVariants(name)
 };
 
-// A place met by a reading: its best key so far. 16 bytes: a letter meets
-// some 47,000 places.
-struct Candidate
-{
-    std::uint32_t place;
-    std::uint32_t key;
-    std::uint32_t weight; // for the order: see Lookup::Rank
-    // 0 best: ((not the whole form) * 2 + (a split reading)) * 2 + (not a
-    // shown name)
-    std::uint8_t tier;
-    std::uint8_t kind; // MatchKind
-    std::uint8_t reading; // its index in the readings
-    std::uint8_t flags; // the key's KeyFlags, and kWordEnds
-};
-// Beside KeyFlags: a shown name's first words are the text, of
-// kShortestCommaName bytes or more ("mianzhu" of "mianzhu deyang sichuan").
-constexpr std::uint8_t kWordEnds = 0x80;
-static_assert(sizeof(Candidate) == 16);
-
 // Keeps the `most` most populous of the candidates (the lowest place indices).
 void KeepMostPopulous(std::vector<Candidate *> &some, std::size_t most)
 {
@@ -588,15 +1200,17 @@ std::uint8_t TierOf(bool whole, bool split, bool shown)
 class Lookup
 {
 public:
-    explicit Lookup(const Catalogue::Mapped &mapped) : m(mapped), one(mapped.searching)
+    explicit Lookup(const Catalogue::Opened &opened)
+        : m(opened), one(opened.searching), candidates(opened.candidates)
     {
-        if (m.slot.size() != m.places)
-            m.slot.assign(m.places, UINT32_MAX);
+        if (m.slot.size() != m.places.size())
+            m.slot.assign(m.places.size(), UINT32_MAX);
     }
     ~Lookup()
     {
         for (const Candidate &c : candidates)
             m.slot[c.place] = UINT32_MAX;
+        candidates.clear();
     }
     Lookup(const Lookup &) = delete;
     Lookup &operator=(const Lookup &) = delete;
@@ -610,19 +1224,28 @@ public:
         result.total = candidates.size();
         result.approximate = approximate;
         const std::size_t shown = Rank(limit);
-        for (std::size_t i = 0; i < shown; ++i)
-            result.matches.push_back(MatchOf(candidates[i]));
+        for (std::size_t i = 0; i < shown && !error; ++i)
+            if (std::optional<Match> match = MatchOf(candidates[i]))
+                result.matches.push_back(std::move(*match));
+        if (error) {
+            // Places read from a file that changed, or damaged, are none.
+            result.matches.clear();
+            result.total = 0;
+            result.approximate = false;
+            result.error = std::move(error);
+        }
         return result;
     }
 
 private:
-    using Mapped = Catalogue::Mapped;
-    const Mapped &m;
+    using Opened = Catalogue::Opened;
+    const Opened &m;
     const std::lock_guard<std::mutex> one;
     std::vector<Reading> readings;
-    std::vector<Candidate> candidates;
-    std::size_t visited = 0; // keys, over every reading
+    std::vector<Candidate> &candidates; // the catalogue's, under its lock
     bool approximate = false;
+    // The first read that failed: the search's places are then none.
+    mutable std::optional<CatalogueError> error;
 
     bool MarkAliases(std::string_view q, Naming naming, bool codes,
                      std::vector<std::uint8_t> &countries,
@@ -634,7 +1257,7 @@ private:
     void Promote();
     void PromoteTo(Candidate &c, std::string_view shown) const;
     std::size_t Rank(std::size_t limit);
-    Match MatchOf(const Candidate &c) const;
+    std::optional<Match> MatchOf(const Candidate &c) const;
 };
 
 // Marks the countries and regions that one kind of alias (codes, or names)
@@ -646,7 +1269,7 @@ bool Lookup::MarkAliases(std::string_view q, Naming naming, bool codes,
     bool any = false;
     const auto [first, last] = m.aliasRange(q);
     for (std::size_t i = first; i < last; ++i) {
-        const AliasRecord a = m.alias(i);
+        const Alias &a = m.aliases[i];
         const std::string_view text = m.aliasText(a);
         if (text.size() < q.size() || bool(a.flags & kAliasCode) != codes
             || (text.size() > q.size() && (naming == Naming::Whole || text[q.size()] != ' ')))
@@ -665,23 +1288,24 @@ bool Lookup::MarkAliases(std::string_view q, Naming naming, bool codes,
 // records are not read: each page of them is a page fault after a search.
 std::vector<std::uint8_t> Lookup::Named(std::string_view qualifier, Naming naming) const
 {
+    if (error)
+        return {};
+    if (const std::optional<CatalogueError> &fault = m.decodeAliases()) {
+        error = fault;
+        return {};
+    }
     const std::string_view q = WithoutArticle(qualifier);
-    std::vector<std::uint8_t> countries(m.countries, 0), regions(m.regions, 0);
+    std::vector<std::uint8_t> countries(m.countries.size(), 0), regions(m.regions.size(), 0);
     bool any = MarkAliases(q, naming, true, countries, regions)
             || MarkAliases(q, naming, false, countries, regions);
     if (!any && naming == Naming::Begun) {
-        for (std::size_t c = 0; c < m.countries; ++c)
+        for (std::size_t c = 0; c < countries.size(); ++c)
             any |= (countries[c] = WordStartsWith(m.countryNames[c], q));
-        for (std::size_t r = 0; r < m.regions; ++r)
+        for (std::size_t r = 0; r < regions.size(); ++r)
             any |= (regions[r] = WordStartsWith(m.regionNames[r], q));
     }
-    if (m.regionCountry.size() != m.regions) {
-        m.regionCountry.resize(m.regions);
-        for (std::size_t r = 0; r < m.regions; ++r)
-            m.regionCountry[r] = m.region(r).country;
-    }
-    for (std::size_t r = 0; r < m.regions; ++r)
-        regions[r] |= countries[m.regionCountry[r]];
+    for (std::size_t r = 0; r < regions.size(); ++r)
+        regions[r] |= countries[m.regions[r].country];
     return any ? regions : std::vector<std::uint8_t>();
 }
 
@@ -734,41 +1358,33 @@ void Lookup::Read(std::string_view text)
 // Cabrália.
 void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWords)
 {
+    if (error)
+        return;
     const std::vector<std::uint8_t> &regions = readings[reading].regions;
+    const std::uint8_t *const allowed = regions.empty() ? nullptr : regions.data();
     const bool split = readings[reading].split, wholeOnly = readings[reading].wholeOnly;
     std::vector<std::uint32_t> &slot = m.slot;
-    const auto [first, last] = m.range(variant);
-    const std::size_t end = std::min(last, first + (kMostKeys - std::min(visited, kMostKeys)));
-    visited += end - std::min(first, end);
-    // At most a candidate a key: one allocation, no copies as it grows (a
-    // letter meets some 47,000 places).
-    candidates.reserve(candidates.size() + (end - std::min(first, end)));
-    for (std::size_t i = first; i < end; ++i) {
-        const KeyRecord k = m.key(i);
-        const std::string_view keyText = m.keyText(k);
-        if (keyText.size() < variant.size()
-            || (wholeWords && keyText.size() > variant.size() && keyText[variant.size()] != ' ')
-            || (!regions.empty() && !regions[k.region]))
-            continue;
+    const auto visit = [&](const KeyFacts &k) {
+        const std::string_view keyText = k.text;
+        if ((wholeWords && keyText.size() > variant.size() && keyText[variant.size()] != ' ')
+            || (allowed && !allowed[k.facts.region]))
+            return;
         const bool whole = (k.flags & kAtFormStart) && keyText.size() == variant.size();
-        if (wholeOnly && keyText.size() > variant.size())
-            break;
         if (wholeOnly && !whole)
-            continue;
-        // Read only where Promote may need it: the folded bytes of every key
-        // of a letter would be most of the scan's time.
+            return;
         const bool ends = variant.size() >= kShortestCommaName && !whole && (k.flags & kAtFormStart)
                 && (k.flags & kPrimary) && keyText.size() > variant.size()
                 && keyText[variant.size()] == ' ';
-        const Candidate found { PlaceOf(k),
-                                std::uint32_t(i),
-                                0,
+        const Candidate found { k.place,
+                                k.form,
+                                k.facts.populationStep,
                                 TierOf(whole, split, k.flags & kPrimary),
                                 std::uint8_t(whole                              ? MatchKind::Exact
                                                      : (k.flags & kAtFormStart) ? MatchKind::Prefix
                                                                                 : MatchKind::Word),
                                 reading,
-                                std::uint8_t(k.flags | (ends ? kWordEnds : 0)) };
+                                std::uint8_t(k.flags | (ends ? kWordEnds : 0)
+                                             | (k.facts.translated ? kPlaceTranslated : 0)) };
         std::uint32_t &at = slot[found.place];
         if (at == UINT32_MAX) {
             at = std::uint32_t(candidates.size());
@@ -776,7 +1392,11 @@ void Lookup::Scan(const std::string &variant, std::uint8_t reading, bool wholeWo
         } else if (found.tier < candidates[at].tier) {
             candidates[at] = found;
         }
-    }
+    };
+    // Whole forms only: the keys equal to the variant, which come first.
+    error = m.forEachKey(
+            variant, visit, [&](std::uint32_t place) { __builtin_prefetch(&slot[place]); },
+            wholeOnly ? KeyWalk::Equal : KeyWalk::Prefixed);
 }
 
 // Every reading's variants; where none meets a place, the first reading's
@@ -800,7 +1420,7 @@ void Lookup::ScanEveryReading()
 // Sichuan"). Such a name counts as shown, and the whole of it as met.
 void Lookup::Promote()
 {
-    if (approximate)
+    if (approximate || error)
         return;
     std::vector<Candidate *> local, commas;
     for (Candidate &c : candidates) {
@@ -811,14 +1431,24 @@ void Lookup::Promote()
     }
     KeepMostPopulous(local, kMostLocalNames);
     KeepMostPopulous(commas, kMostCommaNames);
-    for (Candidate *c : local)
-        if (const char *translated = Translated(std::to_string(m.place(c->place).geonameId)))
-            for (const Umlauts umlauts : { Umlauts::Plain, Umlauts::German })
-                PromoteTo(*c, FoldName(translated, umlauts).text);
+    for (Candidate *c : local) {
+        const PlaceRecord p = m.place(c->place, error);
+        if (error)
+            return;
+        if (const char *translated = Translated(std::to_string(p.geonameId))) {
+            PromoteTo(*c, FoldName(translated).text);
+            // Without "ä", "ö" or "ü" the German folding is the same text.
+            if (HasGermanUmlaut(translated))
+                PromoteTo(*c, FoldName(translated, Umlauts::German).text);
+        }
+    }
     for (Candidate *c : commas) {
-        const std::string_view shown = m.text(kStrings, m.place(c->place).name);
-        if (const std::size_t comma = shown.find(','); comma != std::string_view::npos)
-            PromoteTo(*c, Fold(shown.substr(0, comma)));
+        const PlaceRecord p = m.place(c->place, error);
+        const std::string shown = error ? std::string() : m.string(p.name, error);
+        if (error)
+            return;
+        if (const std::size_t comma = shown.find(','); comma != std::string::npos)
+            PromoteTo(*c, Fold(std::string_view(shown).substr(0, comma)));
     }
 }
 
@@ -844,7 +1474,7 @@ void Lookup::PromoteTo(Candidate &c, std::string_view shown) const
 std::size_t Lookup::Rank(std::size_t limit)
 {
     for (Candidate &c : candidates)
-        c.weight = PopulationStepOf(m.key(c.key)) + (c.tier & 1 ? 0 : kShownSteps);
+        c.weight += c.tier & 1 ? 0 : kShownSteps;
     const auto better = [](const Candidate &a, const Candidate &b) {
         if ((a.tier >> 1) != (b.tier >> 1))
             return a.tier < b.tier;
@@ -858,46 +1488,25 @@ std::size_t Lookup::Rank(std::size_t limit)
 
 // The place of a candidate, its names in the desktop's language where the
 // catalogue has them, and the form met.
-Match Lookup::MatchOf(const Candidate &c) const
+std::optional<Match> Lookup::MatchOf(const Candidate &c) const
 {
-    const PlaceRecord p = m.place(c.place);
-    const RegionRecord region = m.region(p.region < m.regions ? p.region : 0);
-    const CountryRecord country = m.country(region.country);
-    Place place { std::string(m.text(kStrings, p.name)),
-                  std::string(m.text(kStrings, region.english)),
-                  std::string(m.text(kStrings, country.english)),
-                  p.zone < m.zones ? std::string(
-                          m.text(kStrings, Record<std::uint32_t>(m.sections[kZones].data, p.zone)))
-                                   : std::string(),
-                  double(p.latitude) * 1e-5,
-                  double(p.longitude) * 1e-5,
-                  p.population,
-                  p.geonameId,
-                  std::string(m.text(kStrings, country.code)) };
-    if (p.flags & kTranslated)
-        if (const char *translated = Translated(std::to_string(p.geonameId)))
-            place.name = translated;
-    if (const char *translated = Translated(std::string(m.text(kStrings, region.msgid))))
-        place.region = translated;
-    if (const char *translated = Translated(place.countryCode))
-        place.country = translated;
-    const KeyRecord k = m.key(c.key);
-    // The form begins after the NUL before the key's word.
-    const char *folded = m.sections[kFolded].data;
-    std::size_t start = k.text;
-    while (start > 0 && folded[start - 1] != '\0' && k.text - start < 256)
-        --start;
-    const std::string_view form(folded + start, k.text - start + m.keyText(k).size());
-    return { std::move(place), MatchKind(c.kind), c.tier & 1 ? NameForm::Other : NameForm::Shown,
-             std::string(form) };
+    std::optional<Match> match = m.match(c.place, error);
+    const std::optional<std::string> form = error ? std::nullopt : m.formText(c.form);
+    if (!form && !error)
+        error = m.file.damaged(kKeys);
+    if (error)
+        return std::nullopt;
+    match->kind = MatchKind(c.kind);
+    match->form = c.tier & 1 ? NameForm::Other : NameForm::Shown;
+    match->formFolded = *form;
+    return match;
 }
 
 SearchResult Catalogue::Search(std::string_view text, std::size_t limit) const
 {
-    if (!mapped)
+    if (!opened)
         return {};
-    const Mapped::Release release { *mapped };
-    return Lookup(*mapped).Run(text, limit);
+    return Lookup(*opened).Run(text, limit);
 }
 
 std::vector<Place> Catalogue::Find(std::string_view text, std::size_t limit) const
@@ -969,9 +1578,11 @@ void CatalogueLoader::Start(std::function<void()> loaded)
     } catch (const std::system_error &error) {
         // No thread (the process or user is at its limit): the list says so,
         // rather than the program ending, or the window's thread reading.
-        std::shared_ptr<const Catalogue> unread = Catalogue::Unread(
-                { "place index", Catalogue::DefaultPath(), CatalogueError::Why::Unreadable,
-                  std::string("no thread to read it on: ") + error.code().message() });
+        CatalogueError unreadable { "place index", Catalogue::DefaultPath(),
+                                    CatalogueError::Why::Unreadable };
+        unreadable.systemError = error.code().value();
+        unreadable.systemText = "no thread to read it on: " + error.code().message();
+        std::shared_ptr<const Catalogue> unread = Catalogue::Unread(std::move(unreadable));
         const std::lock_guard written(state->mutex);
         state->catalogue = std::move(unread);
     }

@@ -1,6 +1,6 @@
 // Places by their names, from GeoNames' cities of 500 people or more (about
-// 200,000, offline), through an index built at build time and mapped
-// read-only when the first letter is typed: text in, places out. Plain C++
+// 200,000, offline), through an index built at build time and read when the
+// first letter is typed: text in, places out. Plain C++
 // types only: facts and names, no sentences.
 #pragma once
 
@@ -55,6 +55,30 @@ struct Match
     std::string formFolded; // the form met, folded: "peking"
 };
 
+// Why the catalogue could not be read: what, where, why, and the facts of
+// the case, for a sentence to be made of them (no text here is a sentence).
+struct CatalogueError
+{
+    enum class Why {
+        Missing, // no file at the path
+        Unreadable, // open, stat or read failed: systemError says why
+        NotAFile, // a folder, FIFO, device...: not a regular file
+        Truncated, // shorter than its header says: bytes of expected
+        NotAnIndex, // no index's magic
+        WrongVersion, // an index of another format version: version
+        Damaged, // sizes, counts or offsets outside the file: section
+        Changed // the file changed (was written over) while in use
+    };
+    std::string what; // "place index"
+    std::string where; // the path
+    Why why;
+    int systemError = 0; // Unreadable: the errno
+    std::string systemText = {}; // Unreadable: strerror's text, "Permission denied"
+    std::uint64_t bytes = 0, expected = 0; // Truncated: the file's size, and the size needed
+    std::uint32_t version = 0; // WrongVersion: the file's format version
+    std::string section = {}; // Damaged: the index's name of the section, "keys"
+};
+
 struct SearchResult
 {
     std::vector<Match> matches; // at most the limit asked for, best first
@@ -62,23 +86,9 @@ struct SearchResult
     // No place matched the text: these are one edit away (a letter added,
     // dropped, changed, or two swapped) in a word of 5 letters or more.
     bool approximate = false;
-};
-
-// Why the catalogue could not be read: what, where, why.
-struct CatalogueError
-{
-    enum class Why {
-        Missing, // no file at the path
-        Unreadable, // open, stat or mmap failed: detail is the system's
-        Truncated, // shorter than its header says
-        NotAnIndex, // no index's magic
-        WrongVersion, // an index of another format version
-        Damaged // sizes, counts or offsets outside the file
-    };
-    std::string what; // "place index"
-    std::string where; // the path
-    Why why;
-    std::string detail; // "1024 of 35000000 bytes", "Permission denied"...
+    // The index could not be read during the search (changed in place,
+    // damaged): no places then.
+    std::optional<CatalogueError> error = {};
 };
 
 // Whether a box's text asks for a place rather than a number: its first
@@ -86,8 +96,11 @@ struct CatalogueError
 // or a point).
 bool BeginsWithLetter(std::string_view utf8);
 
-// The place index, mapped read-only: nothing of it is read until a search
-// needs it, and what is read is checked first.
+// The place index, open: its small tables, each place's facts and the
+// names and codes of countries and regions (the aliases) are read and
+// checked at the open; keys and places are read with bounded pread()s as
+// a search needs them, and checked before use. A file changed in place while
+// open gives errors (CatalogueError::Why::Changed), never a signal.
 class Catalogue
 {
 public:
@@ -95,7 +108,7 @@ public:
     // tree the program was built in, or the installed one beside it
     // (PREFIX/share/sunrise-sunset/places.idx): see data_files.h.
     static std::string DefaultPath();
-    // Maps the index at `path` (about a millisecond); on failure the
+    // Opens the index at `path` (a few milliseconds); on failure the
     // catalogue is empty and error() says why. Not on a window's thread.
     static std::shared_ptr<const Catalogue> Open(const std::string &path);
     // Open(DefaultPath()).
@@ -137,9 +150,9 @@ public:
 
 private:
     Catalogue() = default;
-    struct Mapped;
+    struct Opened;
     friend class Lookup; // one search's steps (search.cpp)
-    std::unique_ptr<const Mapped> mapped;
+    std::unique_ptr<const Opened> opened;
     std::optional<CatalogueError> failure;
 };
 

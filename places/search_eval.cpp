@@ -109,8 +109,10 @@ int main(int argc, char *argv[])
         ++languages[q.language];
         const Places::Catalogue &catalogue = CatalogueIn(q.language);
         if (catalogue.error()) {
-            std::cerr << "search_eval: " << catalogue.error()->where << ": "
-                      << catalogue.error()->detail << '\n';
+            // The facts only: the sentences are the window's library.
+            const Places::CatalogueError &e = *catalogue.error();
+            std::cerr << "search_eval: " << e.where << ": cannot be read (reason " << int(e.why)
+                      << e.section << e.systemText << ")\n";
             return 2;
         }
         const Places::SearchResult found = catalogue.Search(q.text, 20);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <map>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -66,9 +68,9 @@ TEST_P(SearchTest, FindsThePlaceMeantFirst)
     const SearchCase &c = GetParam();
     const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(c.desktop);
     ASSERT_TRUE(catalogue) << "de_DE.UTF-8 is not installed (LOCPATH)";
-    ASSERT_FALSE(catalogue->error())
-            << catalogue->error()->where << ": " << catalogue->error()->detail;
+    ASSERT_FALSE(catalogue->error()) << catalogue->error()->where;
     const SearchResult found = catalogue->Search(c.typed, 20);
+    ASSERT_FALSE(found.error);
     EXPECT_GE(found.total, found.matches.size());
     if (!*c.name) {
         EXPECT_TRUE(found.matches.empty()) << found.matches.front().place.name;
@@ -390,13 +392,18 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
         std::string path;
         Why why;
     };
+    const std::string fifo = (folder / "fifo.idx").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // The header: magic (8), version (4), section count (4), file size (8),
-    // then each section's offset and size (8 + 8).
+    // then each section's offset and size (8 + 8); the keys are section 5.
     std::uint64_t aliases = 0;
     std::memcpy(&aliases, built.data() + 24 + 16 * Places::Index::kAliases, 8);
     const std::vector<Damage> damages {
         { "missing", (folder / "none.idx").string(), Why::Missing },
-        { "a folder", folder.string(), Why::Unreadable },
+        { "a folder", folder.string(), Why::NotAFile },
+        { "a FIFO, which no writer opens", fifo, Why::NotAFile },
+        { "a device", "/dev/zero", Why::NotAFile },
+        { "a /proc file, of no size", "/proc/self/status", Why::Truncated },
         { "empty", write("empty.idx", ""), Why::Truncated },
         { "shorter than the header", write("short.idx", built.substr(0, 40)), Why::Truncated },
         { "truncated", write("truncated.idx", built.substr(0, built.size() / 2)), Why::Truncated },
@@ -406,20 +413,37 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
         { "another version", write("version.idx", patched<std::uint32_t>(8, 99)),
           Why::WrongVersion },
         { "a section beyond the end",
-          write("section.idx", patched<std::uint64_t>(24 + 16 * 4, built.size())), Why::Damaged },
+          write("section.idx", patched<std::uint64_t>(24 + 16 * 5, built.size())), Why::Damaged },
         { "a section's size wraps",
-          write("wrap.idx", patched<std::uint64_t>(24 + 16 * 4 + 8, ~std::uint64_t(0) - 7)),
+          write("wrap.idx", patched<std::uint64_t>(24 + 16 * 5 + 8, ~std::uint64_t(0) - 7)),
+          Why::Damaged },
+        { "a section count of another format", write("count.idx", patched<std::uint32_t>(12, 7)),
           Why::Damaged },
         { "more aliases than their section holds",
-          write("aliases.idx", patched<std::uint64_t>(aliases, std::uint64_t(1) << 40)),
+          write("aliases.idx", patched<std::uint32_t>(aliases, std::uint32_t(1) << 30)),
           Why::Damaged },
+        { "an alias stream longer than its section",
+          write("stream.idx", patched<std::uint32_t>(aliases + 8, std::uint32_t(1) << 30)),
+          Why::Damaged },
+        { "an alias stream that inflates to more than its size",
+          write("inflated.idx", patched<std::uint32_t>(aliases + 4, 1)), Why::Damaged },
     };
     for (const Damage &d : damages) {
         const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(d.path);
         ASSERT_TRUE(catalogue->error()) << d.what;
-        EXPECT_EQ(catalogue->error()->why, d.why) << d.what << ": " << catalogue->error()->detail;
-        EXPECT_EQ(catalogue->error()->where, d.path) << d.what;
-        EXPECT_FALSE(catalogue->error()->detail.empty()) << d.what;
+        const Places::CatalogueError &e = *catalogue->error();
+        EXPECT_EQ(e.why, d.why) << d.what;
+        EXPECT_EQ(e.where, d.path) << d.what;
+        // The facts a sentence is made of.
+        if (e.why == Why::Truncated) {
+            EXPECT_LT(e.bytes, e.expected) << d.what;
+        }
+        if (e.why == Why::WrongVersion) {
+            EXPECT_EQ(e.version, 99u) << d.what;
+        }
+        if (e.why == Why::Damaged) {
+            EXPECT_FALSE(e.section.empty()) << d.what;
+        }
         EXPECT_EQ(catalogue->size(), 0u) << d.what;
         EXPECT_TRUE(catalogue->Search("london", 20).matches.empty()) << d.what;
     }
@@ -439,13 +463,11 @@ TEST_F(DamagedIndex, ReadsOnlyWithinTheFile)
     const auto [aliasesOffset, aliasesSize] = section(Places::Index::kAliases);
     ASSERT_LE(keysOffset + keysSize, built.size());
     ASSERT_LE(aliasesOffset + aliasesSize, built.size());
-    std::uint64_t aliases = 0;
-    std::memcpy(&aliases, built.data() + aliasesOffset, 8);
     // The sections from the places to the end of the keys; the alias
-    // records (their count kept).
+    // texts (their count kept).
     const std::pair<std::uint64_t, std::uint64_t> overwritten[] = {
-        { sizeof(Places::Index::Header), keysOffset + keysSize },
-        { aliasesOffset + 8, aliasesOffset + 8 + aliases * sizeof(Places::Index::AliasRecord) },
+        { Places::Index::kHeaderBytes, keysOffset + keysSize },
+        { aliasesOffset + 4, aliasesOffset + aliasesSize },
     };
     for (const auto &[from, to] : overwritten) {
         std::string bytes = built;
@@ -458,6 +480,78 @@ TEST_F(DamagedIndex, ReadsOnlyWithinTheFile)
         for (const char *typed : { "a", "london", "cambridge, uk", "londno", "zz", "portland or",
                                    "new york, ny, usa", "paris, f" })
             EXPECT_LE(catalogue->Search(typed, 20).matches.size(), 20u) << typed << " " << from;
+    }
+}
+
+// The index written over while open, as cp or an editor writes it: the
+// searches after it give Why::Changed and no places, never a signal; a file
+// put in its place by a rename leaves the open catalogue working.
+// The aliases are decoded by the first qualifier: damage in their
+// compressed bytes is that search's error, and names alone still work.
+TEST_F(DamagedIndex, DamagedAliasesAreTheQualifiersError)
+{
+    std::uint64_t offset = 0, size = 0;
+    std::memcpy(&offset, built.data() + 24 + 16 * Places::Index::kAliases, 8);
+    std::memcpy(&size, built.data() + 24 + 16 * Places::Index::kAliases + 8, 8);
+    ASSERT_GT(size, Places::Index::kAliasHeaderBytes + 2);
+    std::string bytes = built;
+    bytes[offset + Places::Index::kAliasHeaderBytes + (size - Places::Index::kAliasHeaderBytes) / 2]
+            ^= 0x5A;
+    const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(write("aliases.idx", bytes));
+    ASSERT_FALSE(catalogue->error());
+    EXPECT_FALSE(catalogue->Search("london", 20).matches.empty());
+    for (const char *typed : { "cambridge, uk", "portland or" }) {
+        const SearchResult found = catalogue->Search(typed, 20);
+        ASSERT_TRUE(found.error) << typed;
+        EXPECT_EQ(found.error->why, Places::CatalogueError::Why::Damaged) << typed;
+        EXPECT_EQ(found.error->section, "aliases") << typed;
+        EXPECT_TRUE(found.matches.empty()) << typed;
+        EXPECT_EQ(found.total, 0u) << typed;
+    }
+    EXPECT_FALSE(catalogue->Search("london", 20).matches.empty());
+}
+
+TEST_F(DamagedIndex, ChangedWhileOpenIsAnError)
+{
+    using Why = Places::CatalogueError::Why;
+    const struct
+    {
+        const char *what;
+        std::string after; // the file's bytes after the change
+        bool renamed;
+    } changes[] = {
+        { "cut short", built.substr(0, 4096), false },
+        { "emptied", "", false },
+        { "the same bytes again", built, false },
+        { "garbage of the same size", std::string(built.size(), '\xA5'), false },
+        { "another file renamed over it", "", true },
+    };
+    for (const auto &change : changes) {
+        const std::string path = write("changed.idx", built);
+        // The times of the file's change must differ from its writing's.
+        std::filesystem::last_write_time(
+                path, std::filesystem::last_write_time(path) - std::chrono::seconds(10));
+        const std::shared_ptr<const Catalogue> before = Catalogue::Open(path);
+        ASSERT_FALSE(before->error()) << change.what;
+        ASSERT_FALSE(before->Search("london", 20).matches.empty()) << change.what;
+        if (change.renamed) {
+            std::filesystem::rename(write("other.idx", change.after), path);
+        } else {
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                    .write(change.after.data(), std::streamsize(change.after.size()));
+        }
+        for (const char *typed : { "l", "london", "cambridge, uk", "londno" }) {
+            const SearchResult found = before->Search(typed, 20);
+            if (change.renamed) {
+                EXPECT_FALSE(found.error) << change.what << ": " << typed;
+                EXPECT_FALSE(found.matches.empty()) << change.what << ": " << typed;
+                continue;
+            }
+            ASSERT_TRUE(found.error) << change.what << ": " << typed;
+            EXPECT_EQ(found.error->why, Why::Changed) << change.what << ": " << typed;
+            EXPECT_EQ(found.error->where, path) << change.what;
+            EXPECT_TRUE(found.matches.empty()) << change.what << ": " << typed;
+        }
     }
 }
 

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream
           xvfb xauth at-spi2-core python3 python3-pyatspi dbus procps tzdata groff-base
-          libglib2.0-dev libgeonames-common iso-codes libxau-dev faketime xdotool
+          libglib2.0-dev zlib1g-dev libgeonames-common iso-codes libxau-dev faketime xdotool
           qt6-tools-dev qt6-l10n-tools gettext)
 
 # shellcheck source=scripts/ensure_packages.sh

@@ -105,15 +105,18 @@ QString CatalogueFault(const Places::CatalogueError &error)
 {
     using Why = Places::CatalogueError::Why;
     const QString where = QString::fromStdString(error.where);
-    const QString detail = QString::fromStdString(error.detail);
     switch (error.why) {
     case Why::Missing:
         return QCoreApplication::translate("PlaceList", "%1 does not exist").arg(where);
     case Why::Unreadable:
         return QCoreApplication::translate("PlaceList", "%1 cannot be read (%2)")
-                .arg(where, detail);
+                .arg(where, QString::fromStdString(error.systemText));
+    case Why::NotAFile:
+        return QCoreApplication::translate("PlaceList", "%1 is not a regular file").arg(where);
     case Why::Truncated:
-        return QCoreApplication::translate("PlaceList", "%1 is cut short (%2)").arg(where, detail);
+        return QCoreApplication::translate("PlaceList", "%1 is cut short: %2 of %3 bytes",
+                                           "the file, its size, the size it needs")
+                .arg(where, QString::number(error.bytes), QString::number(error.expected));
     case Why::NotAnIndex:
         return QCoreApplication::translate("PlaceList", "%1 is not a place index").arg(where);
     case Why::WrongVersion:
@@ -121,7 +124,11 @@ QString CatalogueFault(const Places::CatalogueError &error)
                                            "%1 is a place index of another version of the program")
                 .arg(where);
     case Why::Damaged:
-        return QCoreApplication::translate("PlaceList", "%1 is damaged (%2)").arg(where, detail);
+        return QCoreApplication::translate("PlaceList", "%1 is damaged (section %2)",
+                                           "the file, the index's name of the damaged section")
+                .arg(where, QString::fromStdString(error.section));
+    case Why::Changed:
+        return QCoreApplication::translate("PlaceList", "%1 changed while in use").arg(where);
     }
     return where;
 }

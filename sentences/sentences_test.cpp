@@ -872,6 +872,46 @@ TEST(ListAnnouncement, CountsThePlacesAndNamesTheFirst)
               "The place list could not be read: the file is truncated.");
 }
 
+// Each reason the index could not be read, as a whole sentence made of the
+// error's facts.
+TEST(CatalogueFault, SaysWhyTheIndexCouldNotBeRead)
+{
+    using Why = Places::CatalogueError::Why;
+    const std::string path = "/usr/share/sunrise-sunset/places.idx";
+    const auto error = [&](Why why) { return Places::CatalogueError { "place index", path, why }; };
+    Places::CatalogueError unreadable = error(Why::Unreadable);
+    unreadable.systemError = 13;
+    unreadable.systemText = "Permission denied";
+    Places::CatalogueError truncated = error(Why::Truncated);
+    truncated.bytes = 1024;
+    truncated.expected = 19358133;
+    Places::CatalogueError version = error(Why::WrongVersion);
+    version.version = 99;
+    Places::CatalogueError damaged = error(Why::Damaged);
+    damaged.section = "keys";
+    const struct
+    {
+        Places::CatalogueError error;
+        const char *said;
+    } rows[] = {
+        { error(Why::Missing), "/usr/share/sunrise-sunset/places.idx does not exist" },
+        { unreadable, "/usr/share/sunrise-sunset/places.idx cannot be read (Permission denied)" },
+        { error(Why::NotAFile), "/usr/share/sunrise-sunset/places.idx is not a regular file" },
+        { truncated, "/usr/share/sunrise-sunset/places.idx is cut short: 1024 of 19358133 bytes" },
+        { error(Why::NotAnIndex), "/usr/share/sunrise-sunset/places.idx is not a place index" },
+        { version,
+          "/usr/share/sunrise-sunset/places.idx is a place index of another version of the "
+          "program" },
+        { damaged, "/usr/share/sunrise-sunset/places.idx is damaged (section keys)" },
+        { error(Why::Changed), "/usr/share/sunrise-sunset/places.idx changed while in use" },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(S(CatalogueFault(row.error)), row.said);
+    EXPECT_EQ(S(PlaceListUnread(CatalogueFault(error(Why::Changed)))),
+              "The place list could not be read: /usr/share/sunrise-sunset/places.idx changed "
+              "while in use.");
+}
+
 TEST(TzoneDiffersNote, NamesTheTypedTzoneThePlaceAndItsOffset)
 {
     const Places::Place adelaide {

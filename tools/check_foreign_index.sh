@@ -22,10 +22,20 @@ source "$here/tools/foreign_chroot.sh"
 out=$tree/build/foreign-index
 mo=/usr/share/locale/en/LC_MESSAGES/geonames.mo
 codes=/usr/share/iso-codes/json/iso_3166-2.json
-ensure_packages cmake ninja-build g++ pkgconf libglib2.0-dev libgeonames-common iso-codes
+countries=/usr/share/iso-codes/json/iso_3166-1.json
+ensure_packages cmake ninja-build g++ pkgconf libglib2.0-dev zlib1g-dev libgeonames-common \
+    iso-codes
 rm -rf "$out" && mkdir -p "$out/inputs"
 tar -xJf "$tree/places/data/cities500.tar.xz" -C "$out/inputs"
-cp "$mo" "$codes" "$out/inputs/"
+cp "$mo" "$codes" "$countries" "$out/inputs/"
+# The catalogues of every language that the aliases come from, in a locale
+# folder of their own.
+for catalogue in /usr/share/locale/*/LC_MESSAGES/geonames.mo \
+                 /usr/share/locale/*/LC_MESSAGES/iso_3166-1.mo; do
+    language=${catalogue#/usr/share/locale/}
+    mkdir -p "$out/inputs/locale/${language%%/*}/LC_MESSAGES"
+    cp "$catalogue" "$out/inputs/locale/${language%%/*}/LC_MESSAGES/"
+done
 
 # The builder alone: no tests, no window.
 configure=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSUNRISE_WINDOW=OFF
@@ -35,12 +45,13 @@ echo "== place_index_builder on $(dpkg --print-architecture)"
 cmake -S "$tree" -B "$out/native" "${configure[@]}" >"$out/native.log" 2>&1
 cmake --build "$out/native" -j6 --target place_index_builder >>"$out/native.log" 2>&1
 "$out/native/places/place_index_builder" "$out/inputs/cities500.txt" "$out/inputs/geonames.mo" \
-    "$out/inputs/iso_3166-2.json" "$out/native.idx" >>"$out/native.log" 2>&1
+    "$out/inputs/iso_3166-2.json" "$out/inputs/iso_3166-1.json" "$out/inputs/locale" \
+    "$out/native.idx" >>"$out/native.log" 2>&1
 echo "   $(stat -c %s "$out/native.idx") bytes (took $((SECONDS - start)) s)"
 
 start=$SECONDS
-foreign_chroot "$arch" "$dir" cmake ninja-build g++ pkgconf libglib2.0-dev libgeonames-common \
-    iso-codes
+foreign_chroot "$arch" "$dir" cmake ninja-build g++ pkgconf libglib2.0-dev zlib1g-dev \
+    libgeonames-common iso-codes
 foreign_copy "$tree" "$dir/build/index-tree"
 rm -rf "$dir/build/index-inputs" && cp -r "$out/inputs" "$dir/build/index-inputs"
 echo "== place_index_builder on $arch, in $dir"
@@ -48,7 +59,8 @@ foreign_run "$dir" sh -c "rm -rf /build/index-build /build/index.idx &&
     cmake -S /build/index-tree -B /build/index-build ${configure[*]} &&
     cmake --build /build/index-build -j6 --target place_index_builder &&
     /build/index-build/places/place_index_builder /build/index-inputs/cities500.txt \
-        /build/index-inputs/geonames.mo /build/index-inputs/iso_3166-2.json /build/index.idx" \
+        /build/index-inputs/geonames.mo /build/index-inputs/iso_3166-2.json \
+        /build/index-inputs/iso_3166-1.json /build/index-inputs/locale /build/index.idx" \
     >"$out/$arch.log" 2>&1 || {
     tail -n 20 "$out/$arch.log" >&2
     echo "the builder did not run on $arch: see $out/$arch.log" >&2

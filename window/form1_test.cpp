@@ -17,7 +17,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
@@ -1191,6 +1194,38 @@ private slots:
         QCOMPARE(chosen, 0);
         QCOMPARE(lat->text(), QStringLiteral("Cambridge"));
         QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty()); // Calculate, Lat read as 0
+    }
+
+    // The place index written over (cut short) while the window has it
+    // open: the next key's list says so in a line, and nothing crashes.
+    void anIndexChangedInUseIsSaidInTheList()
+    {
+        const QByteArray built = qgetenv("SUNRISE_PLACE_INDEX");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("places.idx");
+        QVERIFY(QFile::copy(QString::fromLocal8Bit(built), path));
+        // The copy's time apart from the writing below.
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        copy.close();
+        qputenv("SUNRISE_PLACE_INDEX", path.toLocal8Bit());
+        cleanup();
+        init();
+        waitForCatalogue();
+        qputenv("SUNRISE_PLACE_INDEX", built);
+        QVERIFY(typePlace(Field::txtLat, "Reyk"));
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.resize(4096));
+        copy.close();
+        QTest::keyClicks(box(Field::txtLat), "j");
+        const QAbstractItemView *list = placeList(Field::txtLat);
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(list->model()->index(0, 0).data().toString(),
+                 "The place list could not be read: " + path + " changed while in use.");
     }
 
     // A place whose zone this computer cannot read: Lat and Lon are

@@ -66,6 +66,13 @@ void PlaceCompletion::update(List &list)
 
     const Places::SearchResult found = catalogue->Search(text, kMostPlaces);
     list.places.clear();
+    if (found.error) {
+        // The index changed or broke since the open: said in the list.
+        const QString unread = Sentences::PlaceListUnread(Sentences::CatalogueFault(*found.error));
+        if (list.suggestions->offer({ unread }, false))
+            emit announced(unread);
+        return;
+    }
     QStringList lines;
     for (const Places::Match &match : found.matches) {
         list.places.push_back(match.place);

@@ -589,7 +589,7 @@
         <translation>Seznam míst nelze načíst: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Soubor %1 neexistuje</translation>
     </message>
@@ -600,11 +600,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Soubor %1 je zkrácený (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 není běžný soubor</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Soubor %1 je zkrácený: %2 z %3 bajtů</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Soubor %1 je poškozený (oddíl %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Soubor %1 se během používání změnil</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Soubor %1 není rejstřík míst</translation>
     </message>
@@ -614,12 +631,7 @@
         <translation>Soubor %1 je rejstřík míst jiné verze programu</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Soubor %1 je poškozený (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -920,7 +932,7 @@
         <translation>V předchozím ani v následujícím roce není žádný západ slunce při %1°.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
@@ -934,7 +946,7 @@
         <translation>%6 %1 není posun místa %2 dne %3: jeho časové pásmo, %4, dává %6 %5.</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-328"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Další východ slunce při %1° je dne %2 v %3; v předchozím roce žádný nebyl.</translation>

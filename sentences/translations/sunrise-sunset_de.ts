@@ -586,7 +586,7 @@
         <translation>Die Ortsliste konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
@@ -597,11 +597,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 ist unvollständig (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 ist unvollständig: %2 von %3 Bytes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 ist beschädigt (Abschnitt %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 hat sich während der Verwendung geändert</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 ist kein Ortsindex</translation>
     </message>
@@ -611,12 +628,7 @@
         <translation>%1 ist ein Ortsindex einer anderen Version des Programms</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 ist beschädigt (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -915,7 +927,7 @@
         <translation>Weder im Jahr davor noch im Jahr danach gibt es einen Sonnenuntergang bei %1°.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
@@ -929,7 +941,7 @@
         <translation>%6 %1 ist nicht der Versatz von %2 am %3: Die Zeitzone des Ortes, %4, ergibt %6 %5.</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-328"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Der nächste Sonnenaufgang bei %1° ist am %2, %3; im Jahr davor gab es keinen.</translation>

@@ -586,7 +586,7 @@
         <translation>La liste des lieux n’a pas pu être lue&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 n’existe pas</translation>
     </message>
@@ -597,11 +597,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 est tronqué (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 est tronqué : %2 octets sur %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 est endommagé (section %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 a changé pendant son utilisation</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 n’est pas un index de lieux</translation>
     </message>
@@ -611,12 +628,7 @@
         <translation>%1 est un index de lieux d’une autre version du programme</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 est endommagé (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1&#xa0;: %4 %2, %5 %3.</translation>
@@ -915,7 +927,7 @@
         <translation>Il n’y a aucun coucher du soleil à %1° dans l’année qui précède ni dans celle qui suit.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
@@ -929,7 +941,7 @@
         <translation>%6 %1 n’est pas le décalage de %2 le %3&#xa0;: son fuseau horaire, %4, donne %6 %5.</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-328"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Le prochain lever du soleil à %1° est le %2, %3&#xa0;; il n’y en a eu aucun dans l’année précédente.</translation>

@@ -583,7 +583,7 @@
         <translation>장소 목록을 읽을 수 없습니다: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1이(가) 없습니다</translation>
     </message>
@@ -594,11 +594,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1이(가) 중간에 잘렸습니다(%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1이(가) 중간에 잘렸습니다: %3바이트 중 %2바이트</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1이(가) 손상되었습니다(섹션 %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1이(가) 사용 중에 바뀌었습니다</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1은(는) 장소 색인이 아닙니다</translation>
     </message>
@@ -608,12 +625,7 @@
         <translation>%1은(는) 다른 버전 프로그램의 장소 색인입니다</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1이(가) 손상되었습니다(%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -910,7 +922,7 @@
         <translation>앞의 한 해에도 뒤의 한 해에도 %1° 일몰이 없습니다.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
@@ -924,7 +936,7 @@
         <translation>%6 %1은(는) %3의 %2 오프셋이 아닙니다: 그곳의 시간대 %4에 따르면 %6 값은 %5입니다.</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-328"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>%1°의 다음 일출: %2 %3. 그 전 한 해 동안에는 일출이 없었습니다.</translation>

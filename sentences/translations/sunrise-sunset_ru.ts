@@ -589,7 +589,7 @@
         <translation>Не удалось прочитать список мест: %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>Файл %1 не существует</translation>
     </message>
@@ -600,11 +600,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>Файл %1 обрезан (%2)</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 не является обычным файлом</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>Файл %1 обрезан: %2 из %3 байт</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>Файл %1 повреждён (раздел %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>Файл %1 изменился во время использования</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>Файл %1 не является указателем мест</translation>
     </message>
@@ -614,12 +631,7 @@
         <translation>Файл %1 — указатель мест другой версии программы</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>Файл %1 повреждён (%2)</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
@@ -920,7 +932,7 @@
         <translation>Ни в предыдущем, ни в следующем году заката при %1° нет.</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
@@ -934,7 +946,7 @@
         <translation>%6 %1 не является смещением для %2 на %3: его часовой пояс, %4, даёт %6 %5.</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-328"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>Следующий восход при %1° — %2 в %3; за предыдущий год не было ни одного.</translation>

@@ -583,7 +583,7 @@
         <translation>无法读取地点列表：%1。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1 does not exist</source>
         <translation>%1 不存在</translation>
     </message>
@@ -594,11 +594,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 is cut short (%2)</source>
-        <translation>%1 不完整（%2）</translation>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 is cut short: %2 of %3 bytes</source>
+        <comment>the file, its size, the size it needs</comment>
+        <translation>%1 不完整：%3 字节中只有 %2 字节</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is damaged (section %2)</source>
+        <comment>the file, the index&apos;s name of the damaged section</comment>
+        <translation>%1 已损坏（%2 部分）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 changed while in use</source>
+        <translation>%1 在使用期间被更改</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>%1 is not a place index</source>
         <translation>%1 不是地点索引</translation>
     </message>
@@ -608,12 +625,7 @@
         <translation>%1 是其他版本程序的地点索引</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 is damaged (%2)</source>
-        <translation>%1 已损坏（%2）</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1：%4 %2，%5 %3。</translation>
@@ -910,7 +922,7 @@
         <translation>之前一年和之后一年内都没有 %1° 的日落。</translation>
     </message>
     <message>
-        <location line="+298"/>
+        <location line="+299"/>
         <source>%5 %1 is not the offset of %2: its time zone, %3, gives %5 %4.</source>
         <comment>%5 the caption of the TZone box</comment>
         <extracomment>%1 the text typed in TZone, cut if long (&quot;3&quot;); %2 a place (&quot;Adelaide&quot;); %3 its zone (&quot;Australia/Adelaide&quot;); %4 the zone&apos;s offset in hours (&quot;9.5&quot;); %5 TZone&apos;s caption</extracomment>
@@ -924,7 +936,7 @@
         <translation>%6 %1 不是 %2 在 %3 的偏移：其时区 %4 给出的是 %6 %5。</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-328"/>
         <source>The next sunrise at %1° is on %2, %3; there was none in the year before.</source>
         <extracomment>%1 the altitude in degrees (&quot;-0.833&quot;); %2 %3 the next sunrise&apos;s date and time (&quot;15 January 2027&quot;, &quot;11:30&quot;)</extracomment>
         <translation>%1° 的下一次日出在 %2 %3；之前一年内没有。</translation>
