@@ -193,11 +193,10 @@ DisplayName ReadDisplay(const std::string &display)
     DisplayName name;
     const std::size_t colon = display.rfind(':');
     if (colon == std::string::npos) {
-        if (!display.empty() && display.front() == '/') {
-            name.host = display; // a socket's path alone
-            name.number = "0";
-            name.valid = true;
-        }
+        // A socket's path alone. (Made whole: GCC 12 at -O2 takes an assignment
+        // of "0" to the member for an overlapping memcpy and warns.)
+        if (!display.empty() && display.front() == '/')
+            return DisplayName { false, display, std::string(1, '0'), true };
         return name;
     }
     std::string host = display.substr(0, colon);
