@@ -86,7 +86,7 @@ constexpr std::size_t kLongestString = 4096;
 
 CatalogueError Fault(const std::string &path, Why why)
 {
-    return CatalogueError { "place index", path, why };
+    return CatalogueError { path, why };
 }
 
 CatalogueError SystemFault(const std::string &path, int number)
@@ -1578,8 +1578,7 @@ void CatalogueLoader::Start(std::function<void()> loaded)
     } catch (const std::system_error &error) {
         // No thread (the process or user is at its limit): the list says so,
         // rather than the program ending, or the window's thread reading.
-        CatalogueError unreadable { "place index", Catalogue::DefaultPath(),
-                                    CatalogueError::Why::Unreadable };
+        CatalogueError unreadable { Catalogue::DefaultPath(), CatalogueError::Why::Unreadable };
         unreadable.systemError = error.code().value();
         unreadable.systemText = "no thread to read it on: " + error.code().message();
         std::shared_ptr<const Catalogue> unread = Catalogue::Unread(std::move(unreadable));

@@ -55,7 +55,7 @@ struct Match
     std::string formFolded; // the form met, folded: "peking"
 };
 
-// Why the catalogue could not be read: what, where, why, and the facts of
+// Why the catalogue could not be read: where, why, and the facts of
 // the case, for a sentence to be made of them (no text here is a sentence).
 struct CatalogueError
 {
@@ -69,7 +69,6 @@ struct CatalogueError
         Damaged, // sizes, counts or offsets outside the file: section
         Changed // the file changed (was written over) while in use
     };
-    std::string what; // "place index"
     std::string where; // the path
     Why why;
     int systemError = 0; // Unreadable: the errno

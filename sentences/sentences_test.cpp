@@ -878,7 +878,7 @@ TEST(CatalogueFault, SaysWhyTheIndexCouldNotBeRead)
 {
     using Why = Places::CatalogueError::Why;
     const std::string path = "/usr/share/sunrise-sunset/places.idx";
-    const auto error = [&](Why why) { return Places::CatalogueError { "place index", path, why }; };
+    const auto error = [&](Why why) { return Places::CatalogueError { path, why }; };
     Places::CatalogueError unreadable = error(Why::Unreadable);
     unreadable.systemError = 13;
     unreadable.systemText = "Permission denied";
