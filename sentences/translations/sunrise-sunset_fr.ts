@@ -86,12 +86,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au texte saisi, %1&#xa0;; aucune hauteur en surbrillance.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des hauteurs fermée.</translation>
     </message>
 </context>
 <context>
@@ -549,9 +549,9 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lieu&#xa0;; premier&#xa0;: %1&#xa0;; %2 dans la liste, saisissez davantage pour affiner</numerusform>
+            <numerusform>%n lieux&#xa0;; premier&#xa0;: %1&#xa0;; %2 dans la liste, saisissez davantage pour affiner</numerusform>
         </translation>
     </message>
     <message>
@@ -563,12 +563,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au texte saisi, %1&#xa0;; aucun lieu en surbrillance.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des lieux fermée.</translation>
     </message>
     <message>
         <location line="+5"/>

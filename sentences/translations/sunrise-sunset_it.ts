@@ -86,12 +86,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno al testo digitato, %1; nessuna altezza evidenziata.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle altezze chiuso.</translation>
     </message>
 </context>
 <context>
@@ -549,9 +549,9 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n luogo; il primo: %1; %2 nell&apos;elenco, digita altro per restringere</numerusform>
+            <numerusform>%n luoghi; il primo: %1; %2 nell&apos;elenco, digita altro per restringere</numerusform>
         </translation>
     </message>
     <message>
@@ -563,12 +563,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno al testo digitato, %1; nessun luogo evidenziato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei luoghi chiuso.</translation>
     </message>
     <message>
         <location line="+5"/>
