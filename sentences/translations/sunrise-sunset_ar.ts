@@ -90,12 +90,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى النص المكتوب، %1؛ لا ارتفاع محدَّد.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلقت قائمة الارتفاعات.</translation>
     </message>
 </context>
 <context>
@@ -557,13 +557,13 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مكان؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
+            <numerusform>%n مكان؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
+            <numerusform>%n مكانان؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
+            <numerusform>%n أماكن؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
+            <numerusform>%n مكانًا؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
+            <numerusform>%n مكان؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
         </translation>
     </message>
     <message>
@@ -575,12 +575,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى النص المكتوب، %1؛ لا مكان محدَّد.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلقت قائمة الأماكن.</translation>
     </message>
     <message>
         <location line="+5"/>

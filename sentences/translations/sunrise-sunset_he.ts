@@ -86,12 +86,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>חזרה לטקסט שהוקלד, %1; אין גובה מסומן.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימת הגבהים נסגרה.</translation>
     </message>
 </context>
 <context>
@@ -549,9 +549,9 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n מקום; הראשון %1; מוצגים %2, יש להקליד עוד כדי לצמצם</numerusform>
+            <numerusform>%n מקומות; הראשון %1; מוצגים %2, יש להקליד עוד כדי לצמצם</numerusform>
         </translation>
     </message>
     <message>
@@ -563,12 +563,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>חזרה לטקסט שהוקלד, %1; אין מקום מסומן.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימת המקומות נסגרה.</translation>
     </message>
     <message>
         <location line="+5"/>

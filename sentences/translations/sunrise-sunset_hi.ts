@@ -86,12 +86,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप किए गए पाठ पर वापस, %1; कोई ऊँचाई हाइलाइट नहीं है।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊँचाई सूची बंद हुई।</translation>
     </message>
 </context>
 <context>
@@ -549,9 +549,9 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n स्थान; पहला %1; %2 दिखाए गए, सीमित करने के लिए और टाइप करें</numerusform>
+            <numerusform>%n स्थान; पहला %1; %2 दिखाए गए, सीमित करने के लिए और टाइप करें</numerusform>
         </translation>
     </message>
     <message>
@@ -563,12 +563,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>टाइप किए गए पाठ पर वापस, %1; कोई स्थान हाइलाइट नहीं है।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान सूची बंद हुई।</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -85,12 +85,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した文字列 %1 に戻りました。強調表示された高度はありません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>高度の一覧を閉じました。</translation>
     </message>
 </context>
 <context>
@@ -547,8 +547,8 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>場所 %n 件、最初は %1、%2 件を表示中、さらに入力して絞り込んでください</numerusform>
         </translation>
     </message>
     <message>
@@ -560,12 +560,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した文字列 %1 に戻りました。強調表示された場所はありません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>場所の一覧を閉じました。</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -85,12 +85,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 텍스트 %1(으)로 돌아왔습니다. 강조 표시된 고도가 없습니다.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>고도 목록이 닫혔습니다.</translation>
     </message>
 </context>
 <context>
@@ -547,8 +547,8 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>장소 %n개, 첫 번째 %1, %2개 표시됨, 더 입력하여 범위를 좁히십시오</numerusform>
         </translation>
     </message>
     <message>
@@ -560,12 +560,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 텍스트 %1(으)로 돌아왔습니다. 강조 표시된 장소가 없습니다.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>장소 목록이 닫혔습니다.</translation>
     </message>
     <message>
         <location line="+5"/>

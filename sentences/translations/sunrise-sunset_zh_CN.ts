@@ -85,12 +85,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>回到输入的文本 %1；未突出显示任何高度。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>高度列表已关闭。</translation>
     </message>
 </context>
 <context>
@@ -547,8 +547,8 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个地点；第一个 %1；显示 %2 个，请继续输入以缩小范围</numerusform>
         </translation>
     </message>
     <message>
@@ -560,12 +560,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>回到输入的文本 %1；未突出显示任何地点。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>地点列表已关闭。</translation>
     </message>
     <message>
         <location line="+5"/>

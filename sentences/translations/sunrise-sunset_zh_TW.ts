@@ -85,12 +85,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>回到輸入的文字 %1；未反白任何高度。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>高度清單已關閉。</translation>
     </message>
 </context>
 <context>
@@ -547,8 +547,8 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個地點；第一個 %1；顯示 %2 個，請繼續輸入以縮小範圍</numerusform>
         </translation>
     </message>
     <message>
@@ -560,12 +560,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>回到輸入的文字 %1；未反白任何地點。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>地點清單已關閉。</translation>
     </message>
     <message>
         <location line="+5"/>
