@@ -87,12 +87,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na zadaný text, %1; žádná výška není zvýrazněna.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam výšek zavřen.</translation>
     </message>
 </context>
 <context>
@@ -551,10 +551,10 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n místo; první: %1; zobrazeno %2, pro zúžení pište dál</numerusform>
+            <numerusform>%n místa; první: %1; zobrazeno %2, pro zúžení pište dál</numerusform>
+            <numerusform>%n míst; první: %1; zobrazeno %2, pro zúžení pište dál</numerusform>
         </translation>
     </message>
     <message>
@@ -566,12 +566,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na zadaný text, %1; žádné místo není zvýrazněno.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam míst zavřen.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -86,12 +86,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή στο κείμενο που πληκτρολογήθηκε, %1· κανένα ύψος δεν είναι επισημασμένο.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα υψών έκλεισε.</translation>
     </message>
 </context>
 <context>
@@ -549,9 +549,9 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n τόπος· πρώτος: %1· εμφανίζονται %2, πληκτρολογήστε περισσότερα για περιορισμό</numerusform>
+            <numerusform>%n τόποι· πρώτος: %1· εμφανίζονται %2, πληκτρολογήστε περισσότερα για περιορισμό</numerusform>
         </translation>
     </message>
     <message>
@@ -563,12 +563,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή στο κείμενο που πληκτρολογήθηκε, %1· κανένας τόπος δεν είναι επισημασμένος.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα τόπων έκλεισε.</translation>
     </message>
     <message>
         <location line="+5"/>

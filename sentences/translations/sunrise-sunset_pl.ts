@@ -87,12 +87,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do wpisanego tekstu, %1; żadna wysokość nie jest podświetlona.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista wysokości zamknięta.</translation>
     </message>
 </context>
 <context>
@@ -551,10 +551,10 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miejsce; pierwsze: %1; pokazano %2, wpisz więcej, aby zawęzić</numerusform>
+            <numerusform>%n miejsca; pierwsze: %1; pokazano %2, wpisz więcej, aby zawęzić</numerusform>
+            <numerusform>%n miejsc; pierwsze: %1; pokazano %2, wpisz więcej, aby zawęzić</numerusform>
         </translation>
     </message>
     <message>
@@ -566,12 +566,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do wpisanego tekstu, %1; żadne miejsce nie jest podświetlone.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista miejsc zamknięta.</translation>
     </message>
     <message>
         <location line="+5"/>

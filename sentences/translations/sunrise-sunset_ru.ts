@@ -87,12 +87,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат к введённому тексту, %1; ни одна высота не выделена.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список высот закрыт.</translation>
     </message>
 </context>
 <context>
@@ -551,10 +551,10 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n место; первое: %1; показано %2, продолжайте ввод для уточнения</numerusform>
+            <numerusform>%n места; первое: %1; показано %2, продолжайте ввод для уточнения</numerusform>
+            <numerusform>%n мест; первое: %1; показано %2, продолжайте ввод для уточнения</numerusform>
         </translation>
     </message>
     <message>
@@ -566,12 +566,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат к введённому тексту, %1; ни одно место не выделено.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список мест закрыт.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -86,12 +86,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka till den inskrivna texten, %1; ingen höjd markerad.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjdlistan stängd.</translation>
     </message>
 </context>
 <context>
@@ -549,9 +549,9 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ort; första: %1; %2 visas, skriv mer för att begränsa</numerusform>
+            <numerusform>%n orter; första: %1; %2 visas, skriv mer för att begränsa</numerusform>
         </translation>
     </message>
     <message>
@@ -563,12 +563,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka till den inskrivna texten, %1; ingen ort markerad.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortslistan stängd.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -85,12 +85,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan metne dönüldü, %1; vurgulanan yükseklik yok.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik listesi kapatıldı.</translation>
     </message>
 </context>
 <context>
@@ -547,8 +547,8 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yer; ilki: %1; %2 tanesi gösteriliyor, daraltmak için yazmaya devam edin</numerusform>
         </translation>
     </message>
     <message>
@@ -560,12 +560,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılan metne dönüldü, %1; vurgulanan yer yok.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer listesi kapatıldı.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -87,12 +87,12 @@
     <message>
         <location line="+34"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернення до введеного тексту, %1; жодної висоти не виділено.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Altitude list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список висот закрито.</translation>
     </message>
 </context>
 <context>
@@ -551,10 +551,10 @@
         <location line="+11"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n місце; перше: %1; показано %2, продовжуйте введення для уточнення</numerusform>
+            <numerusform>%n місця; перше: %1; показано %2, продовжуйте введення для уточнення</numerusform>
+            <numerusform>%n місць; перше: %1; показано %2, продовжуйте введення для уточнення</numerusform>
         </translation>
     </message>
     <message>
@@ -566,12 +566,12 @@
     <message>
         <location line="+8"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернення до введеного тексту, %1; жодного місця не виділено.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Place list closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список місць закрито.</translation>
     </message>
     <message>
         <location line="+5"/>
