@@ -103,6 +103,8 @@ std::string AltitudeTyped(const QString &typed)
 
 QString NoAltitudeHighlighted(const std::string &typed)
 {
+    //: Said where Down or Up goes past the list's last or first row. %1 the text typed in Alt,
+    //: quotation marks included ("civ")
     return QCoreApplication::translate("AltitudeList",
                                        "Back to the text typed, %1; no altitude "
                                        "highlighted.")
@@ -111,6 +113,7 @@ QString NoAltitudeHighlighted(const std::string &typed)
 
 QString AltitudeListClosed()
 {
+    //: Said once as Escape or Tab closes the list of altitudes under Alt
     return QCoreApplication::translate("AltitudeList", "Altitude list closed.");
 }
 

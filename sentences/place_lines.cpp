@@ -58,6 +58,9 @@ QString ListAnnouncement(std::size_t count, const Places::Place &first, std::siz
     // Clamped before the call: lupdate's parser does not end on a template
     // argument list among translate()'s arguments.
     const int n = int(std::min<std::size_t>(count, INT_MAX));
+    //: Said as the list opens when more places match than it shows. %n the places that match
+    //: (always more than %2); %1 the first place's line ("Rio de Janeiro, Brazil"); %2 the rows
+    //: the list shows ("20")
     return QCoreApplication::translate("PlaceList",
                                        "%n places; first %1; %2 shown, type more to "
                                        "narrow",
@@ -77,6 +80,8 @@ QString RowAnnouncement(const Places::Place &place, int row, int rows)
 
 QString NoPlaceHighlighted(const std::string &typed)
 {
+    //: Said where Down or Up goes past the list's last or first row. %1 the text typed in the
+    //: box, quotation marks included ("Ri")
     return QCoreApplication::translate("PlaceList",
                                        "Back to the text typed, %1; no place "
                                        "highlighted.")
@@ -85,6 +90,7 @@ QString NoPlaceHighlighted(const std::string &typed)
 
 QString PlaceListClosed()
 {
+    //: Said once as Escape or Tab closes the list of places under the box
     return QCoreApplication::translate("PlaceList", "Place list closed.");
 }
 

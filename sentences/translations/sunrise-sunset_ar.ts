@@ -88,13 +88,15 @@
         <translation>لا يطابق أي ارتفاع.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in Alt, quotation marks included (&quot;civ&quot;)</extracomment>
         <translation>العودة إلى النص المكتوب، %1؛ لا ارتفاع محدَّد.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Altitude list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of altitudes under Alt</extracomment>
         <translation>أُغلقت قائمة الارتفاعات.</translation>
     </message>
 </context>
@@ -554,9 +556,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+14"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
+        <extracomment>Said as the list opens when more places match than it shows. %n the places that match (always more than %2); %1 the first place&apos;s line (&quot;Rio de Janeiro, Brazil&quot;); %2 the rows the list shows (&quot;20&quot;)</extracomment>
         <translation>
             <numerusform>%n مكان؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
             <numerusform>%n مكان؛ الأول %1؛ المعروض %2، اكتب المزيد لتضييق البحث</numerusform>
@@ -573,13 +576,15 @@
         <translation>%1، %2 من %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in the box, quotation marks included (&quot;Ri&quot;)</extracomment>
         <translation>العودة إلى النص المكتوب، %1؛ لا مكان محدَّد.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Place list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of places under the box</extracomment>
         <translation>أُغلقت قائمة الأماكن.</translation>
     </message>
     <message>

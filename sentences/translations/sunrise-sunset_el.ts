@@ -84,13 +84,15 @@
         <translation>Κανένα ύψος δεν ταιριάζει.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in Alt, quotation marks included (&quot;civ&quot;)</extracomment>
         <translation>Επιστροφή στο κείμενο που πληκτρολογήθηκε, %1· κανένα ύψος δεν είναι επισημασμένο.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Altitude list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of altitudes under Alt</extracomment>
         <translation>Η λίστα υψών έκλεισε.</translation>
     </message>
 </context>
@@ -546,9 +548,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+14"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
+        <extracomment>Said as the list opens when more places match than it shows. %n the places that match (always more than %2); %1 the first place&apos;s line (&quot;Rio de Janeiro, Brazil&quot;); %2 the rows the list shows (&quot;20&quot;)</extracomment>
         <translation>
             <numerusform>%n τόπος· πρώτος: %1· εμφανίζονται %2, πληκτρολογήστε περισσότερα για περιορισμό</numerusform>
             <numerusform>%n τόποι· πρώτος: %1· εμφανίζονται %2, πληκτρολογήστε περισσότερα για περιορισμό</numerusform>
@@ -561,13 +564,15 @@
         <translation>%1, %2 από %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in the box, quotation marks included (&quot;Ri&quot;)</extracomment>
         <translation>Επιστροφή στο κείμενο που πληκτρολογήθηκε, %1· κανένας τόπος δεν είναι επισημασμένος.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Place list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of places under the box</extracomment>
         <translation>Η λίστα τόπων έκλεισε.</translation>
     </message>
     <message>

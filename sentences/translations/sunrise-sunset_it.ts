@@ -84,13 +84,15 @@
         <translation>Nessuna altezza corrisponde.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in Alt, quotation marks included (&quot;civ&quot;)</extracomment>
         <translation>Ritorno al testo digitato, %1; nessuna altezza evidenziata.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Altitude list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of altitudes under Alt</extracomment>
         <translation>Elenco delle altezze chiuso.</translation>
     </message>
 </context>
@@ -546,9 +548,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+14"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
+        <extracomment>Said as the list opens when more places match than it shows. %n the places that match (always more than %2); %1 the first place&apos;s line (&quot;Rio de Janeiro, Brazil&quot;); %2 the rows the list shows (&quot;20&quot;)</extracomment>
         <translation>
             <numerusform>%n luogo; il primo: %1; %2 nell&apos;elenco, digita altro per restringere</numerusform>
             <numerusform>%n luoghi; il primo: %1; %2 nell&apos;elenco, digita altro per restringere</numerusform>
@@ -561,13 +564,15 @@
         <translation>%1, %2 di %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in the box, quotation marks included (&quot;Ri&quot;)</extracomment>
         <translation>Ritorno al testo digitato, %1; nessun luogo evidenziato.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Place list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of places under the box</extracomment>
         <translation>Elenco dei luoghi chiuso.</translation>
     </message>
     <message>

@@ -83,13 +83,15 @@
         <translation>一致する高度はありません。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in Alt, quotation marks included (&quot;civ&quot;)</extracomment>
         <translation>入力した文字列 %1 に戻りました。強調表示された高度はありません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Altitude list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of altitudes under Alt</extracomment>
         <translation>高度の一覧を閉じました。</translation>
     </message>
 </context>
@@ -544,9 +546,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+14"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
+        <extracomment>Said as the list opens when more places match than it shows. %n the places that match (always more than %2); %1 the first place&apos;s line (&quot;Rio de Janeiro, Brazil&quot;); %2 the rows the list shows (&quot;20&quot;)</extracomment>
         <translation>
             <numerusform>場所 %n 件、最初は %1、%2 件を表示中、さらに入力して絞り込んでください</numerusform>
         </translation>
@@ -558,13 +561,15 @@
         <translation>%1、%3 件中 %2 件目</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in the box, quotation marks included (&quot;Ri&quot;)</extracomment>
         <translation>入力した文字列 %1 に戻りました。強調表示された場所はありません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Place list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of places under the box</extracomment>
         <translation>場所の一覧を閉じました。</translation>
     </message>
     <message>

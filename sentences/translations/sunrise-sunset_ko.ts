@@ -83,13 +83,15 @@
         <translation>일치하는 고도가 없습니다.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Back to the text typed, %1; no altitude highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in Alt, quotation marks included (&quot;civ&quot;)</extracomment>
         <translation>입력한 텍스트 %1(으)로 돌아왔습니다. 강조 표시된 고도가 없습니다.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Altitude list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of altitudes under Alt</extracomment>
         <translation>고도 목록이 닫혔습니다.</translation>
     </message>
 </context>
@@ -544,9 +546,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+14"/>
         <source>%n places; first %1; %2 shown, type more to narrow</source>
         <comment>the places that match, the first of them, the rows the list shows</comment>
+        <extracomment>Said as the list opens when more places match than it shows. %n the places that match (always more than %2); %1 the first place&apos;s line (&quot;Rio de Janeiro, Brazil&quot;); %2 the rows the list shows (&quot;20&quot;)</extracomment>
         <translation>
             <numerusform>장소 %n개, 첫 번째 %1, %2개 표시됨, 더 입력하여 범위를 좁히십시오</numerusform>
         </translation>
@@ -558,13 +561,15 @@
         <translation>%1, %3개 중 %2번째</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Back to the text typed, %1; no place highlighted.</source>
+        <extracomment>Said where Down or Up goes past the list&apos;s last or first row. %1 the text typed in the box, quotation marks included (&quot;Ri&quot;)</extracomment>
         <translation>입력한 텍스트 %1(으)로 돌아왔습니다. 강조 표시된 장소가 없습니다.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Place list closed.</source>
+        <extracomment>Said once as Escape or Tab closes the list of places under the box</extracomment>
         <translation>장소 목록이 닫혔습니다.</translation>
     </message>
     <message>
