@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libbenchmark-dev fonts-dejavu-core locales desktop-file-utils appstream
           xvfb xauth at-spi2-core python3 python3-pyatspi dbus procps tzdata groff-base
           libglib2.0-dev zlib1g-dev libgeonames-common iso-codes libxau-dev faketime xdotool
-          qt6-tools-dev qt6-l10n-tools gettext)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext)
 
 # shellcheck source=scripts/ensure_packages.sh
 source scripts/ensure_packages.sh
