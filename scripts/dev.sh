@@ -226,7 +226,7 @@ test)
     # The numeric core, the command and the place search again under clang, with the fuzzer.
     stage "fuzz build (clang, RelWithDebInfo, the sanitizers and libFuzzer): build/fuzz" \
         "$logs/build-fuzz.log" fuzz_build
-    stage "fuzzing: the Calculate command, the place search, the zone reader (30 s at most each)" \
+    stage "fuzzing: the Calculate command, the place search and its index, the zone reader (30 s at most each)" \
         "$logs/ctest-fuzz.log" \
         ctest --test-dir build/fuzz --output-on-failure --timeout 600 -j "$(nproc)"
     ctest_summary "$logs/ctest-fuzz.log"
