@@ -103,8 +103,7 @@ TEST(CatalogueLoader, WithoutAThreadSaysThePlacesCouldNotBeRead)
         if (!catalogue || !catalogue->error() || catalogue->size() != 0)
             _exit(12);
         const CatalogueError &error = *catalogue->error();
-        if (error.why != CatalogueError::Why::Unreadable
-            || error.systemText.find("no thread") == std::string::npos)
+        if (error.why != CatalogueError::Why::NoThread || error.systemText.empty())
             _exit(13);
         if (loader.Wait() != catalogue || called)
             _exit(14);

@@ -1578,9 +1578,9 @@ void CatalogueLoader::Start(std::function<void()> loaded)
     } catch (const std::system_error &error) {
         // No thread (the process or user is at its limit): the list says so,
         // rather than the program ending, or the window's thread reading.
-        CatalogueError unreadable { Catalogue::DefaultPath(), CatalogueError::Why::Unreadable };
+        CatalogueError unreadable { Catalogue::DefaultPath(), CatalogueError::Why::NoThread };
         unreadable.systemError = error.code().value();
-        unreadable.systemText = "no thread to read it on: " + error.code().message();
+        unreadable.systemText = error.code().message();
         std::shared_ptr<const Catalogue> unread = Catalogue::Unread(std::move(unreadable));
         const std::lock_guard written(state->mutex);
         state->catalogue = std::move(unread);

@@ -67,7 +67,8 @@ struct CatalogueError
         NotAnIndex, // no index's magic
         WrongVersion, // an index of another format version: version
         Damaged, // sizes, counts or offsets outside the file: section
-        Changed // the file changed (was written over) while in use
+        Changed, // the file changed (was written over) while in use
+        NoThread // no thread could be made to read it: systemText says why
     };
     std::string where; // the path
     Why why;

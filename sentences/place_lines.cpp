@@ -135,6 +135,13 @@ QString CatalogueFault(const Places::CatalogueError &error)
                 .arg(where, QString::fromStdString(error.section));
     case Why::Changed:
         return QCoreApplication::translate("PlaceList", "%1 changed while in use").arg(where);
+    case Why::NoThread:
+        //: %1 the place index's path; %2 the system's reason, as it gives it ("Resource
+        //: temporarily unavailable")
+        return QCoreApplication::translate("PlaceList",
+                                           "%1 cannot be read: no thread could be started to read "
+                                           "it (%2)")
+                .arg(where, QString::fromStdString(error.systemText));
     }
     return where;
 }

@@ -889,6 +889,8 @@ TEST(CatalogueFault, SaysWhyTheIndexCouldNotBeRead)
     version.version = 99;
     Places::CatalogueError damaged = error(Why::Damaged);
     damaged.section = "keys";
+    Places::CatalogueError noThread = error(Why::NoThread);
+    noThread.systemText = "Resource temporarily unavailable";
     const struct
     {
         Places::CatalogueError error;
@@ -903,6 +905,9 @@ TEST(CatalogueFault, SaysWhyTheIndexCouldNotBeRead)
           "/usr/share/sunrise-sunset/places.idx is a place index of another version of the "
           "program" },
         { damaged, "/usr/share/sunrise-sunset/places.idx is damaged (section keys)" },
+        { noThread,
+          "/usr/share/sunrise-sunset/places.idx cannot be read: no thread could be started to "
+          "read it (Resource temporarily unavailable)" },
         { error(Why::Changed), "/usr/share/sunrise-sunset/places.idx changed while in use" },
     };
     for (const auto &row : rows)

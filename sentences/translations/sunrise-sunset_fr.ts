@@ -633,7 +633,13 @@
         <translation>%1 est un index de lieux d’une autre version du programme</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: no thread could be started to read it (%2)</source>
+        <extracomment>%1 the place index&apos;s path; %2 the system&apos;s reason, as it gives it (&quot;Resource temporarily unavailable&quot;)</extracomment>
+        <translation>%1 ne peut pas être lu&#xa0;: aucun fil d’exécution n’a pu être lancé pour le lire (%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1&#xa0;: %4 %2, %5 %3.</translation>

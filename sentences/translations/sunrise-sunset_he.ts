@@ -633,7 +633,13 @@
         <translation>%1 הוא אינדקס מקומות של גרסה אחרת של התכנית</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: no thread could be started to read it (%2)</source>
+        <extracomment>%1 the place index&apos;s path; %2 the system&apos;s reason, as it gives it (&quot;Resource temporarily unavailable&quot;)</extracomment>
+        <translation>לא ניתן לקרוא את %1: לא ניתן היה להפעיל תהליכון לקריאתו (%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>

@@ -630,7 +630,13 @@
         <translation>%1 は別のバージョンのプログラムの場所の索引です</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: no thread could be started to read it (%2)</source>
+        <extracomment>%1 the place index&apos;s path; %2 the system&apos;s reason, as it gives it (&quot;Resource temporarily unavailable&quot;)</extracomment>
+        <translation>%1 を読み込めません: 読み込み用のスレッドを開始できませんでした (%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2、%5 %3。</translation>

@@ -630,7 +630,13 @@
         <translation>%1은(는) 다른 버전 프로그램의 장소 색인입니다</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: no thread could be started to read it (%2)</source>
+        <extracomment>%1 the place index&apos;s path; %2 the system&apos;s reason, as it gives it (&quot;Resource temporarily unavailable&quot;)</extracomment>
+        <translation>%1을(를) 읽을 수 없습니다: 읽기 위한 스레드를 시작할 수 없습니다(%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>

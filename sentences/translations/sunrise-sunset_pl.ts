@@ -636,7 +636,13 @@
         <translation>Plik %1 jest indeksem miejsc innej wersji programu</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: no thread could be started to read it (%2)</source>
+        <extracomment>%1 the place index&apos;s path; %2 the system&apos;s reason, as it gives it (&quot;Resource temporarily unavailable&quot;)</extracomment>
+        <translation>Nie można odczytać pliku %1: nie udało się uruchomić wątku do odczytu (%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>

@@ -636,7 +636,13 @@
         <translation>Файл %1 — покажчик місць іншої версії програми</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: no thread could be started to read it (%2)</source>
+        <extracomment>%1 the place index&apos;s path; %2 the system&apos;s reason, as it gives it (&quot;Resource temporarily unavailable&quot;)</extracomment>
+        <translation>Не вдається прочитати файл %1: не вдалося запустити потік для читання (%2)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1: %4 %2, %5 %3.</source>
         <comment>%4 %5 the captions of the Lat and Lon boxes</comment>
         <translation>%1: %4 %2, %5 %3.</translation>
