@@ -341,7 +341,7 @@ struct Catalogue::Opened
     mutable std::mutex searching;
     mutable std::vector<std::uint32_t> slot;
     // The search's candidates, empty between searches: kept for their
-    // room, so that a letter's 47,000 do not grow a new vector each time.
+    // capacity, so that a letter's 47,000 do not grow a new vector each time.
     mutable std::vector<Candidate> candidates;
 
     // The keys whose text begins with `prefix`, in the byte order of their

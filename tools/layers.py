@@ -85,8 +85,7 @@ def reach(graph, start):
 
 def order(graph):
     """The libraries from the top layer down; None where the links make a cycle."""
-    placed, result = set(), []
-    remaining = set(graph)
+    result, remaining = [], set(graph)
     while remaining:
         # A library none of the remaining ones links comes next from the top.
         top = sorted(n for n in remaining
@@ -95,7 +94,6 @@ def order(graph):
             return None
         result.extend(top)
         remaining -= set(top)
-        placed.update(top)
     return result
 
 

@@ -14,14 +14,11 @@
 
 namespace {
 
-// The width the text may take: the box less its frame, QLineEdit's inner
-// margin of 2 px a side and the cursor's pixel (as Form1 scales its
-// controls to fit the initial texts).
+// The width the text may take: the box less BoxChrome and its text margins.
 double TextSpace(const QLineEdit *box)
 {
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     const QMargins margins = box->textMargins();
-    return box->width() - 2 * (2 + frame) - 1 - margins.left() - margins.right();
+    return box->width() - BoxChrome(box) - margins.left() - margins.right();
 }
 
 double WidestAdvance(QFont font, const QString &text)
@@ -146,6 +143,12 @@ QString ShownToolTip(const QLineEdit *box)
     if (TextFits(box))
         return box->toolTip();
     return box->toolTip().isEmpty() ? box->text() : box->text() + u'\n' + box->toolTip();
+}
+
+int BoxChrome(const QLineEdit *box)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return 2 * (2 + frame) + 1;
 }
 
 bool TextFits(const QLineEdit *box)

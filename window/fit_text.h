@@ -21,6 +21,10 @@ inline constexpr double kSmallestFitPoints = 6;
 // and sizes are set.
 void KeepTextWhole(QLineEdit *box);
 
+// The pixels a box takes beside its text: its frame, QLineEdit's inner
+// margin of 2 px a side and the cursor's pixel.
+int BoxChrome(const QLineEdit *box);
+
 // Whether box's whole text fits within it in its current font.
 bool TextFits(const QLineEdit *box);
 

@@ -594,11 +594,8 @@ void Form1::scaleToFont()
     for (QWidget *control : controls) {
         QList<QSize> needs;
         if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
-            // Text, the box's inner margins (2 px a side), the frame, the cursor.
-            const int frame
-                    = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
             needs.append(
-                    QSize(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * (2 + frame) + 1,
+                    QSize(edit->fontMetrics().horizontalAdvance(edit->text()) + BoxChrome(edit),
                           control->minimumSizeHint().height()));
         } else if (const char *source = SourceCaption(control)) {
             needs.append(HintWith(control, QString::fromUtf8(source), control->font()));
