@@ -67,13 +67,18 @@ expect "a Wayland socket left behind, and no X server" \
 # No thread can be made (no more processes for the user; root is held to
 # no such limit, so the run is another user's): the display is still
 # probed. The leak check's own thread cannot be made either.
-runas=()
+# That user may not enter the build tree (a clone in a folder only root
+# enters), so it runs a copy of the program in a folder of this run's.
+runas=() threadless=$program
 if [ "$(id -u)" = 0 ]; then
     runas=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chmod 755 "$tmp"
+    threadless=$tmp/$(basename "$program")
+    install -m 755 "$program" "$threadless"
 fi
 expect "no thread can be made" \
     "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number" \
-    ASAN_OPTIONS=detect_leaks=0 "${runas[@]}" prlimit --nproc=0 "$program"
+    ASAN_OPTIONS=detect_leaks=0 "${runas[@]}" prlimit --nproc=0 "$threadless"
 # A server that accepts on TCP (display N is port 6000 + N) and never
 # answers: the program gives up after 5 s.
 "$python" -c '
