@@ -13,10 +13,12 @@ here=$(dirname "$0")
 out=$build/scale
 mkdir -p "$out"
 mo=/usr/share/locale/en/LC_MESSAGES/geonames.mo
-iso=/usr/share/iso-codes/json/iso_3166-2.json
+iso2=/usr/share/iso-codes/json/iso_3166-2.json
+iso1=/usr/share/iso-codes/json/iso_3166-1.json
 for n in 1 "$copies"; do
     python3 "$here/scale_places.py" "$build/places/cities500.txt" "$n" "$out/cities-$n.txt"
-    "$build/places/place_index_builder" "$out/cities-$n.txt" "$mo" "$iso" "$out/places-$n.idx"
+    "$build/places/place_index_builder" "$out/cities-$n.txt" "$mo" "$iso2" "$iso1" /usr/share/locale \
+        "$out/places-$n.idx"
 done
 "$build/tools/place_scale_check" "$out/places-1.idx" "$out/places-$copies.idx" "$copies"
 # The same run: the index of the places once, then the scaled one.
