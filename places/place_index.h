@@ -20,6 +20,8 @@
 //   strings   names, codes and zone ids as shown, each ended by a NUL
 //   aliases   the names and codes of countries and regions, for qualifiers
 //             (AliasFlags, below)
+//   first rows  the searches of one word with many keys, done at build time
+//             (below)
 //
 // A key is one word start of one folded name form of one place ("new york"
 // has the keys "new york" and "york"); its text runs from the word's start to
@@ -44,7 +46,7 @@
 namespace Places::Index {
 
 inline constexpr char kMagic[8] = { 'S', 'S', 'P', 'L', 'A', 'C', 'E', 'S' };
-inline constexpr std::uint32_t kVersion = 3;
+inline constexpr std::uint32_t kVersion = 4;
 
 enum Section : std::uint32_t {
     kPlaces,
@@ -55,12 +57,14 @@ enum Section : std::uint32_t {
     kKeys,
     kStrings,
     kAliases,
+    kFirstRows,
     kSectionCount
 };
 
 // The sections' names, for errors: the file's terms, not sentences.
 inline constexpr const char *kSectionNames[kSectionCount]
-        = { "places", "regions", "countries", "zones", "blocks", "keys", "strings", "aliases" };
+        = { "places", "regions", "countries", "zones",     "blocks",
+            "keys",   "strings", "aliases",   "first rows" };
 
 inline constexpr std::size_t kHeaderBytes = 24 + 16 * kSectionCount;
 
@@ -127,6 +131,33 @@ enum AliasFlags : std::uint8_t {
 };
 inline constexpr std::uint32_t kAliasFlagBits = 3;
 inline constexpr std::size_t kLongestAlias = 255;
+
+// The searches whose walk would be long, done once by the builder: every
+// text of one word (no blank, no comma) at a character's end that at least
+// kWalkedKeys keys begin with ("s", "san", "mo"), so that a letter typed costs
+// no walk over its keys. For each, what the search finds before the
+// desktop's language has a say, enough for its first kFirstPlaces places in any
+// language:
+//   u32 count   texts, in their byte order
+//   for each text:
+//     varint length, then its bytes
+//     varint total     the places it meets
+//     varint rows      then each row, in the order of their places:
+//       varint place delta   from the row before (the first: from 0)
+//       varint (form << 5 | tier << 2 | kind)   as the walk leaves them
+//     varint locals    then each one's place delta, in the same way: the
+//                      kMostLocalNames most populous places met by another
+//                      form than their shown one whose names gettext has,
+//                      which the desktop's names may lift
+// The rows are every place that can be among the first kFirstPlaces: the
+// first ones as they stand, and the locals that their desktop name would lift
+// there. A search for more places, or where a local's desktop name is the
+// whole text, walks its keys.
+inline constexpr std::size_t kWalkedKeys = 8192;
+inline constexpr std::size_t kFirstPlaces = 20;
+inline constexpr std::size_t kMostLocalNames = 256;
+// Of a row's form word: its tier (0 to 7) and kind (MatchKind, 0 to 2).
+inline constexpr std::uint32_t kRowTierShift = 2, kRowFormShift = 5;
 
 // kPopulationSteps * log2(population + 1), rounded down, at most 255: the
 // order of places without their population.

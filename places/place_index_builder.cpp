@@ -2,7 +2,10 @@
 // English "geonames" gettext catalogue, iso-codes' ISO 3166-2 and 3166-1
 // tables and the catalogues of every language under a locale folder:
 //   place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON
-//                       ISO_3166-1.JSON LOCALE_DIR OUTPUT
+//                       ISO_3166-1.JSON LOCALE_DIR OUTPUT [WALKED_KEYS]
+// WALKED_KEYS (kWalkedKeys where not given): the fewest keys of a text
+// whose search is done here (the first rows); a small index for the tests
+// takes 1, so that it has first rows too.
 // cities500 has GeoNames' 19 tab-separated columns a line; the catalogue's
 // ids are GeoNames ids for places, "CC.ADMIN1" for regions and "CC" for
 // countries. A region gets the ISO code ("AU-NSW") of the one subdivision of
@@ -15,6 +18,7 @@
 #include "mo_catalogue.h"
 #include "place_index.h"
 #include "place_index_bytes.h"
+#include "search.h"
 
 #include <algorithm>
 #include <array>
@@ -537,6 +541,44 @@ EncodedKeys EncodeKeys(std::vector<Key> &keys, const std::string &pool)
     return out;
 }
 
+// The texts of one word, at a character's end, that at least kWalkedKeys of
+// the sorted keys begin with, in their byte order: the searches whose walk
+// would be long. Each key's text opens the prefixes it adds to the one
+// before it's, and closes those it leaves, with the count of keys between.
+std::vector<std::string> ManyKeyTexts(const std::vector<Key> &sorted, const std::string &pool,
+                                      std::size_t walked)
+{
+    struct Open
+    {
+        std::size_t length, keysBefore;
+    };
+    std::vector<Open> open;
+    std::vector<std::string> out;
+    std::string_view previous;
+    const auto close = [&](std::size_t keys, std::size_t keep) {
+        for (; !open.empty() && open.back().length > keep; open.pop_back())
+            if (keys - open.back().keysBefore >= walked)
+                out.emplace_back(previous.substr(0, open.back().length));
+    };
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const std::string_view text = TextOf(pool, sorted[i]);
+        if (text == previous && i > 0)
+            continue;
+        std::size_t shared = 0;
+        while (shared < text.size() && shared < previous.size() && text[shared] == previous[shared])
+            ++shared;
+        close(i, shared);
+        previous = text;
+        const std::size_t word = std::min(text.find(' '), text.size());
+        for (std::size_t end = open.empty() ? 1 : open.back().length + 1; end <= word; ++end)
+            if (end == word || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80)
+                open.push_back({ end, i });
+    }
+    close(sorted.size(), 0);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // The header and the sections, each 8-byte aligned, little-endian.
 std::string IndexFile(const std::string (&sections)[kSectionCount])
 {
@@ -731,9 +773,10 @@ std::string AliasSection(const Tables &t, const char *iso3166Json, const std::st
 
 int main(int argc, char *argv[])
 {
-    if (argc != 7)
+    std::size_t walked = kWalkedKeys;
+    if ((argc != 7 && argc != 8) || (argc == 8 && (!Parse(argv[7], walked) || walked == 0)))
         Fail("usage: place_index_builder CITIES500.TXT EN/GEONAMES.MO ISO_3166-2.JSON "
-             "ISO_3166-1.JSON LOCALE_DIR OUTPUT");
+             "ISO_3166-1.JSON LOCALE_DIR OUTPUT [WALKED_KEYS]");
     const char *const output = argv[6];
     const Inputs in = ReadInputs(argv);
     Tables tables = BuildTables(in);
@@ -742,12 +785,24 @@ int main(int argc, char *argv[])
     const EncodedKeys keys = EncodeKeys(places.keys, places.folded.bytes);
     std::size_t aliasCount = 0;
     const std::string aliases = AliasSection(tables, argv[4], argv[5], aliasCount);
-    const std::string file
-            = IndexFile({ places.records, tables.regions, tables.countries, tables.zones,
-                          keys.blocks(), keys.keys, tables.strings.bytes, aliases });
+    // The first rows are the search's own walks, over the index written
+    // without them.
+    std::string sections[kSectionCount]
+            = { places.records,       tables.regions, tables.countries,
+                tables.zones,         keys.blocks(),  keys.keys,
+                tables.strings.bytes, aliases,        std::string(4, '\0') };
+    WriteFile(output, IndexFile(sections));
+    const std::shared_ptr<const Catalogue> written = Catalogue::Open(output);
+    if (written->error())
+        Fail("cannot read " + std::string(output) + " again");
+    const std::vector<std::string> many = ManyKeyTexts(places.keys, places.folded.bytes, walked);
+    sections[kFirstRows] = FirstRowsSection(*written, many);
+    if (sections[kFirstRows].empty())
+        Fail("cannot search " + std::string(output));
+    const std::string file = IndexFile(sections);
     WriteFile(output, file);
     std::cout << output << ": " << in.cities.size() << " places, " << keyCount << " keys of "
-              << keys.texts << " texts, " << aliasCount << " aliases, " << file.size()
-              << " bytes\n";
+              << keys.texts << " texts, " << aliasCount << " aliases, " << many.size()
+              << " texts of many keys searched, " << file.size() << " bytes\n";
     return 0;
 }

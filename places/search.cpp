@@ -41,7 +41,6 @@ constexpr std::size_t kMostQualifiers = 3; // parts after commas
 constexpr std::size_t kLongestApproximate = 40; // bytes of a name tried one edit away
 constexpr std::size_t kShortestApproximateWord = 5; // letters
 constexpr std::size_t kMostTailWords = 3; // words of a qualifier without a comma
-constexpr std::size_t kMostLocalNames = 256; // desktop-language names folded
 constexpr std::size_t kMostCommaNames = 32; // shown names read for their commas
 constexpr std::size_t kShortestCommaName = 3; // bytes of a variant to look for them
 // How much more a shown or English name counts than another form's: 2^6 =
@@ -81,6 +80,9 @@ using Why = CatalogueError::Why;
 // Bytes read at once while walking keys or reading places; a block of keys
 // larger than this is read whole.
 constexpr std::size_t kReadChunk = 64 * 1024;
+// The most bytes of first rows read: the builder writes 80 KB (2 MB at ten
+// times the places).
+constexpr std::uint64_t kLongestFirstRows = 64u << 20;
 // The longest name, code or zone id read from the strings, in bytes.
 constexpr std::size_t kLongestString = 4096;
 
@@ -229,6 +231,17 @@ constexpr std::uint8_t kWordEnds = 0x80;
 constexpr std::uint8_t kPlaceTranslated = 0x40;
 static_assert(sizeof(Candidate) == 16);
 
+// A text's search as the builder did it (place_index.h): its candidates
+// that can be among the first kFirstPlaces, in the order of their places, and
+// the locals that the desktop's names may lift.
+struct FirstRows
+{
+    std::string text;
+    std::uint32_t total;
+    std::vector<Candidate> rows;
+    std::vector<std::uint32_t> locals; // most populous first
+};
+
 struct PlaceRecord
 {
     std::uint32_t geonameId, name;
@@ -343,6 +356,15 @@ struct Catalogue::Opened
     // The search's candidates, empty between searches: kept for their
     // capacity, so that a letter's 47,000 do not grow a new vector each time.
     mutable std::vector<Candidate> candidates;
+    std::vector<FirstRows> firstRows; // in the byte order of their texts
+
+    // The builder's search of `text`, or nullptr where it did none.
+    const FirstRows *firstRowsOf(std::string_view text) const
+    {
+        const auto at = std::partition_point(firstRows.begin(), firstRows.end(),
+                                             [&](const FirstRows &f) { return f.text < text; });
+        return at != firstRows.end() && at->text == text ? &*at : nullptr;
+    }
 
     // The keys whose text begins with `prefix`, in the byte order of their
     // texts, each given to visit(const KeyFacts &); an error where the file
@@ -375,6 +397,7 @@ struct Catalogue::Opened
     std::optional<CatalogueError> readPlaceFacts();
     std::optional<CatalogueError> readBlocks();
     std::optional<CatalogueError> readAliases();
+    std::optional<CatalogueError> readFirstRows();
     // The aliases decoded, once, under the search lock; what was wrong.
     const std::optional<CatalogueError> &decodeAliases() const;
     std::optional<CatalogueError> decodeAliasStreams() const;
@@ -722,7 +745,7 @@ std::optional<CatalogueError> Catalogue::Opened::readHeader()
     if (fileSize != size || Get32(header, 12) != kSectionCount)
         return Damage(path, "header");
     constexpr std::size_t recordBytes[kSectionCount]
-            = { kPlaceBytes, kRegionBytes, kCountryBytes, 4, 1, 1, 1, 1 };
+            = { kPlaceBytes, kRegionBytes, kCountryBytes, 4, 1, 1, 1, 1, 1 };
     for (std::uint32_t i = 0; i < kSectionCount; ++i) {
         const SectionSpan s { Get64(header, 24 + 16 * i), Get64(header, 32 + 16 * i) };
         if (s.offset % 8 != 0 || s.offset < kHeaderBytes || s.offset > size
@@ -889,6 +912,67 @@ std::optional<CatalogueError> Catalogue::Opened::readAliases()
     return std::nullopt;
 }
 
+// The builder's searches: texts rising, each of 1 to kLongestForm bytes
+// without a blank; places inside the index, rows and locals each rising,
+// forms among its texts, at least as many rows as the first places shown
+// need; the section's end after the last.
+std::optional<CatalogueError> Catalogue::Opened::readFirstRows()
+{
+    std::string bytes;
+    if (auto error = readWhole(kFirstRows, kLongestFirstRows, bytes))
+        return error;
+    if (bytes.size() < 4)
+        return file.damaged(kFirstRows);
+    ByteReader in(bytes, 4);
+    const std::uint32_t count = Get32(bytes, 0);
+    if (count > bytes.size())
+        return file.damaged(kFirstRows);
+    // Places rising from the first, each below the places' count.
+    const auto rising = [&](std::uint32_t &place, bool first) {
+        const std::uint32_t delta = in.varint();
+        place += delta;
+        return in.ok() && (first || delta > 0) && place >= delta && place < places.size();
+    };
+    firstRows.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        FirstRows f;
+        const std::uint32_t length = in.varint();
+        f.text = in.bytes(length <= kLongestForm ? length : bytes.size());
+        f.total = in.varint();
+        const std::uint32_t rows = in.varint();
+        if (!in.ok() || f.text.empty() || f.text.find(' ') != std::string::npos
+            || (i > 0 && f.text <= firstRows.back().text) || f.total > places.size()
+            || rows > f.total || rows < std::min<std::uint32_t>(f.total, kFirstPlaces))
+            return file.damaged(kFirstRows);
+        std::uint32_t place = 0;
+        for (std::uint32_t r = 0; r < rows; ++r) {
+            if (!rising(place, r == 0))
+                return file.damaged(kFirstRows);
+            const std::uint32_t word = in.varint();
+            const std::uint32_t form = word >> kRowFormShift;
+            const std::uint8_t tier = std::uint8_t((word >> kRowTierShift) & 7), kind = word & 3;
+            if (!in.ok() || form >= texts || kind > std::uint8_t(MatchKind::Word))
+                return file.damaged(kFirstRows);
+            const PlaceFacts &facts = places[place];
+            f.rows.push_back({ place, form, facts.populationStep, tier, kind, 0,
+                               std::uint8_t(facts.translated ? kPlaceTranslated : 0) });
+        }
+        const std::uint32_t locals = in.varint();
+        if (!in.ok() || locals > kMostLocalNames || locals > f.total)
+            return file.damaged(kFirstRows);
+        place = 0;
+        for (std::uint32_t l = 0; l < locals; ++l) {
+            if (!rising(place, l == 0))
+                return file.damaged(kFirstRows);
+            f.locals.push_back(place);
+        }
+        firstRows.push_back(std::move(f));
+    }
+    if (!in.atEnd())
+        return file.damaged(kFirstRows);
+    return std::nullopt;
+}
+
 // Every alias text above the one before it, 1 to kLongestAlias bytes without
 // a NUL, each with at least one alias of a region or country that the
 // tables have, and nothing in any stream after the last.
@@ -988,7 +1072,7 @@ std::shared_ptr<const Catalogue> Catalogue::Open(const std::string &path)
     auto opened = std::make_unique<Opened>(path);
     std::optional<CatalogueError> error = opened->file.open();
     for (auto step : { &Opened::readHeader, &Opened::readTables, &Opened::readPlaceFacts,
-                       &Opened::readBlocks, &Opened::readAliases })
+                       &Opened::readBlocks, &Opened::readAliases, &Opened::readFirstRows })
         if (!error)
             error = ((*opened).*step)();
     if (!error && !opened->file.unchanged())
@@ -1193,6 +1277,24 @@ std::uint8_t TierOf(bool whole, bool split, bool shown)
     return std::uint8_t(((whole ? 0 : 2) + (split ? 1 : 0)) * 2 + (shown ? 0 : 1));
 }
 
+// The candidate's weight for the order: a shown or English name counts
+// kShownSteps more.
+Candidate Ranked(Candidate c)
+{
+    c.weight += c.tier & 1 ? 0 : kShownSteps;
+    return c;
+}
+
+// The order of ranked candidates: the whole form first, a split reading's
+// after the text's own; then by weight; then the true population (the
+// place's index).
+bool Better(const Candidate &a, const Candidate &b)
+{
+    if ((a.tier >> 1) != (b.tier >> 1))
+        return a.tier < b.tier;
+    return a.weight != b.weight ? a.weight > b.weight : a.place < b.place;
+}
+
 } // namespace
 
 // One search: the text's readings, the places they meet, their order. It
@@ -1206,22 +1308,23 @@ public:
         if (m.slot.size() != m.places.size())
             m.slot.assign(m.places.size(), UINT32_MAX);
     }
-    ~Lookup()
-    {
-        for (const Candidate &c : candidates)
-            m.slot[c.place] = UINT32_MAX;
-        candidates.clear();
-    }
+    ~Lookup() { Clear(); }
     Lookup(const Lookup &) = delete;
     Lookup &operator=(const Lookup &) = delete;
+    // The first rows of `texts` (place_index.h), from a walk of each.
+    static std::string FirstRowsSection(const Catalogue::Opened &opened,
+                                        const std::vector<std::string> &texts);
 
     SearchResult Run(std::string_view text, std::size_t limit)
     {
         SearchResult result;
         Read(text);
-        ScanEveryReading();
-        Promote();
-        result.total = candidates.size();
+        if (!FromFirstRows(limit)) {
+            ScanEveryReading();
+            Promote();
+            total = candidates.size();
+        }
+        result.total = total;
         result.approximate = approximate;
         const std::size_t shown = Rank(limit);
         for (std::size_t i = 0; i < shown && !error; ++i)
@@ -1244,6 +1347,7 @@ private:
     std::vector<Reading> readings;
     std::vector<Candidate> &candidates; // the catalogue's, under its lock
     bool approximate = false;
+    std::size_t total = 0; // places met
     // The first read that failed: the search's places are then none.
     mutable std::optional<CatalogueError> error;
 
@@ -1254,8 +1358,16 @@ private:
     void Read(std::string_view text);
     void Scan(const std::string &variant, std::uint8_t reading, bool wholeWords);
     void ScanEveryReading();
+    bool FromFirstRows(std::size_t limit);
+    std::vector<Candidate *> Locals();
+    std::vector<Candidate *> Commas();
     void Promote();
+    void PromoteCommas(const std::vector<Candidate *> &commas);
+    std::vector<std::string> DesktopNames(std::uint32_t place) const;
     void PromoteTo(Candidate &c, std::string_view shown) const;
+    bool IsVariant(std::string_view folded) const;
+    void Clear();
+    FirstRows Walked(std::string_view text);
     std::size_t Rank(std::size_t limit);
     std::optional<Match> MatchOf(const Candidate &c) const;
 };
@@ -1422,26 +1534,47 @@ void Lookup::Promote()
 {
     if (approximate || error)
         return;
-    std::vector<Candidate *> local, commas;
-    for (Candidate &c : candidates) {
-        if ((c.tier & 1) && (c.flags & kPlaceTranslated))
-            local.push_back(&c);
-        else if (MatchKind(c.kind) == MatchKind::Prefix && (c.flags & kWordEnds))
-            commas.push_back(&c);
-    }
-    KeepMostPopulous(local, kMostLocalNames);
-    KeepMostPopulous(commas, kMostCommaNames);
+    const std::vector<Candidate *> local = Locals(), commas = Commas();
     for (Candidate *c : local) {
-        const PlaceRecord p = m.place(c->place, error);
+        for (const std::string &shown : DesktopNames(c->place))
+            PromoteTo(*c, shown);
         if (error)
             return;
-        if (const char *translated = Translated(std::to_string(p.geonameId))) {
-            PromoteTo(*c, FoldName(translated).text);
-            // Without "ä", "ö" or "ü" the German folding is the same text.
-            if (HasGermanUmlaut(translated))
-                PromoteTo(*c, FoldName(translated, Umlauts::German).text);
-        }
     }
+    PromoteCommas(commas);
+}
+
+// The candidates that the desktop's names may lift: met by another form than
+// their shown one, and named by gettext; the kMostLocalNames most populous.
+std::vector<Candidate *> Lookup::Locals()
+{
+    std::vector<Candidate *> local;
+    for (Candidate &c : candidates)
+        if ((c.tier & 1) && (c.flags & kPlaceTranslated))
+            local.push_back(&c);
+    KeepMostPopulous(local, kMostLocalNames);
+    return local;
+}
+
+// The candidates that a shown name with commas may lift, beside the locals:
+// met by their shown name's first words; the kMostCommaNames most populous.
+// Their shown names are the index's own, the same on every desktop.
+std::vector<Candidate *> Lookup::Commas()
+{
+    std::vector<Candidate *> commas;
+    for (Candidate &c : candidates)
+        if (MatchKind(c.kind) == MatchKind::Prefix && (c.flags & kWordEnds)
+            && !((c.tier & 1) && (c.flags & kPlaceTranslated)))
+            commas.push_back(&c);
+    KeepMostPopulous(commas, kMostCommaNames);
+    return commas;
+}
+
+// Each of `commas` as met by its shown name's part before the first comma.
+void Lookup::PromoteCommas(const std::vector<Candidate *> &commas)
+{
+    if (error)
+        return;
     for (Candidate *c : commas) {
         const PlaceRecord p = m.place(c->place, error);
         const std::string shown = error ? std::string() : m.string(p.name, error);
@@ -1450,6 +1583,79 @@ void Lookup::Promote()
         if (const std::size_t comma = shown.find(','); comma != std::string::npos)
             PromoteTo(*c, Fold(std::string_view(shown).substr(0, comma)));
     }
+}
+
+// The place's names in the desktop's language, folded (also with the German
+// umlauts spelt out where it has them); none where gettext has none.
+std::vector<std::string> Lookup::DesktopNames(std::uint32_t place) const
+{
+    const PlaceRecord p = m.place(place, error);
+    if (error)
+        return {};
+    const char *translated = Translated(std::to_string(p.geonameId));
+    if (!translated)
+        return {};
+    std::vector<std::string> names { FoldName(translated).text };
+    // Without "ä", "ö" or "ü" the German folding is the same text.
+    if (HasGermanUmlaut(translated))
+        names.push_back(FoldName(translated, Umlauts::German).text);
+    return names;
+}
+
+// Whether the folded text is one of the readings' variants.
+bool Lookup::IsVariant(std::string_view folded) const
+{
+    for (const Reading &reading : readings)
+        for (const std::string &variant : reading.variants)
+            if (variant == folded)
+                return true;
+    return false;
+}
+
+// The search's candidates gone, their places' slots free.
+void Lookup::Clear()
+{
+    for (const Candidate &c : candidates)
+        m.slot[c.place] = UINT32_MAX;
+    candidates.clear();
+}
+
+// The candidates of a text that the builder searched (place_index.h): its
+// rows, lifted by the desktop's names as a walk would lift them. False where
+// there are none, or they cannot say: more places asked for than they hold,
+// or a local that they do not hold whose desktop name is the whole text
+// (the walk then ranks it first).
+bool Lookup::FromFirstRows(std::size_t limit)
+{
+    const FirstRows *found = limit <= kFirstPlaces && readings.size() == 1
+                    && readings.front().regions.empty() && !readings.front().split
+                    && !readings.front().wholeOnly
+            ? m.firstRowsOf(readings.front().name)
+            : nullptr;
+    if (!found || error)
+        return false;
+    for (const Candidate &c : found->rows) {
+        m.slot[c.place] = std::uint32_t(candidates.size());
+        candidates.push_back(c);
+    }
+    for (const std::uint32_t place : found->locals) {
+        const std::uint32_t at = m.slot[place];
+        for (const std::string &shown : DesktopNames(place)) {
+            if (at != UINT32_MAX) {
+                PromoteTo(candidates[at], shown);
+            } else if (IsVariant(shown)) {
+                Clear();
+                return false;
+            }
+        }
+        if (error)
+            return true;
+    }
+    total = found->total;
+    // As a walk finds it: the rows' places are believed only from the file opened.
+    if (!m.file.unchanged())
+        error = Fault(m.file.name(), Why::Changed);
+    return true;
 }
 
 // The candidate as met by its shown name `shown`, folded: the whole form
@@ -1467,23 +1673,88 @@ void Lookup::PromoteTo(Candidate &c, std::string_view shown) const
     }
 }
 
-// Puts the first `limit` candidates in order, and says how many that is:
-// the whole form first, a split reading's after the text's own; then by
-// population, a shown or English name counting kShownSteps more; then the
-// true population (the place's index).
+// Puts the first `limit` candidates in order (Better), and says how many that
+// is.
 std::size_t Lookup::Rank(std::size_t limit)
 {
     for (Candidate &c : candidates)
-        c.weight += c.tier & 1 ? 0 : kShownSteps;
-    const auto better = [](const Candidate &a, const Candidate &b) {
-        if ((a.tier >> 1) != (b.tier >> 1))
-            return a.tier < b.tier;
-        return a.weight != b.weight ? a.weight > b.weight : a.place < b.place;
-    };
+        c = Ranked(c);
     const std::size_t shown = std::min(limit, candidates.size());
     std::partial_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(shown),
-                      candidates.end(), better);
+                      candidates.end(), Better);
     return shown;
+}
+
+std::string Lookup::FirstRowsSection(const Opened &opened, const std::vector<std::string> &texts)
+{
+    std::string entries;
+    std::uint32_t count = 0;
+    for (const std::string &text : texts) {
+        Lookup one(opened);
+        one.Read(text);
+        if (one.readings.size() != 1 || one.readings.front().name != text)
+            continue; // not a text that a search would look for
+        one.ScanEveryReading();
+        std::vector<Candidate *> locals = one.Locals();
+        one.PromoteCommas(one.Commas());
+        if (one.error || one.approximate)
+            return {};
+        std::vector<Candidate> ranked;
+        for (const Candidate &c : one.candidates)
+            ranked.push_back(Ranked(c));
+        const auto first = ranked.begin();
+        const bool all = ranked.size() <= kFirstPlaces;
+        if (!all)
+            std::nth_element(first, first + kFirstPlaces - 1, ranked.end(), Better);
+        const Candidate last = all ? Candidate {} : ranked[kFirstPlaces - 1];
+        std::sort(locals.begin(), locals.end(),
+                  [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+        const auto local = [&](const Candidate &c) {
+            return std::binary_search(
+                    locals.begin(), locals.end(), &c,
+                    [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+        };
+        // The first ones as they stand, and the locals that a desktop name
+        // would lift among them.
+        std::vector<const Candidate *> rows;
+        for (const Candidate &c : one.candidates) {
+            Candidate lifted = c;
+            if (local(c))
+                lifted.tier &= std::uint8_t(~1u);
+            if (all || !Better(last, Ranked(c)) || !Better(last, Ranked(lifted)))
+                rows.push_back(&c);
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+        PutVarint(entries, std::uint32_t(text.size()));
+        entries += text;
+        PutVarint(entries, std::uint32_t(one.candidates.size()));
+        PutVarint(entries, std::uint32_t(rows.size()));
+        std::uint32_t place = 0;
+        for (const Candidate *c : rows) {
+            if (c->form >= 1u << (32 - kRowFormShift))
+                return {};
+            PutVarint(entries, c->place - place);
+            PutVarint(entries,
+                      c->form << kRowFormShift | std::uint32_t(c->tier) << kRowTierShift | c->kind);
+            place = c->place;
+        }
+        PutVarint(entries, std::uint32_t(locals.size()));
+        place = 0;
+        for (const Candidate *c : locals) {
+            PutVarint(entries, c->place - place);
+            place = c->place;
+        }
+        ++count;
+    }
+    std::string section;
+    PutLittle(section, count, 4);
+    return section + entries;
+}
+
+std::string FirstRowsSection(const Catalogue &catalogue, const std::vector<std::string> &texts)
+{
+    return catalogue.opened ? Lookup::FirstRowsSection(*catalogue.opened, texts) : std::string();
 }
 
 // The place of a candidate, its names in the desktop's language where the

@@ -152,9 +152,15 @@ private:
     Catalogue() = default;
     struct Opened;
     friend class Lookup; // one search's steps (search.cpp)
+    friend std::string FirstRowsSection(const Catalogue &, const std::vector<std::string> &);
     std::unique_ptr<const Opened> opened;
     std::optional<CatalogueError> failure;
 };
+
+// For the index's builder: the first-rows section (place_index.h) for
+// `texts`, each a folded word, from a walk of each in the catalogue, opened
+// from an index whose section holds none; "" where a walk failed.
+std::string FirstRowsSection(const Catalogue &catalogue, const std::vector<std::string> &texts);
 
 // Opens the catalogue on a thread of its own, once, when first asked: the
 // window starts it on the first letter typed into Lat or Lon, so nothing is

@@ -335,6 +335,46 @@ TEST(Search, CountsEveryMatch)
     EXPECT_EQ(catalogue->Search("peking", 1).matches.front().formFolded, "peking");
 }
 
+// A text of one word that many keys begin with is answered from the first
+// rows that the builder searched; a search for more places walks its keys.
+// Both find the same places in the same order, on an English desktop and on
+// a German one, whose names lift places met by another form.
+TEST(Search, FirstRowsAreTheWalksFirstPlaces)
+{
+    constexpr std::size_t first = Places::Index::kFirstPlaces;
+    std::vector<std::string> texts;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        texts.emplace_back(1, letter);
+    for (const char *text : { "sa", "san", "ma", "ch", "chen", "sh", "ka", "de", "er", "zhen", "mo",
+                              "la", "м", "с", "ко" })
+        texts.emplace_back(text);
+    for (const Desktop desktop : { en, de }) {
+        const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(desktop);
+        ASSERT_TRUE(catalogue);
+        for (const std::string &text : texts) {
+            const SearchResult rows = catalogue->Search(text, first);
+            const SearchResult walked = catalogue->Search(text, first + 1);
+            EXPECT_EQ(rows.total, walked.total) << text;
+            ASSERT_EQ(rows.matches.size(), std::min(first, walked.matches.size())) << text;
+            for (std::size_t i = 0; i < rows.matches.size(); ++i) {
+                const Places::Match &a = rows.matches[i], &b = walked.matches[i];
+                EXPECT_EQ(a.place.geonameId, b.place.geonameId) << text << " " << i;
+                EXPECT_EQ(a.place.name, b.place.name) << text << " " << i;
+                EXPECT_EQ(a.kind, b.kind) << text << " " << i;
+                EXPECT_EQ(a.form, b.form) << text << " " << i;
+                EXPECT_EQ(a.formFolded, b.formFolded) << text << " " << i;
+            }
+        }
+    }
+}
+
+// The data package holds the index in at most 20,000,000 bytes: a refresh of
+// the places that grows it past them must make it smaller.
+TEST(Search, IndexFitsItsPackage)
+{
+    EXPECT_LE(std::filesystem::file_size(SUNRISE_BUILT_PLACE_INDEX), 20'000'000u);
+}
+
 // A pasted text of any length, with any number of commas and any bytes.
 TEST(Search, AnswersAnyText)
 {
@@ -398,6 +438,10 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
     // then each section's offset and size (8 + 8); the keys are section 5.
     std::uint64_t aliases = 0;
     std::memcpy(&aliases, built.data() + 24 + 16 * Places::Index::kAliases, 8);
+    std::uint64_t firstRows = 0;
+    std::memcpy(&firstRows, built.data() + 24 + 16 * Places::Index::kFirstRows, 8);
+    std::uint32_t firstRowsCount = 0;
+    std::memcpy(&firstRowsCount, built.data() + firstRows, 4);
     const std::vector<Damage> damages {
         { "missing", (folder / "none.idx").string(), Why::Missing },
         { "a folder", folder.string(), Why::NotAFile },
@@ -427,6 +471,8 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
           Why::Damaged },
         { "an alias stream that inflates to more than its size",
           write("inflated.idx", patched<std::uint32_t>(aliases + 4, 1)), Why::Damaged },
+        { "more first rows than their section holds",
+          write("rows.idx", patched<std::uint32_t>(firstRows, firstRowsCount + 1)), Why::Damaged },
     };
     for (const Damage &d : damages) {
         const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(d.path);
@@ -447,6 +493,28 @@ TEST_F(DamagedIndex, GivesAnErrorAndNoPlaces)
         EXPECT_EQ(catalogue->size(), 0u) << d.what;
         EXPECT_TRUE(catalogue->Search("london", 20).matches.empty()) << d.what;
     }
+}
+
+// The first rows are what answers a letter: a total changed in them is the
+// total found, while a search for more places walks and counts.
+TEST_F(DamagedIndex, FirstRowsAnswerALetter)
+{
+    std::uint64_t offset = 0;
+    std::memcpy(&offset, built.data() + 24 + 16 * Places::Index::kFirstRows, 8);
+    // The first text: its length (one byte for a short one), its bytes, then
+    // its total as a varint, whose first byte's low 7 bits are lowered.
+    const std::size_t length = std::uint8_t(built[offset + 4]);
+    const std::string text = built.substr(offset + 5, length);
+    const std::size_t totalAt = offset + 5 + length;
+    ASSERT_LT(length, 0x80u);
+    ASSERT_NE(built[totalAt] & 0x7F, 0) << text;
+    std::string bytes = built;
+    --bytes[totalAt];
+    const std::shared_ptr<const Catalogue> catalogue = Catalogue::Open(write("total.idx", bytes));
+    ASSERT_FALSE(catalogue->error());
+    const std::size_t walked = catalogue->Search(text, Places::Index::kFirstPlaces + 1).total;
+    EXPECT_GT(walked, Places::Index::kFirstPlaces) << text;
+    EXPECT_EQ(catalogue->Search(text, Places::Index::kFirstPlaces).total, walked - 1) << text;
 }
 
 // Keys and places are checked as they are read: garbage in them gives wrong

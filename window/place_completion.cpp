@@ -8,7 +8,9 @@
 
 namespace {
 
-// Rows offered at most; the list shows eight and scrolls.
+// Rows offered at most; the list shows eight and scrolls. A letter's search
+// for at most 20 places is answered from the index's first rows, without a
+// walk of its keys (places/place_index.h).
 constexpr std::size_t kMostPlaces = 20;
 
 } // namespace
