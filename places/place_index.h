@@ -89,7 +89,7 @@ inline constexpr std::size_t kCountryBytes = 16;
 
 // Texts of a block of keys: a binary search reads one block's first text a
 // step, a walk decodes whole blocks.
-inline constexpr std::uint32_t kKeysPerBlock = 32;
+inline constexpr std::uint32_t kKeysPerBlock = 64;
 
 enum KeyFlags : std::uint8_t {
     kAtFormStart = 1, // the key's word is the form's first
