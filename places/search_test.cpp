@@ -368,6 +368,38 @@ TEST(Search, FirstRowsAreTheWalksFirstPlaces)
     }
 }
 
+// A place that the first rows do not hold, met by another form, whose
+// German name is the whole text: the German desktop's search walks and finds
+// it first, as the search for more places does; the English one finds the
+// more populous places of the rows (first_rows_places.txt).
+TEST(Search, AWholeDesktopNameBeyondTheFirstRowsWalks)
+{
+    constexpr std::size_t first = Places::Index::kFirstPlaces;
+    const struct
+    {
+        Desktop desktop;
+        const char *name; // the first place found for "moskau"
+    } desktops[] = { { en, "Moskauer 1" }, { de, "Moskau" } };
+    for (const auto &d : desktops) {
+        ASSERT_TRUE(CatalogueIn(d.desktop));
+        const std::shared_ptr<const Catalogue> small = Catalogue::Open(SUNRISE_FIRST_ROWS_INDEX);
+        ASSERT_FALSE(small->error());
+        ASSERT_EQ(small->size(), first + 2);
+        const SearchResult found = small->Search("moskau", first);
+        ASSERT_FALSE(found.matches.empty());
+        EXPECT_EQ(found.matches.front().place.name, d.name);
+        for (const char *text : { "m", "mos", "moskau", "moskauer", "moskaus" }) {
+            const SearchResult rows = small->Search(text, first);
+            const SearchResult walked = small->Search(text, first + 1);
+            EXPECT_EQ(rows.total, walked.total) << text;
+            ASSERT_EQ(rows.matches.size(), std::min(first, walked.matches.size())) << text;
+            for (std::size_t i = 0; i < rows.matches.size(); ++i)
+                EXPECT_EQ(rows.matches[i].place.geonameId, walked.matches[i].place.geonameId)
+                        << text << " " << i;
+        }
+    }
+}
+
 // The data package holds the index in at most 20,000,000 bytes: a refresh of
 // the places that grows it past them must make it smaller.
 TEST(Search, IndexFitsItsPackage)
