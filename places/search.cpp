@@ -1367,7 +1367,6 @@ private:
     void PromoteTo(Candidate &c, std::string_view shown) const;
     bool IsVariant(std::string_view folded) const;
     void Clear();
-    FirstRows Walked(std::string_view text);
     std::size_t Rank(std::size_t limit);
     std::optional<Match> MatchOf(const Candidate &c) const;
 };

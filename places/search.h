@@ -96,8 +96,9 @@ struct SearchResult
 // or a point).
 bool BeginsWithLetter(std::string_view utf8);
 
-// The place index, open: its small tables, each place's facts and the
-// names and codes of countries and regions (the aliases) are read and
+// The place index, open: its small tables, each place's facts, the names
+// and codes of countries and regions (the aliases) and the first rows (the
+// builder's searches of the words that many keys begin with) are read and
 // checked at the open; keys and places are read with bounded pread()s as
 // a search needs them, and checked before use. A file changed in place while
 // open gives errors (CatalogueError::Why::Changed), never a signal.
