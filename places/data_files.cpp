@@ -1,6 +1,7 @@
 #include "data_files.h"
 
 #include <climits>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,15 +32,17 @@ std::string Find(std::string_view programFolder, std::string_view inBuildTree,
                  std::string_view installed, std::string_view configured)
 {
     if (!programFolder.empty()) {
-        const std::string parent = std::string(programFolder) + "/..";
-        if (Exists(parent + "/CMakeCache.txt")) {
-            std::string built = parent + '/';
-            built += inBuildTree;
+        // The folder's links are resolved (ProgramFolder), so its parent is
+        // found by the path's text: "build/release", not "build/release/window/..".
+        const std::filesystem::path parent
+                = (std::filesystem::path(programFolder) / "..").lexically_normal();
+        if (Exists((parent / "CMakeCache.txt").string())) {
+            const std::string built = (parent / inBuildTree).lexically_normal().string();
             if (Exists(built))
                 return built;
         }
-        std::string shared = parent + "/share/sunrise-sunset/";
-        shared += installed;
+        const std::string shared
+                = (parent / "share/sunrise-sunset" / installed).lexically_normal().string();
         if (Exists(shared))
             return shared;
     }

@@ -42,9 +42,9 @@ TEST(DataFiles, ABuildTreeUsesItsOwnFiles)
     tree.Add("CMakeCache.txt");
     const std::string index = tree.Add("places/places.idx");
     const std::string program = tree.Folder("window");
-    EXPECT_EQ(fs::canonical(DataFiles::Find(program, "places/places.idx", "places.idx",
-                                            "/configured/places.idx")),
-              fs::canonical(index));
+    // The path as a person reads it in a message: no "window/.." in it.
+    EXPECT_EQ(DataFiles::Find(program, "places/places.idx", "places.idx", "/configured/places.idx"),
+              index);
 }
 
 TEST(DataFiles, AnInstalledProgramUsesTheDataBesideIt)
@@ -52,9 +52,9 @@ TEST(DataFiles, AnInstalledProgramUsesTheDataBesideIt)
     Tree tree;
     const std::string index = tree.Add("share/sunrise-sunset/places.idx");
     const std::string program = tree.Folder("bin");
-    EXPECT_EQ(fs::canonical(DataFiles::Find(program, "places/places.idx", "places.idx",
-                                            "/configured/places.idx")),
-              fs::canonical(index));
+    // The path as a person reads it in a message: no "window/.." in it.
+    EXPECT_EQ(DataFiles::Find(program, "places/places.idx", "places.idx", "/configured/places.idx"),
+              index);
 }
 
 TEST(DataFiles, ElseTheConfiguredPath)
