@@ -80,9 +80,9 @@ using Why = CatalogueError::Why;
 // Bytes read at once while walking keys or reading places; a block of keys
 // larger than this is read whole.
 constexpr std::size_t kReadChunk = 64 * 1024;
-// The most bytes of first rows read: the builder writes 80 KB (2 MB at ten
-// times the places).
-constexpr std::uint64_t kLongestFirstRows = 64u << 20;
+// The most bytes of first rows read: the builder writes 64 KB (66 KB at ten
+// times the places, whose copies gettext does not name).
+constexpr std::uint64_t kLongestFirstRows = 16u << 20;
 // The longest name, code or zone id read from the strings, in bytes.
 constexpr std::size_t kLongestString = 4096;
 
