@@ -1,11 +1,13 @@
 // The catalogue's loading thread: it never holds the loader's end, and a
 // loader whose thread cannot be made says so.
+#include "scoped_env.h"
 #include "search.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -80,6 +82,26 @@ TEST_F(HangingIndex, DoesNotHoldTheLoadersEnd)
         std::this_thread::yield();
     }
     EXPECT_FALSE(*calledAfter);
+}
+
+// Wait() returns once the load has ended, its `loaded` call included: what
+// the call posted (the window's notice of the load) is queued by then.
+TEST(CatalogueLoader, WaitsForTheLoadedCall)
+{
+    const ScopedEnv index("SUNRISE_PLACE_INDEX",
+                          (testing::TempDir() + "no-places-here.idx").c_str());
+    std::atomic<bool> called = false;
+    CatalogueLoader loader;
+    loader.Start([&called] {
+        // Well after the catalogue (here one that could not be read) is
+        // there, where a wait for the catalogue alone has long returned.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        called = true;
+    });
+    const std::shared_ptr<const Catalogue> catalogue = loader.Wait();
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(loader.Get(), catalogue);
 }
 
 // Where no thread can be made (here: no more processes for the user), the

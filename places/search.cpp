@@ -1810,6 +1810,7 @@ struct CatalogueLoader::State
     mutable std::condition_variable done;
     std::shared_ptr<const Catalogue> catalogue; // under mutex
     bool started = false; // under mutex
+    bool ended = false; // under mutex: the catalogue is there and `loaded` has returned
     // Held while `loaded` runs, and by the loader's end, which leaves it
     // abandoned: no call begins after that.
     std::mutex calling;
@@ -1840,10 +1841,16 @@ void CatalogueLoader::Start(std::function<void()> loaded)
                 const std::lock_guard written(state->mutex);
                 state->catalogue = std::move(read);
             }
+            {
+                const std::lock_guard calling(state->calling);
+                if (!state->abandoned && loaded)
+                    loaded();
+            }
+            {
+                const std::lock_guard ending(state->mutex);
+                state->ended = true;
+            }
             state->done.notify_all();
-            const std::lock_guard calling(state->calling);
-            if (!state->abandoned && loaded)
-                loaded();
         }).detach();
     } catch (const std::system_error &error) {
         // No thread (the process or user is at its limit): the list says so,
@@ -1854,6 +1861,7 @@ void CatalogueLoader::Start(std::function<void()> loaded)
         std::shared_ptr<const Catalogue> unread = Catalogue::Unread(std::move(unreadable));
         const std::lock_guard written(state->mutex);
         state->catalogue = std::move(unread);
+        state->ended = true;
     }
 }
 
@@ -1868,7 +1876,7 @@ std::shared_ptr<const Catalogue> CatalogueLoader::Wait() const
     std::unique_lock lock(state->mutex);
     if (!state->started)
         return state->catalogue;
-    state->done.wait(lock, [this] { return state->catalogue != nullptr; });
+    state->done.wait(lock, [this] { return state->ended; });
     return state->catalogue;
 }
 

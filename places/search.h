@@ -185,7 +185,9 @@ public:
     void Start(std::function<void()> loaded);
     // The catalogue, or nullptr until it is opened.
     std::shared_ptr<const Catalogue> Get() const;
-    // Waits for a started load (for the tests and the benchmark).
+    // Waits for a started load to end: the catalogue there and `loaded`
+    // returned, so that what `loaded` posted is already queued (for the tests
+    // and the benchmark).
     std::shared_ptr<const Catalogue> Wait() const;
 
 private:

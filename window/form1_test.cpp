@@ -1032,6 +1032,44 @@ private slots:
         QCOMPARE(box(Field::txtResult1)->text(), sunset);
     }
 
+    // A list that the catalogue's load ended under, as the letters were typed,
+    // was offered at once; the load's own notice, handled only after the key
+    // that closed the list, leaves it closed (a slow machine's window
+    // thread, busy as the load ends, handles it late).
+    void aListClosedStaysClosedWhenTheLoadsNoticeComesLate_data()
+    {
+        QTest::addColumn<QString>("key"); // pressed with the list open
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("Enter") << "Return" << true;
+        QTest::newRow("keypad Enter") << "Enter" << true;
+        QTest::newRow("Escape") << "Escape" << false;
+    }
+    void aListClosedStaysClosedWhenTheLoadsNoticeComesLate()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, calculated);
+        QLineEdit *lat = box(Field::txtLat);
+        lat->setFocus();
+        lat->selectAll();
+        QTest::keyClicks(lat, "L"); // starts the load
+        // Ended, with its notice queued for the window; no event is handled
+        // until the key has closed the list.
+        QVERIFY(form->findChild<PlaceCompletion *>()->catalogue().Wait());
+        QTest::keyClicks(lat, "on");
+        QAbstractItemView *list = placeList(Field::txtLat);
+        QVERIFY(list && list->isVisible());
+        const QKeySequence sequence(key);
+        press(sequence[0].key(), sequence[0].keyboardModifiers());
+        QVERIFY(!list->isVisible());
+        QCoreApplication::processEvents(); // the load's notice
+        QVERIFY(!list->isVisible());
+        if (calculated)
+            QTRY_VERIFY(!box(Field::txtResult1)->text().isEmpty());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(FocusName(), QStringLiteral("txtLat"));
+        QCOMPARE(lat->text(), QStringLiteral("Lon"));
+    }
+
     // TZone follows the typed date while it holds what choosing a place
     // wrote; typed by hand, it stays, and Calculate's notes say when it is
     // not the place's offset on the typed date.

@@ -20,7 +20,7 @@ PlaceCompletion::PlaceCompletion(QObject *parent, std::initializer_list<QLineEdi
 {
     lists.reserve(boxes.size());
     for (QLineEdit *box : boxes)
-        lists.push_back({ box, nullptr, {}, false });
+        lists.push_back({ box, nullptr, {}, false, false });
     for (List &list : lists)
         connect(list.box, &QLineEdit::textEdited, this, [this, &list] { update(list); });
 }
@@ -28,6 +28,7 @@ PlaceCompletion::PlaceCompletion(QObject *parent, std::initializer_list<QLineEdi
 void PlaceCompletion::update(List &list)
 {
     const std::string text = list.box->text().toStdString();
+    list.awaitingCatalogue = false;
     if (!Places::BeginsWithLetter(text)) {
         // A number: no list, and nothing to say.
         if (list.suggestions)
@@ -55,8 +56,10 @@ void PlaceCompletion::update(List &list)
         QMetaObject::invokeMethod(this, &PlaceCompletion::catalogueLoaded, Qt::QueuedConnection);
     });
     const std::shared_ptr<const Places::Catalogue> catalogue = loader.Get();
-    if (!catalogue)
+    if (!catalogue) {
+        list.awaitingCatalogue = true;
         return;
+    }
     if (catalogue->error() || catalogue->size() == 0) {
         list.places.clear();
         const QString unread = Sentences::PlaceListUnread(
@@ -112,9 +115,11 @@ void PlaceCompletion::sayHighlight(List &list, int row)
     emit announced(said);
 }
 
+// Handled on the window's thread, maybe well after the catalogue was there
+// for the letters typed since: only a list still waiting for it is offered.
 void PlaceCompletion::catalogueLoaded()
 {
     for (List &list : lists)
-        if (list.suggestions && list.box->hasFocus())
+        if (list.awaitingCatalogue && list.box->hasFocus())
             update(list);
 }

@@ -41,6 +41,10 @@ private:
         SuggestionList *suggestions; // nullptr until the first letter
         std::vector<Places::Place> places; // the rows shown
         bool saidNoMatch; // "no place matches" said for the text as it is
+        // A letter came before the catalogue: the load's end offers the list.
+        // A list offered from the catalogue since waits no more, and the load's
+        // notice, however late it is handled, leaves it as the keys left it.
+        bool awaitingCatalogue;
     };
 
     void update(List &list);
