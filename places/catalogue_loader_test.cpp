@@ -134,6 +134,11 @@ TEST(CatalogueLoader, WithoutAThreadSaysThePlacesCouldNotBeRead)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    // In a user namespace that maps root alone (a reproducible build's,
+    // unshare -r) there is no other user to become, and root's processes
+    // are not counted.
+    if (WEXITSTATUS(status) == 10)
+        GTEST_SKIP() << "there is no user 65534 to run the loader as here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

@@ -4,7 +4,8 @@
 # and never answers (as a stopped one does), also under faketime's frozen
 # clock; with a WAYLAND_DISPLAY whose socket is absent or left behind by a
 # compositor that ended; and where no thread can be made: one line on stderr
-# saying so, and exit status 1, not Qt's abort (134) nor a hang.
+# saying so, and exit status 1, not Qt's abort (134) nor a hang. Runs under
+# faketime and in a user namespace too, as a reproducible build runs it.
 #
 # usage: no_display_test.sh PROGRAM PYTHON3 FAKETIME
 set -uo pipefail
@@ -69,6 +70,9 @@ expect "a Wayland socket left behind, and no X server" \
 # probed. The leak check's own thread cannot be made either.
 # That user may not enter the build tree (a clone in a folder only root
 # enters), so it runs a copy of the program in a folder of this run's.
+# In a user namespace that maps root alone (a reproducible build's, unshare -r),
+# there is no other user to become, and root's processes are not counted:
+# the case is skipped, and says so.
 runas=() threadless=$program
 if [ "$(id -u)" = 0 ]; then
     runas=(setpriv --reuid=65534 --regid=65534 --clear-groups)
@@ -76,9 +80,13 @@ if [ "$(id -u)" = 0 ]; then
     threadless=$tmp/$(basename "$program")
     install -m 755 "$program" "$threadless"
 fi
-expect "no thread can be made" \
-    "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number" \
-    ASAN_OPTIONS=detect_leaks=0 "${runas[@]}" prlimit --nproc=0 "$threadless"
+if "${runas[@]}" true 2>/dev/null; then
+    expect "no thread can be made" \
+        "sunrise-sunset: cannot connect to the X display \":$number\"" DISPLAY=":$number" \
+        ASAN_OPTIONS=detect_leaks=0 "${runas[@]}" prlimit --nproc=0 "$threadless"
+else
+    echo "skipped: no thread can be made: there is no user 65534 to run it as here"
+fi
 # A server that accepts on TCP (display N is port 6000 + N) and never
 # answers: the program gives up after 5 s.
 "$python" -c '
@@ -113,9 +121,18 @@ expect "an X server that takes the connection and never answers" \
     "sunrise-sunset: the X display \"$silent\" (DISPLAY) took the connection but did not answer" \
     DISPLAY="$silent" "$program"
 # A clock that stands still moves no wait of poll() (a reproducible build's
-# test runs under it). faketime's library comes before a sanitizer's.
+# test runs under it). faketime's library comes before a sanitizer's. Where
+# this test itself runs under faketime (reprotest's build), the case's own
+# frozen clock takes the place of that one, which faketime would warn of.
+outer=()
+for variable in $(compgen -e); do
+    case $variable in
+    FAKETIME* | DONT_FAKE_MONOTONIC) outer+=(-u "$variable") ;;
+    esac
+done
+[[ ${LD_PRELOAD:-} == *faketime* ]] && outer+=(-u LD_PRELOAD)
 expect "the same under a frozen clock" \
     "sunrise-sunset: the X display \"$silent\" (DISPLAY) took the connection but did not answer" \
-    DISPLAY="$silent" ASAN_OPTIONS=verify_asan_link_order=0 "$faketime" -f "@2000-01-01 00:00:00" \
-    "$program"
+    "${outer[@]}" DISPLAY="$silent" ASAN_OPTIONS=verify_asan_link_order=0 \
+    "$faketime" -f "@2000-01-01 00:00:00" "$program"
 exit "$status"
