@@ -1686,6 +1686,7 @@ std::size_t Lookup::Rank(std::size_t limit)
 
 std::string Lookup::FirstRowsSection(const Opened &opened, const std::vector<std::string> &texts)
 {
+    const auto byPlace = [](const Candidate *a, const Candidate *b) { return a->place < b->place; };
     std::string entries;
     std::uint32_t count = 0;
     for (const std::string &text : texts) {
@@ -1706,25 +1707,21 @@ std::string Lookup::FirstRowsSection(const Opened &opened, const std::vector<std
         if (!all)
             std::nth_element(first, first + kFirstPlaces - 1, ranked.end(), Better);
         const Candidate last = all ? Candidate {} : ranked[kFirstPlaces - 1];
-        std::sort(locals.begin(), locals.end(),
-                  [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+        std::sort(locals.begin(), locals.end(), byPlace);
         const auto local = [&](const Candidate &c) {
-            return std::binary_search(
-                    locals.begin(), locals.end(), &c,
-                    [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+            return std::binary_search(locals.begin(), locals.end(), &c, byPlace);
         };
         // The first ones as they stand, and the locals that a desktop name
-        // would lift among them.
+        // would lift among them (lifted, a local counts as shown).
         std::vector<const Candidate *> rows;
         for (const Candidate &c : one.candidates) {
             Candidate lifted = c;
             if (local(c))
                 lifted.tier &= std::uint8_t(~1u);
-            if (all || !Better(last, Ranked(c)) || !Better(last, Ranked(lifted)))
+            if (all || !Better(last, Ranked(lifted)))
                 rows.push_back(&c);
         }
-        std::sort(rows.begin(), rows.end(),
-                  [](const Candidate *a, const Candidate *b) { return a->place < b->place; });
+        std::sort(rows.begin(), rows.end(), byPlace);
         PutVarint(entries, std::uint32_t(text.size()));
         entries += text;
         PutVarint(entries, std::uint32_t(one.candidates.size()));

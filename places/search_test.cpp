@@ -335,13 +335,32 @@ TEST(Search, CountsEveryMatch)
     EXPECT_EQ(catalogue->Search("peking", 1).matches.front().formFolded, "peking");
 }
 
+// The first places of a search for as many as the first rows hold are those
+// of a search for one more, which walks the keys: the same totals, places,
+// names, kinds and forms, in the same order.
+void ExpectTheWalksFirstPlaces(const Catalogue &catalogue, const std::string &text)
+{
+    constexpr std::size_t first = Places::Index::kFirstPlaces;
+    const SearchResult rows = catalogue.Search(text, first);
+    const SearchResult walked = catalogue.Search(text, first + 1);
+    EXPECT_EQ(rows.total, walked.total) << text;
+    ASSERT_EQ(rows.matches.size(), std::min(first, walked.matches.size())) << text;
+    for (std::size_t i = 0; i < rows.matches.size(); ++i) {
+        const Places::Match &a = rows.matches[i], &b = walked.matches[i];
+        EXPECT_EQ(a.place.geonameId, b.place.geonameId) << text << " " << i;
+        EXPECT_EQ(a.place.name, b.place.name) << text << " " << i;
+        EXPECT_EQ(a.kind, b.kind) << text << " " << i;
+        EXPECT_EQ(a.form, b.form) << text << " " << i;
+        EXPECT_EQ(a.formFolded, b.formFolded) << text << " " << i;
+    }
+}
+
 // A text of one word that many keys begin with is answered from the first
 // rows that the builder searched; a search for more places walks its keys.
 // Both find the same places in the same order, on an English desktop and on
 // a German one, whose names lift places met by another form.
 TEST(Search, FirstRowsAreTheWalksFirstPlaces)
 {
-    constexpr std::size_t first = Places::Index::kFirstPlaces;
     std::vector<std::string> texts;
     for (char letter = 'a'; letter <= 'z'; ++letter)
         texts.emplace_back(1, letter);
@@ -352,18 +371,7 @@ TEST(Search, FirstRowsAreTheWalksFirstPlaces)
         const std::shared_ptr<const Catalogue> catalogue = CatalogueIn(desktop);
         ASSERT_TRUE(catalogue);
         for (const std::string &text : texts) {
-            const SearchResult rows = catalogue->Search(text, first);
-            const SearchResult walked = catalogue->Search(text, first + 1);
-            EXPECT_EQ(rows.total, walked.total) << text;
-            ASSERT_EQ(rows.matches.size(), std::min(first, walked.matches.size())) << text;
-            for (std::size_t i = 0; i < rows.matches.size(); ++i) {
-                const Places::Match &a = rows.matches[i], &b = walked.matches[i];
-                EXPECT_EQ(a.place.geonameId, b.place.geonameId) << text << " " << i;
-                EXPECT_EQ(a.place.name, b.place.name) << text << " " << i;
-                EXPECT_EQ(a.kind, b.kind) << text << " " << i;
-                EXPECT_EQ(a.form, b.form) << text << " " << i;
-                EXPECT_EQ(a.formFolded, b.formFolded) << text << " " << i;
-            }
+            ExpectTheWalksFirstPlaces(*catalogue, text);
         }
     }
 }
@@ -388,15 +396,8 @@ TEST(Search, AWholeDesktopNameBeyondTheFirstRowsWalks)
         const SearchResult found = small->Search("moskau", first);
         ASSERT_FALSE(found.matches.empty());
         EXPECT_EQ(found.matches.front().place.name, d.name);
-        for (const char *text : { "m", "mos", "moskau", "moskauer", "moskaus" }) {
-            const SearchResult rows = small->Search(text, first);
-            const SearchResult walked = small->Search(text, first + 1);
-            EXPECT_EQ(rows.total, walked.total) << text;
-            ASSERT_EQ(rows.matches.size(), std::min(first, walked.matches.size())) << text;
-            for (std::size_t i = 0; i < rows.matches.size(); ++i)
-                EXPECT_EQ(rows.matches[i].place.geonameId, walked.matches[i].place.geonameId)
-                        << text << " " << i;
-        }
+        for (const char *text : { "m", "mos", "moskau", "moskauer", "moskaus" })
+            ExpectTheWalksFirstPlaces(*small, text);
     }
 }
 
